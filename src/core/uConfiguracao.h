@@ -1,0 +1,31 @@
+#pragma once
+
+#include "uLoggerSingleton.h"
+
+#include <QString>
+
+class TIniFile;
+
+// The keys of KestraWMS.ini, each with its default, in one place.
+namespace Configuracao {
+
+inline const QString NomeArquivo = QStringLiteral("KestraWMS.ini");
+
+// The service-bus address used when the workstation has none configured.
+inline const QString ServidorZurazEdidivuPadrao = QStringLiteral("http://esb.kestra.local:8280");
+
+QString CaminhoArquivo(); // program folder + KestraWMS.ini
+
+// [Log] Level: trimmed and upper-cased; anything unknown counts as INFO.
+TLogLevel LerNivelLog(const TIniFile &ini);
+TLogLevel NivelLogDoTexto(const QString &texto);
+
+// [ESTACAO]
+int LerModeloImpressora(const TIniFile &ini); // Impressora, default 0 (DataMax)
+QString LerPortaImpressora(const TIniFile &ini); // Porta, default "LPT1"
+int LerCodigoDeposito(const TIniFile &ini);      // CodCd, default 0
+QString LerServidorZurazEdidivu(const TIniFile &ini); // ServerZurazedidivu
+
+void GravarImpressora(TIniFile &ini, int modelo, const QString &porta);
+
+} // namespace Configuracao

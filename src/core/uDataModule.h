@@ -1,0 +1,25 @@
+#pragma once
+
+#include "uConexao.h"
+#include "uDialeto.h"
+
+class TdmPrincipal;
+
+// Base of the data modules: one per entity family, holding the family's
+// statements, created once at start and reached through ModulosDados.
+class TDataModule
+{
+public:
+    explicit TDataModule(TdmPrincipal &principal);
+    virtual ~TDataModule() = default;
+    TDataModule(const TDataModule &) = delete;
+    TDataModule &operator=(const TDataModule &) = delete;
+
+    TdmPrincipal &principal() const { return m_principal; }
+    // The main session, on which every statement of the families runs.
+    TConexao &conexao() const;
+    const TDialeto &dialeto() const;
+
+private:
+    TdmPrincipal &m_principal;
+};

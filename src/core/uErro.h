@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+// Every failure of the program travels as an exception whose message is the
+// exact Portuguese text the user is shown.
+class Erro : public std::exception
+{
+public:
+    explicit Erro(QString mensagem)
+        : m_mensagem(std::move(mensagem)), m_utf8(m_mensagem.toUtf8())
+    {
+    }
+
+    const QString &mensagem() const noexcept { return m_mensagem; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_mensagem;
+    QByteArray m_utf8;
+};
+
+// A failure reported by the database; the message is the server's own text.
+class ErroBanco : public Erro
+{
+public:
+    enum class Tipo { Geral, Conexao, Conflito };
+
+    ErroBanco(QString mensagem, Tipo tipo = Tipo::Geral, QString codigoNativo = {})
+        : Erro(std::move(mensagem)), m_tipo(tipo), m_codigoNativo(std::move(codigoNativo))
+    {
+    }
+
+    Tipo tipo() const noexcept { return m_tipo; }
+    // The engine's own error code (SQLSTATE, SQL Server number, SQLite code).
+    const QString &codigoNativo() const noexcept { return m_codigoNativo; }
+
+private:
+    Tipo m_tipo;
+    QString m_codigoNativo;
+};
+
+// Ends the current action without any message (the user cancelled, or the
+// message has already been shown).
+class Abortar : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "Operação cancelada"; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TConexao;
+
+// Splits a script into statements at ";" ending a line, outside quotes and
+// outside PostgreSQL "$$" bodies; "--" comment lines are dropped.
+QStringList DividirScriptSql(const QString &script);
+
+// Runs the scripts shipped with the program: ":/db/<engine>/<name>.sql"
+// (schema, demo). Raises when the engine has no such script.
+void ExecutarScriptEmbutido(TConexao &conexao, const QString &nome);

@@ -1,0 +1,82 @@
+#include "uAplicacao.h"
+
+#include "uAmbiente.h"
+#include "uErro.h"
+#include "uLoggerSingleton.h"
+#include "uPrompt.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace Cores {
+const QColor Roxo(0x5B, 0x2C, 0x83);
+const QColor RoxoClaro(0x8E, 0x5C, 0xB8);
+const QColor Ardosia(0x3E, 0x48, 0x55);
+const QColor ArdosiaClara(0xE6, 0xE9, 0xED);
+const QColor Base(0xFF, 0xFF, 0xFF);
+const QColor Alternada(0xF3, 0xF1, 0xF7);
+} // namespace Cores
+
+TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(Ambiente::NomeAplicacao);
+    setOrganizationName(QStringLiteral("Kestra"));
+    setApplicationVersion(VersaoPrograma());
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+bool TAplicacao::notify(QObject *destino, QEvent *evento)
+{
+    try {
+        return QApplication::notify(destino, evento);
+    } catch (const Abortar &) {
+        // the action was ended on purpose; nothing to show
+    } catch (const Erro &erro) {
+        MostrarErroAplicacao(erro.mensagem());
+    } catch (const std::exception &erro) {
+        LogError(QString::fromUtf8(erro.what()));
+        MostrarErroAplicacao(QString::fromUtf8(erro.what()));
+    }
+    return false;
+}
+
+void TAplicacao::CarregarTraducoes()
+{
+    const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
+    for (const QString &pasta : {Ambiente::PastaPrograma() + QStringLiteral("translations"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        auto tradutor = new QTranslator(this);
+        if (tradutor->load(portugues, QStringLiteral("qtbase"), QStringLiteral("_"), pasta)) {
+            installTranslator(tradutor);
+            return;
+        }
+        delete tradutor;
+    }
+}
+
+void TAplicacao::AplicarEstiloVisual()
+{
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette paleta;
+    paleta.setColor(QPalette::Window, Cores::ArdosiaClara);
+    paleta.setColor(QPalette::WindowText, Cores::Ardosia.darker(150));
+    paleta.setColor(QPalette::Base, Cores::Base);
+    paleta.setColor(QPalette::AlternateBase, Cores::Alternada);
+    paleta.setColor(QPalette::Text, Qt::black);
+    paleta.setColor(QPalette::Button, Cores::ArdosiaClara.darker(105));
+    paleta.setColor(QPalette::ButtonText, Cores::Ardosia.darker(150));
+    paleta.setColor(QPalette::Highlight, Cores::Roxo);
+    paleta.setColor(QPalette::HighlightedText, Qt::white);
+    paleta.setColor(QPalette::Link, Cores::RoxoClaro);
+    paleta.setColor(QPalette::ToolTipBase, Cores::Ardosia);
+    paleta.setColor(QPalette::ToolTipText, Qt::white);
+    setPalette(paleta);
+    setStyleSheet(QStringLiteral("QMenuBar { background: #3E4855; color: white; }"
+                                 "QMenuBar::item:selected { background: #5B2C83; }"
+                                 "QToolBar { background: #3E4855; border: none; }"
+                                 "QStatusBar { background: #3E4855; color: white; }"
+                                 "QHeaderView::section { background: #5B2C83; color: white; padding: 3px; }"));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "uDataModule.h"
+
+class TdmCaminhao : public TDataModule
+{
+public:
+    using TDataModule::TDataModule;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "uDataModule.h"
+
+class TdmEnderecoSetor : public TDataModule
+{
+public:
+    using TDataModule::TDataModule;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "uDataModule.h"
+
+class TdmSaidaVolumeStatus : public TDataModule
+{
+public:
+    using TDataModule::TDataModule;
+};

@@ -1,0 +1,159 @@
+#include "TesteApoio.h"
+
+#include "uConexao.h"
+#include "uErro.h"
+#include "uScriptSql.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace {
+
+TDataLink linkDoAmbiente()
+{
+    const QString arquivo = qEnvironmentVariable("KESTRA_TEST_UDL");
+    if (arquivo.isEmpty())
+        return TDataLink::DaCadeia(QStringLiteral("Provider=SQLite;Data Source=kestra-test.db"));
+    return TDataLink::LerArquivo(arquivo);
+}
+
+void gravar(const QString &caminho, const QByteArray &bytes)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size())
+        throw Erro(QStringLiteral("Não foi possível gravar ") + caminho);
+}
+
+} // namespace
+
+TBancoTeste::TBancoTeste(Conteudo conteudo)
+{
+    if (!m_dir.isValid())
+        throw Erro(QStringLiteral("Sem pasta temporária para o teste."));
+    m_pastaPrograma = m_dir.path() + u'/';
+    Ambiente::DefinirPastaPrograma(m_pastaPrograma);
+    m_link = linkDoAmbiente();
+
+    if (m_link.motor() == TDataLink::Motor::Sqlite) {
+        m_link.definirPropriedade(QStringLiteral("Data Source"), QStringLiteral("kestra-test.db"));
+        gravar(m_dir.filePath(QStringLiteral("kestra-test.db")), {});
+    } else {
+        m_linkServidor = m_link;
+        m_bancoCriado = QStringLiteral("kestra_t_%1_%2")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(QRandomGenerator::global()->generate() % 1000000);
+        TConexao servidor(QStringLiteral("servidor"), m_linkServidor, m_pastaPrograma);
+        servidor.abrir();
+        // The name is made here of letters and digits only.
+        servidor.executar(TComando(QStringLiteral("create database ") + m_bancoCriado));
+        m_link.definirPropriedade(QStringLiteral("Initial Catalog"), m_bancoCriado);
+    }
+    gravar(m_dir.filePath(QStringLiteral("cntPrincipal.udl")), m_link.paraArquivo());
+
+    if (conteudo != Conteudo::Vazio) {
+        TConexao conexao(QStringLiteral("carga"), m_link, m_pastaPrograma);
+        conexao.abrir();
+        ExecutarScriptEmbutido(conexao, QStringLiteral("schema"));
+        if (conteudo == Conteudo::Demo)
+            ExecutarScriptEmbutido(conexao, QStringLiteral("demo"));
+    }
+}
+
+TBancoTeste::~TBancoTeste()
+{
+    if (m_bancoCriado.isEmpty())
+        return;
+    try {
+        TConexao servidor(QStringLiteral("servidor"), m_linkServidor, m_pastaPrograma);
+        servidor.abrir();
+        const QString forcar = motor() == TDataLink::Motor::PostgreSql ? QStringLiteral(" with (force)") : QString();
+        servidor.executar(TComando(QStringLiteral("drop database ") + m_bancoCriado + forcar));
+    } catch (const Erro &erro) {
+        qWarning("Banco de teste %s não removido: %s", qPrintable(m_bancoCriado), qPrintable(erro.mensagem()));
+    }
+}
+
+QString TBancoTeste::nomeMotor() const
+{
+    switch (motor()) {
+    case TDataLink::Motor::Sqlite:
+        return QStringLiteral("SQLite");
+    case TDataLink::Motor::PostgreSql:
+        return QStringLiteral("PostgreSQL");
+    case TDataLink::Motor::SqlServer:
+        return QStringLiteral("SQL Server");
+    case TDataLink::Motor::Desconhecido:
+        break;
+    }
+    return QStringLiteral("?");
+}
+
+void TPromptRoteirizado::Mensagem(const QString &texto, const QString &titulo, Icone icone)
+{
+    interacoes.append({Tipo::Mensagem, texto, titulo, icone});
+}
+
+bool TPromptRoteirizado::Perguntar(const QString &texto, const QString &titulo, Icone icone)
+{
+    interacoes.append({Tipo::Pergunta, texto, titulo, icone});
+    if (m_perguntas.empty())
+        throw Erro(QStringLiteral("Pergunta sem resposta no roteiro do teste: ") + texto);
+    const bool resposta = m_perguntas.front();
+    m_perguntas.pop_front();
+    return resposta;
+}
+
+std::optional<QString> TPromptRoteirizado::Entrada(const QString &titulo, const QString &rotulo, const QString &,
+                                                   bool)
+{
+    interacoes.append({Tipo::Entrada, rotulo, titulo, Icone::Nenhum});
+    if (m_entradas.empty())
+        throw Erro(QStringLiteral("Entrada sem resposta no roteiro do teste: ") + rotulo);
+    auto resposta = m_entradas.front();
+    m_entradas.pop_front();
+    return resposta;
+}
+
+std::optional<QString> TPromptRoteirizado::ArquivoParaSalvar(const QString &titulo, const QString &, const QString &)
+{
+    interacoes.append({Tipo::ArquivoSalvar, titulo, titulo, Icone::Nenhum});
+    if (m_arquivos.empty())
+        throw Erro(QStringLiteral("Escolha de arquivo sem resposta no roteiro do teste: ") + titulo);
+    auto resposta = m_arquivos.front();
+    m_arquivos.pop_front();
+    return resposta;
+}
+
+std::optional<QString> TPromptRoteirizado::ArquivoParaAbrir(const QString &titulo, const QString &)
+{
+    interacoes.append({Tipo::ArquivoAbrir, titulo, titulo, Icone::Nenhum});
+    if (m_arquivos.empty())
+        throw Erro(QStringLiteral("Escolha de arquivo sem resposta no roteiro do teste: ") + titulo);
+    auto resposta = m_arquivos.front();
+    m_arquivos.pop_front();
+    return resposta;
+}
+
+QStringList TPromptRoteirizado::mensagens() const
+{
+    QStringList textos;
+    for (const Interacao &interacao : interacoes) {
+        if (interacao.tipo == Tipo::Mensagem)
+            textos << interacao.texto;
+    }
+    return textos;
+}
+
+TPromptDeTeste::TPromptDeTeste()
+{
+    auto prompt = std::make_unique<TPromptRoteirizado>();
+    m_prompt = prompt.get();
+    m_anterior = TPrompt::Instalar(std::move(prompt));
+}
+
+TPromptDeTeste::~TPromptDeTeste()
+{
+    TPrompt::Instalar(std::move(m_anterior));
+}

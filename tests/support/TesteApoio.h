@@ -1,0 +1,97 @@
+#pragma once
+
+#include "uAmbiente.h"
+#include "uDataLink.h"
+#include "uPrompt.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+
+// A fresh, empty database of the backend that KESTRA_TEST_UDL names (SQLite
+// when unset), in a temporary program folder that holds its cntPrincipal.udl
+// and becomes the program folder for the test. PostgreSQL and SQL Server get a
+// database of their own, dropped again at the end.
+class TBancoTeste
+{
+public:
+    enum class Conteudo { Vazio, Esquema, Demo };
+
+    explicit TBancoTeste(Conteudo conteudo = Conteudo::Vazio);
+    ~TBancoTeste();
+
+    const QString &pasta() const { return m_pastaPrograma; }
+    const TDataLink &link() const { return m_link; }
+    TDataLink::Motor motor() const { return m_link.motor(); }
+    QString nomeMotor() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_pastaPrograma;
+    TDataLink m_link;
+    TDataLink m_linkServidor; // the maintenance database, to drop ours
+    QString m_bancoCriado;
+};
+
+// A clock that remembers what it was told and never touches the machine's.
+class TRelogioFalso final : public TRelogioSistema
+{
+public:
+    void Definir(const QDateTime &momento) override
+    {
+        definicoes.append(momento);
+    }
+    QList<QDateTime> definicoes;
+};
+
+// Scripted answers for windows under test. Every box shown is recorded; a
+// question without a scripted answer fails the test.
+class TPromptRoteirizado final : public TPrompt
+{
+public:
+    enum class Tipo { Mensagem, Pergunta, Entrada, ArquivoSalvar, ArquivoAbrir };
+    struct Interacao
+    {
+        Tipo tipo;
+        QString texto;
+        QString titulo;
+        Icone icone = Icone::Nenhum;
+    };
+
+    void Mensagem(const QString &texto, const QString &titulo, Icone icone) override;
+    bool Perguntar(const QString &texto, const QString &titulo, Icone icone) override;
+    std::optional<QString> Entrada(const QString &titulo, const QString &rotulo, const QString &valorInicial,
+                                   bool senha) override;
+    std::optional<QString> ArquivoParaSalvar(const QString &titulo, const QString &nomeSugerido,
+                                             const QString &filtro) override;
+    std::optional<QString> ArquivoParaAbrir(const QString &titulo, const QString &filtro) override;
+
+    void responderPergunta(bool resposta) { m_perguntas.push_back(resposta); }
+    void responderEntrada(std::optional<QString> resposta) { m_entradas.push_back(std::move(resposta)); }
+    void responderArquivo(std::optional<QString> resposta) { m_arquivos.push_back(std::move(resposta)); }
+
+    QList<Interacao> interacoes;
+    QStringList mensagens() const;
+
+private:
+    std::deque<bool> m_perguntas;
+    std::deque<std::optional<QString>> m_entradas;
+    std::deque<std::optional<QString>> m_arquivos;
+};
+
+// Installs a scripted prompt for the lifetime of the object.
+class TPromptDeTeste
+{
+public:
+    TPromptDeTeste();
+    ~TPromptDeTeste();
+    TPromptRoteirizado &operator*() { return *m_prompt; }
+    TPromptRoteirizado *operator->() { return m_prompt; }
+
+private:
+    TPromptRoteirizado *m_prompt;
+    std::unique_ptr<TPrompt> m_anterior;
+};
