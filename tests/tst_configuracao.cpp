@@ -1,0 +1,181 @@
+#include "uAmbiente.h"
+#include "uConfiguracao.h"
+#include "uDataLink.h"
+#include "uErro.h"
+#include "uIniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstConfiguracao : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString gravar(const QString &nome, const QByteArray &bytes)
+    {
+        const QString caminho = m_dir.filePath(nome);
+        QFile arquivo(caminho);
+        arquivo.open(QIODevice::WriteOnly);
+        arquivo.write(bytes);
+        return caminho;
+    }
+
+    static QByteArray utf16le(const QString &texto)
+    {
+        QByteArray bytes("\xFF\xFE", 2);
+        for (QChar c : texto) {
+            bytes.append(char(c.unicode() & 0xFF));
+            bytes.append(char(c.unicode() >> 8));
+        }
+        return bytes;
+    }
+
+private slots:
+    void nivelDoLog_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("nivel");
+        QTest::newRow("minúsculas com branco") << "warn " << int(llWarn);
+        QTest::newRow("debug") << "DEBUG" << int(llDebug);
+        QTest::newRow("error") << " Error" << int(llError);
+        QTest::newRow("desconhecido") << "TRACE" << int(llInfo);
+        QTest::newRow("vazio") << "" << int(llInfo);
+    }
+    void nivelDoLog()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, nivel);
+        QCOMPARE(int(Configuracao::NivelLogDoTexto(texto)), nivel);
+        const TIniFile ini(gravar("nivel.ini", ("[log]\r\nlevel=" + texto + "\r\n").toUtf8()));
+        QCOMPARE(int(Configuracao::LerNivelLog(ini)), nivel);
+    }
+
+    void padroesSemArquivo()
+    {
+        const TIniFile ini(m_dir.filePath("nao-existe.ini"));
+        QCOMPARE(Configuracao::LerModeloImpressora(ini), 0);
+        QCOMPARE(Configuracao::LerPortaImpressora(ini), QStringLiteral("LPT1"));
+        QCOMPARE(Configuracao::LerCodigoDeposito(ini), 0);
+        QCOMPARE(int(Configuracao::LerNivelLog(ini)), int(llInfo));
+        QVERIFY(!Configuracao::LerServidorZurazEdidivu(ini).isEmpty());
+    }
+
+    void iniSemDiferencaDeCaixaEValoresCrus()
+    {
+        const TIniFile ini(gravar("caixa.ini", "; comentario\r\n[Estacao]\r\nPORTA = \\\\SRV\\ZEBRA\r\n"
+                                               "impressora=2\r\nCodCd=abc\r\n[Outra]\r\nPorta=X\r\n"));
+        QCOMPARE(Configuracao::LerPortaImpressora(ini), QStringLiteral("\\\\SRV\\ZEBRA"));
+        QCOMPARE(Configuracao::LerModeloImpressora(ini), 2);
+        QCOMPARE(Configuracao::LerCodigoDeposito(ini), 0); // not a number: the default
+    }
+
+    void gravarMantemAsOutrasLinhas()
+    {
+        const QString caminho = gravar("gravar.ini", "; estação da doca 3\r\n[Log]\r\nLevel=DEBUG\r\n\r\n"
+                                                     "[ESTACAO]\r\nimpressora=0\r\nCodCd=7\r\n");
+        TIniFile ini(caminho);
+        Configuracao::GravarImpressora(ini, 1, QStringLiteral("\\\\SRV\\ZEBRA"));
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), QByteArray("; estação da doca 3\r\n[Log]\r\nLevel=DEBUG\r\n\r\n[ESTACAO]\r\n"
+                                               "Impressora=1\r\nCodCd=7\r\nPorta=\\\\SRV\\ZEBRA\r\n"));
+        QCOMPARE(Configuracao::LerPortaImpressora(TIniFile(caminho)), QStringLiteral("\\\\SRV\\ZEBRA"));
+    }
+
+    void gravarCriaArquivoESecao()
+    {
+        const QString caminho = m_dir.filePath("novo.ini");
+        TIniFile ini(caminho);
+        Configuracao::GravarImpressora(ini, 2, QStringLiteral("COM1"));
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), QByteArray("[ESTACAO]\r\nImpressora=2\r\nPorta=COM1\r\n"));
+    }
+
+    void dataLink_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QString>("servidor");
+        QTest::addColumn<QString>("segundo");
+        QTest::addColumn<QString>("banco");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("senha");
+
+        const QString padrao = QStringLiteral("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n"
+                                              "Provider=SQLOLEDB.1;Password=segredo;Persist Security Info=True;"
+                                              "User ID=wms;Initial Catalog=KESTRA;Data Source=(local)\r\n");
+        QTest::newRow("UTF-16LE do Windows, (local)")
+            << utf16le(padrao) << "SQLOLEDB.1" << "(local)" << "Localhost" << "KESTRA" << "wms" << "segredo";
+        QTest::newRow("UTF-8, outra ordem e propriedades depois de Data Source")
+            << QByteArray("[oledb]\nProvider=SQLNCLI11;Data Source=SRV01\\WMS;Initial Catalog=KESTRA;"
+                          "User ID=wms;Password=x;Application Name=Coletor\n")
+            << "SQLNCLI11" << "SRV01\\WMS" << "SRV01\\WMS" << "KESTRA" << "wms" << "x";
+        QTest::newRow("senha entre aspas com ponto e vírgula")
+            << QByteArray("[oledb]\r\nProvider=MSOLEDBSQL;Password=\"a;b\"\"c\";User ID=u;Initial Catalog=D;"
+                          "Data Source=h,1433\r\n")
+            << "MSOLEDBSQL" << "h,1433" << "h,1433" << "D" << "u" << "a;b\"c";
+        QTest::newRow("Latin-1")
+            << QByteArray("[oledb]\r\nProvider=PostgreSQL;Password=s\xE3o;User ID=u;Initial Catalog=D;"
+                          "Data Source=127.0.0.1:5433\r\n")
+            << "PostgreSQL" << "127.0.0.1:5433" << "127.0.0.1:5433" << "D" << "u" << "são";
+    }
+    void dataLink()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, provider);
+        QFETCH(QString, servidor);
+        QFETCH(QString, segundo);
+        QFETCH(QString, banco);
+        QFETCH(QString, usuario);
+        QFETCH(QString, senha);
+        const TDataLink link = TDataLink::LerArquivo(gravar("link.udl", conteudo));
+        QCOMPARE(link.provider(), provider);
+        QCOMPARE(link.dataSource(), servidor);
+        QCOMPARE(link.servidorSegundaConexao(), segundo);
+        QCOMPARE(link.initialCatalog(), banco);
+        QCOMPARE(link.userId(), usuario);
+        QCOMPARE(link.password(), senha);
+        // written back and read again, nothing changes
+        const TDataLink relido = TDataLink::LerArquivo(gravar("relido.udl", link.paraArquivo()));
+        QCOMPARE(relido.password(), senha);
+        QCOMPARE(relido.dataSource(), servidor);
+    }
+
+    void motorDoProvider_data()
+    {
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<int>("motor");
+        QTest::newRow("SQLOLEDB.1") << "SQLOLEDB.1" << int(TDataLink::Motor::SqlServer);
+        QTest::newRow("SQLOLEDB") << "SQLOLEDB" << int(TDataLink::Motor::SqlServer);
+        QTest::newRow("SQLNCLI11") << "SQLNCLI11" << int(TDataLink::Motor::SqlServer);
+        QTest::newRow("MSOLEDBSQL19") << "MSOLEDBSQL19" << int(TDataLink::Motor::SqlServer);
+        QTest::newRow("SQLite") << "SQLite" << int(TDataLink::Motor::Sqlite);
+        QTest::newRow("PostgreSQL") << "PostgreSQL" << int(TDataLink::Motor::PostgreSql);
+        QTest::newRow("Jet") << "Microsoft.Jet.OLEDB.4.0" << int(TDataLink::Motor::Desconhecido);
+    }
+    void motorDoProvider()
+    {
+        QFETCH(QString, provider);
+        QFETCH(int, motor);
+        QCOMPARE(int(TDataLink::DaCadeia("Provider=" + provider + ";Data Source=x").motor()), motor);
+    }
+
+    void dataLinkInvalido()
+    {
+        QVERIFY_THROWS_EXCEPTION(Erro, TDataLink::LerArquivo(m_dir.filePath("faltando.udl")));
+        QVERIFY_THROWS_EXCEPTION(Erro, TDataLink::LerArquivo(gravar("sem-provider.udl", "[oledb]\r\n; nada\r\n")));
+    }
+
+    void versaoEmDecimal()
+    {
+        QCOMPARE(VersaoPrograma(), QStringLiteral("4.11.38.1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstConfiguracao)
+#include "tst_configuracao.moc"
