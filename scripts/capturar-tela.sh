@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Starts the program under a virtual display and saves a screenshot:
+#   capturar-tela.sh <pasta do programa> <arquivo.png> [segundos] [comandos xdotool...]
+# Each further argument is one xdotool command line run in order (for example
+# "type 1" or "key Return"), with a pause after each.
+set -euo pipefail
+pasta=$1; saida=$2; espera=${3:-3}; shift 3 || shift $#
+for p in xvfb xauth x11-apps xdotool imagemagick; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || faltando="${faltando:-} $p"
+done
+if [ -n "${faltando:-}" ]; then
+    env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $faltando >/dev/null
+fi
+tela=:$((90 + RANDOM % 9))
+Xvfb "$tela" -screen 0 1280x800x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $programa $xvfb 2>/dev/null || true' EXIT
+sleep 1
+DISPLAY=$tela "$pasta/KestraWMS" &
+programa=$!
+sleep "$espera"
+for comando in "$@"; do
+    DISPLAY=$tela xdotool $comando
+    sleep 1
+done
+DISPLAY=$tela xwd -root -silent | convert xwd:- "$saida"
+echo "Tela salva em $saida"
