@@ -51,7 +51,7 @@ void enviarRede(const QString &host, quint16 porta, const QByteArray &dados)
 {
     const QString destino = host + u':' + QString::number(porta);
     QTcpSocket socket;
-    socket.connectToHost(host, porta, QIODevice::WriteOnly);
+    socket.connectToHost(host, porta);
     if (!socket.waitForConnected(TempoLimiteRedeMs))
         falhar(QStringLiteral("Não foi possível conectar a %1: %2").arg(destino, socket.errorString()));
     socket.write(dados);
