@@ -68,6 +68,28 @@ private slots:
         QTEST(TDialeto::Criar(TDataLink::Motor(motor))->conflito(codigo), "conflito");
     }
 
+    void chavesDuplicadas_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("duplicada");
+        QTest::newRow("SQL Server 2627") << int(TDataLink::Motor::SqlServer) << "2627" << "" << true;
+        QTest::newRow("SQL Server 2601") << int(TDataLink::Motor::SqlServer) << "2601" << "" << true;
+        QTest::newRow("SQL Server 547") << int(TDataLink::Motor::SqlServer) << "547" << "" << false;
+        QTest::newRow("PostgreSQL 23505") << int(TDataLink::Motor::PostgreSql) << "23505" << "" << true;
+        QTest::newRow("SQLite 2067") << int(TDataLink::Motor::Sqlite) << "2067" << "" << true;
+        QTest::newRow("SQLite 19 UNIQUE") << int(TDataLink::Motor::Sqlite) << "19" << "UNIQUE constraint failed" << true;
+        QTest::newRow("SQLite 19 NOT NULL") << int(TDataLink::Motor::Sqlite) << "19" << "NOT NULL constraint failed" << false;
+    }
+    void chavesDuplicadas()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, codigo);
+        QFETCH(QString, texto);
+        QTEST(TDialeto::Criar(TDataLink::Motor(motor))->chaveDuplicada(codigo, texto), "duplicada");
+    }
+
     void marcadoresPosicionais()
     {
         const TComando comando(QStringLiteral("select ':pNao', \"c:x\" from t -- :pComentario\n"

@@ -56,17 +56,10 @@ int comandoSql(const QString &arquivoUdl, const QString &texto)
     return 0;
 }
 
-void criarBanco(TConexao &conexao, bool demo)
-{
-    ExecutarScriptEmbutido(conexao, QStringLiteral("schema"));
-    if (demo)
-        ExecutarScriptEmbutido(conexao, QStringLiteral("demo"));
-}
-
 int comandoCriarBanco(const QString &arquivoUdl, bool demo)
 {
     auto conexao = abrir(arquivoUdl);
-    criarBanco(*conexao, demo);
+    CriarBancoProprio(*conexao, demo);
     saida << "Banco criado" << (demo ? " com os dados de demonstração." : ".") << '\n';
     return 0;
 }
@@ -103,7 +96,7 @@ int comandoPrepararDemo(const QString &pasta)
             vazio.close();
             try {
                 auto conexao = abrir(udl);
-                criarBanco(*conexao, true);
+                CriarBancoProprio(*conexao, true);
             } catch (...) {
                 QFile::remove(banco);
                 throw;

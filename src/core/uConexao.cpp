@@ -21,6 +21,10 @@ constexpr int EsperaSqliteOcupado = 30000;
 const QString MensagemConflito = QStringLiteral(
     "Operação não concluída!\rOutra estação estava alterando os mesmos registros. Nada foi gravado; tente novamente.");
 
+const QString MensagemChaveDuplicada = QStringLiteral(
+    "Operação não concluída!\rJá existe um registro com este código (talvez gravado agora mesmo por outra estação). "
+    "Nada foi gravado; tente novamente.");
+
 QString driverOdbcPadrao()
 {
 #ifdef Q_OS_WIN
@@ -188,6 +192,10 @@ void TConexao::falhar(const QSqlError &erro) const
     if (m_dialeto->conflito(codigo))
         throw ErroBanco(MensagemConflito, ErroBanco::Tipo::Conflito, codigo);
     const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
+    if (m_dialeto->chaveDuplicada(codigo, texto)) {
+        LogError(QStringLiteral("[%1] %2").arg(m_nome, texto));
+        throw ErroBanco(MensagemChaveDuplicada, ErroBanco::Tipo::ChaveDuplicada, codigo);
+    }
     throw ErroBanco(texto, erro.type() == QSqlError::ConnectionError ? ErroBanco::Tipo::Conexao : ErroBanco::Tipo::Geral,
                     codigo);
 }

@@ -49,6 +49,11 @@ public:
         // 1205 deadlock victim, 1222 lock request time-out
         return codigo.contains(QStringLiteral("1205")) || codigo.contains(QStringLiteral("1222"));
     }
+    bool chaveDuplicada(const QString &codigo, const QString &) const override
+    {
+        // 2627 primary key or unique constraint, 2601 unique index
+        return codigo.contains(QStringLiteral("2627")) || codigo.contains(QStringLiteral("2601"));
+    }
 };
 
 class TDialetoPostgreSql final : public TDialeto
@@ -73,6 +78,7 @@ public:
         // serialization_failure, deadlock_detected, lock_not_available
         return codigo == u"40001" || codigo == u"40P01" || codigo == u"55P03";
     }
+    bool chaveDuplicada(const QString &codigo, const QString &) const override { return codigo == u"23505"; }
 };
 
 class TDialetoSqlite final : public TDialeto
@@ -101,6 +107,13 @@ public:
         // SQLITE_BUSY and SQLITE_LOCKED, with their extended codes
         const int numero = codigo.toInt();
         return (numero & 0xFF) == 5 || (numero & 0xFF) == 6;
+    }
+    bool chaveDuplicada(const QString &codigo, const QString &texto) const override
+    {
+        // SQLITE_CONSTRAINT_UNIQUE, SQLITE_CONSTRAINT_PRIMARYKEY, or the plain
+        // constraint code with its text
+        const int numero = codigo.toInt();
+        return numero == 2067 || numero == 1555 || (numero == 19 && texto.contains(QStringLiteral("UNIQUE")));
     }
 };
 

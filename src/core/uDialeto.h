@@ -53,4 +53,6 @@ public:
 
     // The engine's error codes that mean "another session holds the rows".
     virtual bool conflito(const QString &codigoNativo) const = 0;
+    // The engine's error codes that mean "a unique key refused the row".
+    virtual bool chaveDuplicada(const QString &codigoNativo, const QString &texto) const = 0;
 };

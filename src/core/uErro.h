@@ -26,7 +26,12 @@ private:
 class ErroBanco : public Erro
 {
 public:
-    enum class Tipo { Geral, Conexao, Conflito };
+    enum class Tipo {
+        Geral,
+        Conexao,
+        Conflito,      // deadlock, serialisation failure, lock time-out
+        ChaveDuplicada // a unique key refused the row
+    };
 
     ErroBanco(QString mensagem, Tipo tipo = Tipo::Geral, QString codigoNativo = {})
         : Erro(std::move(mensagem)), m_tipo(tipo), m_codigoNativo(std::move(codigoNativo))

@@ -1,5 +1,6 @@
 #include "uScriptSql.h"
 
+#include "uAmbiente.h"
 #include "uConexao.h"
 #include "uErro.h"
 
@@ -50,4 +51,18 @@ void ExecutarScriptEmbutido(TConexao &conexao, const QString &nome)
     for (const QString &comando : comandos)
         conexao.executar(TComando(comando));
     transacao.confirmar();
+}
+
+void CriarBancoProprio(TConexao &conexao, bool comDemo)
+{
+    ExecutarScriptEmbutido(conexao, QStringLiteral("schema"));
+    if (!comDemo)
+        return;
+    ExecutarScriptEmbutido(conexao, QStringLiteral("demo"));
+    const QString computador = NomeComputador();
+    if (!computador.isEmpty()) {
+        conexao.executar(
+            TComando(QStringLiteral("update tbEstacao set nmEstacao = :pNmEstacao where nmEstacao = 'ESTACAO-DEMO'"))
+                .definir(u"pNmEstacao", computador));
+    }
 }

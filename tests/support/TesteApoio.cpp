@@ -1,6 +1,8 @@
 #include "TesteApoio.h"
 
 #include "uConexao.h"
+#include "uDmPrincipal.h"
+#include "uModulosDados.h"
 #include "uErro.h"
 #include "uScriptSql.h"
 
@@ -55,9 +57,7 @@ TBancoTeste::TBancoTeste(Conteudo conteudo)
     if (conteudo != Conteudo::Vazio) {
         TConexao conexao(QStringLiteral("carga"), m_link, m_pastaPrograma);
         conexao.abrir();
-        ExecutarScriptEmbutido(conexao, QStringLiteral("schema"));
-        if (conteudo == Conteudo::Demo)
-            ExecutarScriptEmbutido(conexao, QStringLiteral("demo"));
+        CriarBancoProprio(conexao, conteudo == Conteudo::Demo);
     }
 }
 
@@ -73,6 +73,17 @@ TBancoTeste::~TBancoTeste()
     } catch (const Erro &erro) {
         qWarning("Banco de teste %s não removido: %s", qPrintable(m_bancoCriado), qPrintable(erro.mensagem()));
     }
+}
+
+TSessaoBanco::TSessaoBanco(TBancoTeste::Conteudo conteudo) : m_banco(conteudo)
+{
+    TRelogioFalso relogio;
+    ModulosDados::Criar(std::make_unique<TdmPrincipal>(relogio, m_banco.pasta()));
+}
+
+TSessaoBanco::~TSessaoBanco()
+{
+    ModulosDados::Destruir();
 }
 
 QString TBancoTeste::nomeMotor() const

@@ -36,6 +36,19 @@ private:
     QString m_bancoCriado;
 };
 
+// A database of the test's backend with the program's data modules created on
+// it, as at start-up; released again at the end.
+class TSessaoBanco
+{
+public:
+    explicit TSessaoBanco(TBancoTeste::Conteudo conteudo = TBancoTeste::Conteudo::Esquema);
+    ~TSessaoBanco();
+    TBancoTeste &banco() { return m_banco; }
+
+private:
+    TBancoTeste m_banco;
+};
+
 // A clock that remembers what it was told and never touches the machine's.
 class TRelogioFalso final : public TRelogioSistema
 {

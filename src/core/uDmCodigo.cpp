@@ -1,0 +1,25 @@
+#include "uDmCodigo.h"
+
+#include "uComando.h"
+
+TDataModuleCodigo::TDataModuleCodigo(TdmPrincipal &principal, TTabelaCodigo tabela)
+    : TDataModule(principal), m_tabela(std::move(tabela))
+{
+    m_qryListar = QStringLiteral("select %1, %2 from %3 order by %1")
+                      .arg(m_tabela.campoCodigo, m_tabela.campoNome, m_tabela.tabela);
+    m_qryNome = QStringLiteral("select %2 from %3 where %1 = :pCodigo")
+                    .arg(m_tabela.campoCodigo, m_tabela.campoNome, m_tabela.tabela);
+}
+
+TPacoteDados TDataModuleCodigo::Listar() const
+{
+    return conexao().consultar(TComando(m_qryListar),
+                               {{m_tabela.campoCodigo, TipoCampo::Inteiro}, {m_tabela.campoNome, TipoCampo::Texto}});
+}
+
+QString TDataModuleCodigo::Nome(int codigo) const
+{
+    const TPacoteDados dados = conexao().consultar(TComando(m_qryNome).definir(u"pCodigo", codigo),
+                                                   {{m_tabela.campoNome, TipoCampo::Texto}});
+    return dados.vazio() ? QString() : dados.linha(0).texto(m_tabela.campoNome);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "uConexao.h"
+#include "uDialeto.h"
+#include "uErro.h"
+#include "uTHistorico.h"
+
+#include <QString>
+#include <QStringList>
+
+// The save and delete patterns shared by every family: the family's
+// statements and its history row run as one unit of work; nothing stays
+// without its history row.
+namespace Persistencia {
+
+// Runs the steps in one transaction (joining an open one) and writes the
+// history row for the record the steps return, with the given text.
+template<class Passos>
+qint64 SalvarComHistorico(TConexao &conexao, THistorico &historico, const QString &texto, Passos &&passos)
+{
+    TTransacao transacao(conexao);
+    const qint64 codigo = passos();
+    historico.RegistrarEm(codigo, texto);
+    transacao.confirmar();
+    return codigo;
+}
+
+// The delete pattern: a refusal of the database (a row still referenced)
+// becomes the family's fixed message after the rollback; a clash with
+// another workstation keeps its own message.
+template<class Passos>
+void ExcluirComHistorico(TConexao &conexao, THistorico &historico, qint64 codigo, const QString &texto,
+                         const QString &mensagemVinculos, Passos &&passos)
+{
+    try {
+        TTransacao transacao(conexao);
+        passos();
+        historico.RegistrarEm(codigo, texto);
+        transacao.confirmar();
+    } catch (const ErroBanco &erro) {
+        if (erro.tipo() == ErroBanco::Tipo::Conflito || erro.tipo() == ErroBanco::Tipo::Conexao)
+            throw;
+        throw Erro(mensagemVinculos);
+    }
+}
+
+// An insert that allocates its key as "highest stored code + 1" inside the
+// same statement and returns it: two workstations colliding on a code make the
+// second insert fail on the table's key; nothing locks or retries.
+// valores are SQL expressions, normally ":pName" placeholders.
+QString InserirComProximoCodigo(const TDialeto &dialeto, const QString &tabela, const QString &colunaCodigo,
+                                const QStringList &colunas, const QStringList &valores);
+
+} // namespace Persistencia

@@ -1,0 +1,93 @@
+#include "uTParametro.h"
+
+#include "uDmParametro.h"
+#include "uErro.h"
+#include "uFuncoes.h"
+#include "uModulosDados.h"
+#include "uTHistorico.h"
+
+namespace {
+const QString SenhaSmtp = QStringLiteral("intSMTPSenha");
+
+const QList<TCampo> CamposParametros{{QStringLiteral("cdParametro"), TipoCampo::Inteiro},
+                                     {QStringLiteral("nmParametro"), TipoCampo::Texto},
+                                     {QStringLiteral("vlParametro"), TipoCampo::Texto},
+                                     {QStringLiteral("vlAntigo"), TipoCampo::Texto}};
+} // namespace
+
+QString TParametro::PegarParametro(const QString &pNome)
+{
+    TdmParametro &modulo = dm<TdmParametro>();
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarParametro().definir(u"pNmParametro", pNome),
+                                                          {{QStringLiteral("vlParametro"), TipoCampo::Texto}});
+    if (dados.vazio()) {
+        const QString mensagem = QStringLiteral("Parâmetro \"%1\" não encontrado!").arg(pNome);
+        LogError(QStringLiteral("[TParametro] ") + mensagem);
+        throw Erro(mensagem);
+    }
+    return dados.linha(0).texto(u"vlParametro");
+}
+
+TPacoteDados TParametro::AtualizarParametros()
+{
+    TdmParametro &modulo = dm<TdmParametro>();
+    TPacoteDados dados = modulo.conexao().consultar(modulo.qryAtualizarParametros(), CamposParametros);
+    for (int i = 0; i < dados.quantidadeLinhas(); ++i) {
+        if (dados.linha(i).texto(u"nmParametro") == SenhaSmtp) {
+            const QString senha = EmbaralharSenha(dados.linha(i).texto(u"vlParametro"));
+            dados.definirValor(i, 2, senha);
+            dados.definirValor(i, 3, senha);
+        }
+    }
+    return dados;
+}
+
+void TParametro::SalvarParametros(const TPacoteDados &pParametros, THistorico &pHistorico)
+{
+    TdmParametro &modulo = dm<TdmParametro>();
+    TConexao &conexao = modulo.conexao();
+    try {
+        TTransacao transacao(conexao);
+        for (int i = 0; i < pParametros.quantidadeLinhas(); ++i) {
+            const TPacoteDados::Linha linha = pParametros.linha(i);
+            const QString nome = linha.texto(u"nmParametro");
+            QString valor = linha.texto(u"vlParametro");
+            const QString antigo = linha.texto(u"vlAntigo");
+            if (valor == antigo)
+                continue;
+            if (nome == SenhaSmtp)
+                valor = EmbaralharSenha(valor);
+            if (nome == u"entValidadeMinimaPadrao") {
+                conexao.executar(modulo.qryValidadeFornecedor().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
+                conexao.executar(modulo.qryValidadeEntradaProduto().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
+            } else if (nome == u"saiValidadeMinimaPadrao") {
+                conexao.executar(modulo.qryValidadeSaidaProduto().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
+            }
+            conexao.executar(modulo.qrySalvarValor()
+                                 .definir(u"pVlParametro", valor)
+                                 .definir(u"pCdParametro", linha.inteiro(u"cdParametro")));
+            pHistorico.RegistrarEm(0, QStringLiteral("Alterado o valor do parâmetro \"%1\"").arg(nome));
+        }
+        transacao.confirmar();
+    } catch (const Erro &erro) {
+        LogErrorRaise(erro.mensagem());
+    }
+}
+
+TPacoteDados TParametro::ListarDestinatarios()
+{
+    TdmParametro &modulo = dm<TdmParametro>();
+    return modulo.conexao().consultar(modulo.qryListarDestinatarios(), {{QStringLiteral("cdEmail"), TipoCampo::Inteiro},
+                                                                       {QStringLiteral("nmEmail"), TipoCampo::Texto}});
+}
+
+void TParametro::SalvarDestinatarios(const TPacoteDados &pDestinatarios)
+{
+    TdmParametro &modulo = dm<TdmParametro>();
+    TConexao &conexao = modulo.conexao();
+    TTransacao transacao(conexao);
+    conexao.executar(modulo.qryLimparDestinatarios());
+    for (int i = 0; i < pDestinatarios.quantidadeLinhas(); ++i)
+        conexao.executar(modulo.qryInserirDestinatario().definir(u"pNmEmail", pDestinatarios.linha(i).texto(u"nmEmail")));
+    transacao.confirmar();
+}

@@ -1,0 +1,190 @@
+#include "TesteApoio.h"
+#include "uDmPrincipal.h"
+#include "uErro.h"
+#include "uModulosDados.h"
+#include "uPersistencia.h"
+#include "uTHistorico.h"
+#include "uTParametro.h"
+
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+// History, parameters, the save pattern and code allocation on the backend
+// named by KESTRA_TEST_UDL.
+class TstDbEntidade : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TSessaoBanco> m_sessao;
+
+    static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
+
+    static THistorico historico(const QString &observacao = {})
+    {
+        THistorico h;
+        h.SetCodigoUsuario(1);
+        h.SetCodigoFuncao(30);
+        h.SetCodigoRegistro(777);
+        h.SetEstacao(QStringLiteral("DOCA-01"));
+        h.SetModulo(QStringLiteral("ZurazEdidivu"));
+        h.SetVersao(QStringLiteral("4.11.38.1"));
+        h.SetObservacao(observacao);
+        return h;
+    }
+
+    static int contar(const QString &tabela)
+    {
+        return principal().ExecuteScalar(QStringLiteral("select count(*) from ") + tabela, -1).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_sessao = std::make_unique<TSessaoBanco>();
+        principal().ExecuteSql(QStringLiteral("insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha) "
+                                              "values (1, 1, :pNome, '')"),
+                               {QStringLiteral("Maria Conferente")});
+        principal().ExecuteSql(QStringLiteral("insert into tbParametro (cdParametro, nmParametro, vlParametro) "
+                                              "values (1, 'IdentCD', 'CD Cajamar')"));
+    }
+    void cleanupTestCase() { m_sessao.reset(); }
+
+    void historicoComHoraDoServidorELimiteDeTexto()
+    {
+        principal().ExecuteSql(QStringLiteral("delete from tbHistorico"));
+        const QDateTime antes = QDateTime::currentDateTime().addSecs(-5);
+        THistorico agora = historico(QString(300, u'x'));
+        agora.Salvar();
+        THistorico marcado = historico(QStringLiteral("segunda"));
+        marcado.SetDataHora(QDateTime(QDate(2026, 12, 14), QTime(8, 41, 37, 512)));
+        marcado.Salvar();
+
+        const TPacoteDados lista = THistorico::Pesquisar(30, 777);
+        QCOMPARE(lista.quantidadeLinhas(), 2);
+        // newest first: the marked one is tomorrow
+        QCOMPARE(lista.linha(0).texto(u"Observacao"), QStringLiteral("segunda"));
+        QCOMPARE(lista.linha(0).dataHora(u"DataHora"), QDateTime(QDate(2026, 12, 14), QTime(8, 41)));
+        QCOMPARE(lista.linha(1).texto(u"Observacao"), QString(255, u'x'));
+        QVERIFY(lista.linha(1).dataHora(u"DataHora") >= antes);
+        QCOMPARE(lista.linha(1).texto(u"nmUsuario"), QStringLiteral("Maria Conferente"));
+        QCOMPARE(lista.campos().constFirst().nome, QStringLiteral("DataHora"));
+        QCOMPARE(THistorico::Pesquisar(30, 778).quantidadeLinhas(), 0);
+    }
+
+    void parametros()
+    {
+        QCOMPARE(TParametro::PegarParametro(QStringLiteral("IdentCD")), QStringLiteral("CD Cajamar"));
+        try {
+            TParametro::PegarParametro(QStringLiteral("naoExiste"));
+            QFAIL("deveria falhar");
+        } catch (const Erro &erro) {
+            QCOMPARE(erro.mensagem(), QStringLiteral("Parâmetro \"naoExiste\" não encontrado!"));
+        }
+        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromLocal8Bit(log.readAll())
+                    .contains(QStringLiteral("[ERROR] [TParametro] Parâmetro \"naoExiste\" não encontrado!\r\n")));
+    }
+
+    void historicoQueFalhaDesfazOSalvamento()
+    {
+        principal().ExecuteSql(QStringLiteral("delete from tbCaixaMotivoRetirada"));
+        THistorico h = historico();
+        h.SetCodigoUsuario(0);
+        principal().ExecuteSql(QStringLiteral("alter table tbHistorico rename to tbHistoricoFora"));
+        try {
+            Persistencia::SalvarComHistorico(principal().cntPrincipal(), h, QStringLiteral("Cadastro"), [] {
+                principal().ExecuteSql(QStringLiteral("insert into tbCaixaMotivoRetirada values (1, 'Quebrada')"));
+                return qint64(1);
+            });
+            QFAIL("deveria falhar");
+        } catch (const ErroBanco &) {
+        }
+        principal().ExecuteSql(QStringLiteral("alter table tbHistoricoFora rename to tbHistorico"));
+        QCOMPARE(contar(QStringLiteral("tbCaixaMotivoRetirada")), 0);
+        QVERIFY(!principal().cntPrincipal().emTransacao());
+    }
+
+    void exclusaoRecusadaViraMensagemDaFamilia()
+    {
+        THistorico h = historico();
+        try {
+            Persistencia::ExcluirComHistorico(principal().cntPrincipal(), h, 5, QStringLiteral("Exclusão"),
+                                              QStringLiteral("Operação inválida!\rExistem vínculos que impedem a "
+                                                             "exclusão desta Rota."),
+                                              [] { principal().ExecuteSql(QStringLiteral("delete from tbNaoExiste")); });
+            QFAIL("deveria falhar");
+        } catch (const Erro &erro) {
+            QCOMPARE(erro.mensagem(),
+                     QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão desta Rota."));
+        }
+    }
+
+    void codigoMaisUm()
+    {
+        principal().ExecuteSql(QStringLiteral("delete from tbCaixaMotivoRetirada"));
+        const QString insercao = Persistencia::InserirComProximoCodigo(
+            principal().dialeto(), QStringLiteral("tbCaixaMotivoRetirada"), QStringLiteral("cdCaixaMotivoRetirada"),
+            {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNome")});
+        for (int esperado : {1, 2, 3}) {
+            const TPacoteDados novo = principal().cntPrincipal().consultar(
+                TComando(insercao).definir(u"pNome", QStringLiteral("Motivo")));
+            QCOMPARE(novo.valor(0, 0).toInt(), esperado);
+        }
+    }
+
+    // Two workstations allocate the same "highest + 1" at the same moment: the
+    // second insert fails with a clear message (PostgreSQL, SQL Server), or
+    // waits for the first and takes the next code (SQLite serialises
+    // writers). Never two rows with one code.
+    void duasEstacoesNoMesmoCodigo()
+    {
+        principal().ExecuteSql(QStringLiteral("delete from tbCaixaMotivoRetirada"));
+        const QString insercao = Persistencia::InserirComProximoCodigo(
+            principal().dialeto(), QStringLiteral("tbCaixaMotivoRetirada"), QStringLiteral("cdCaixaMotivoRetirada"),
+            {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNome")});
+        const TDataLink link = m_sessao->banco().link();
+        const QString pasta = m_sessao->banco().pasta();
+
+        TConexao primeira(QStringLiteral("estacao1"), link, pasta);
+        primeira.abrir();
+        primeira.iniciarTransacao();
+        primeira.consultar(TComando(insercao).definir(u"pNome", QStringLiteral("A")));
+
+        QString falhaDaSegunda;
+        int codigoDaSegunda = 0;
+        std::unique_ptr<QThread> segunda(QThread::create([&] {
+            TConexao conexao(QStringLiteral("estacao2"), link, pasta);
+            conexao.abrir();
+            try {
+                TTransacao transacao(conexao);
+                codigoDaSegunda = conexao.consultar(TComando(insercao).definir(u"pNome", QStringLiteral("B")))
+                                      .valor(0, 0)
+                                      .toInt();
+                transacao.confirmar();
+            } catch (const ErroBanco &erro) {
+                falhaDaSegunda = erro.mensagem();
+            }
+        }));
+        segunda->start();
+        QThread::msleep(300); // the second one is now waiting for the first one's row or lock
+        primeira.confirmarTransacao();
+        QVERIFY(segunda->wait(20000));
+
+        QCOMPARE(contar(QStringLiteral("tbCaixaMotivoRetirada")),
+                 principal().ExecuteScalar(
+                     QStringLiteral("select count(distinct cdCaixaMotivoRetirada) from tbCaixaMotivoRetirada"), -1)
+                     .toInt());
+        if (m_sessao->banco().motor() == TDataLink::Motor::Sqlite) {
+            QCOMPARE(codigoDaSegunda, 2);
+        } else {
+            QVERIFY2(falhaDaSegunda.startsWith(QStringLiteral("Operação não concluída!\rJá existe um registro")),
+                     qPrintable(falhaDaSegunda));
+            QCOMPARE(contar(QStringLiteral("tbCaixaMotivoRetirada")), 1);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDbEntidade)
+#include "tst_db_entidade.moc"
