@@ -467,12 +467,17 @@ namespace {
 QString formatoQtDeDataHora(const QString &formato)
 {
     QString resultado;
-    const auto literal = [&resultado](const QString &texto) {
-        if (texto.isEmpty())
+    // Literal text goes out as one quoted run: two quoted runs side by side
+    // would read as an escaped quote.
+    QString pendente;
+    const auto literal = [&pendente](const QString &texto) { pendente += texto; };
+    const auto descarregar = [&resultado, &pendente] {
+        if (pendente.isEmpty())
             return;
         resultado += u'\'';
-        resultado += QString(texto).replace(u'\'', QStringLiteral("''"));
+        resultado += pendente.replace(u'\'', QStringLiteral("''"));
         resultado += u'\'';
+        pendente.clear();
     };
     bool depoisDaHora = false;
     for (qsizetype i = 0; i < formato.size();) {
@@ -490,6 +495,7 @@ QString formatoQtDeDataHora(const QString &formato)
             ++i;
             continue;
         }
+        descarregar();
         qsizetype fim = i;
         while (fim < formato.size() && formato[fim].toLower() == minuscula)
             ++fim;
@@ -523,6 +529,7 @@ QString formatoQtDeDataHora(const QString &formato)
         }
         depoisDaHora = minuscula == u'h';
     }
+    descarregar();
     return resultado;
 }
 
