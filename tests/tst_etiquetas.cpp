@@ -30,14 +30,16 @@ struct Caso
 Caso casoGolden(const QString &nome)
 {
     if (nome == u"comum") // what the reprint window fills in
-        return {123456, QDate(2024, 3, 5), 12, {}, 345, {}, 2, 1234, {}, {}, {}, 0, QStringLiteral("CD SAO PAULO")};
+        return {123456, QDate(2024, 3, 5), 12, {}, 345, {}, 2, 1234, {}, {}, {}, 0,
+                QStringLiteral("CD SAO PAULO")};
     if (nome == u"limites")
         return {9876543210LL, QDate(2099, 12, 31), 999, QStringLiteral("ROTA 7 - LITORAL NORTE E SERRA"), 2147483647,
                 QStringLiteral("SUPERMERCADO SÃO JOÃO"), 999, 1234567890LL, QStringLiteral("FRÁGIL – CUIDADO"),
                 QStringLiteral("A-01-02"), QStringLiteral("A-01-09"), 7, QStringLiteral("CD São Paulo – Jundiaí")};
     // injecao: a hidden client without route, and data that tries to leave its field
     return {1, QDate(2024, 1, 2), 0, QStringLiteral("ROTA\"^FS~JA\\"), 0, QStringLiteral("LOJA\r\n^XA^FDX^FS"), 1,
-            1234, QStringLiteral("OBS\r\nP999\r\n~JA^XZ"), QStringLiteral("B-02\x02L\r"), QStringLiteral("B-09\" P9 \""),
+            1234, QStringLiteral("OBS\r\nP999\r\n~JA^XZ"), QStringLiteral("B-02\x02L\r"),
+            QStringLiteral("B-09\" P9 \""),
             12345, QStringLiteral("CD \"A\\B\" ^~\x01")};
 }
 
@@ -77,7 +79,9 @@ QString primeiraDiferenca(const QByteArray &obtido, const QByteArray &esperado)
         ++i;
     if (i == comum && obtido.size() == esperado.size())
         return {};
-    const auto trecho = [i](const QByteArray &b) { return QString::fromLatin1(b.mid(i, 24).toPercentEncoding(" ^~\"\\:,")); };
+    const auto trecho = [i](const QByteArray &b) {
+        return QString::fromLatin1(b.mid(i, 24).toPercentEncoding(" ^~\"\\:,"));
+    };
     return QStringLiteral("first difference at offset %1 (sizes %2/%3): got \"%4\", expected \"%5\"")
         .arg(i)
         .arg(obtido.size())
@@ -114,7 +118,8 @@ private slots:
         QFETCH(int, modelo);
         QFETCH(QString, arquivo);
         const TImpressora impressora(TImpressoraModelo(modelo), QStringLiteral("LPT1"));
-        const QString diferenca = primeiraDiferenca(impressora.DadosEtiqueta(montar(casoGolden(caso))), lerGolden(arquivo));
+        const QByteArray dados = impressora.DadosEtiqueta(montar(casoGolden(caso)));
+        const QString diferenca = primeiraDiferenca(dados, lerGolden(arquivo));
         QVERIFY2(diferenca.isEmpty(), qPrintable(arquivo + u": "_qs + diferenca));
     }
 
@@ -232,8 +237,9 @@ private slots:
         QTest::newRow("sem arquivo") << QByteArray() << int(imDataMax) << "LPT1";
         QTest::newRow("ZPL em rede") << QByteArray("[ESTACAO]\r\nImpressora=2\r\nPorta=10.0.0.5:9100\r\n")
                                      << int(imZebraZPL2) << "10.0.0.5:9100";
-        QTest::newRow("compartilhada") << QByteArray("[estacao]\nimpressora=1\nporta=\\\\SRV\\ZEBRA\n")
-                                       << int(imZebraEPL2) << "\\\\SRV\\ZEBRA";
+        QTest::newRow("compartilhada")
+            << QByteArray("[estacao]\nimpressora=1\nporta=\\\\SRV\\ZEBRA\n") << int(imZebraEPL2)
+            << "\\\\SRV\\ZEBRA";
     }
     void configuracaoDaEstacao()
     {

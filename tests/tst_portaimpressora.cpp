@@ -23,7 +23,10 @@ const QString erroImpressao = QStringLiteral("[TImpressora] Falha ao imprimir et
 class TEtiquetaNumerada : public TEtiqueta
 {
 public:
-    explicit TEtiquetaNumerada(int numero) : m_linhas{u"ETIQUETA "_qs + QString::number(numero), u"ação\r"_qs} {}
+    explicit TEtiquetaNumerada(int numero)
+        : m_linhas{u"ETIQUETA "_qs + QString::number(numero), u"ação\r"_qs}
+    {
+    }
     QStringList ComandosDataMax() const override { return m_linhas; }
     QStringList ComandosZebraEPL2() const override { return m_linhas; }
     QStringList ComandosZebraZPL2() const override { return m_linhas; }
@@ -235,6 +238,21 @@ private slots:
         QCOMPARE(pausas, 0);
         QVERIFY(!QFile::exists(m_pasta.filePath("etiqueta.prn")));
     }
+
+#ifndef Q_OS_WIN
+    // A port device that is missing stays missing: no plain file under /dev.
+    void dispositivoAusenteNaoECriado()
+    {
+        const QString dispositivo = ClassificarPortaImpressora(QStringLiteral("LPT99")).nome;
+        QCOMPARE(dispositivo, u"/dev/lp98"_qs);
+        if (QFile::exists(dispositivo))
+            QSKIP("this machine has /dev/lp98");
+        TImpressora impressora(imDataMax, QStringLiteral("LPT99"));
+        impressora.DefinirPausa([](int) {});
+        QCOMPARE(mensagemDe([&] { impressora.Imprimir(TEtiquetaNumerada(1)); }), erroImpressao);
+        QVERIFY(!QFile::exists(dispositivo));
+    }
+#endif
 
     void estacaoSemImpressora()
     {

@@ -34,11 +34,16 @@ TDestinoImpressora dispositivo(const QString &tipo, int numero)
 #endif
 }
 
-void escreverArquivo(const QString &caminho, const QByteArray &dados)
+// A port device is only ever opened, never created (a missing /dev/lp0 must
+// not become a plain file) and Windows opens devices only as existing; a file
+// is created or emptied.
+void escreverArquivo(const QString &caminho, bool dispositivo, const QByteArray &dados)
 {
     QFile arquivo(caminho);
     // Unbuffered, so that a refused write shows at the write and not later.
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    const QIODevice::OpenMode modo = QIODevice::WriteOnly | QIODevice::Unbuffered
+                                     | (dispositivo ? QIODevice::ExistingOnly : QIODevice::Truncate);
+    if (!arquivo.open(modo))
         falhar(QStringLiteral("Não foi possível abrir \"%1\": %2").arg(caminho, arquivo.errorString()));
     if (arquivo.write(dados) != dados.size())
         falhar(QStringLiteral("Não foi possível escrever em \"%1\": %2").arg(caminho, arquivo.errorString()));
@@ -156,8 +161,10 @@ void EnviarParaImpressora(const TDestinoImpressora &destino, const QByteArray &d
 {
     switch (destino.tipo) {
     case TDestinoImpressora::Tipo::Dispositivo:
+        escreverArquivo(destino.nome, true, dados);
+        return;
     case TDestinoImpressora::Tipo::Arquivo:
-        escreverArquivo(destino.nome, dados);
+        escreverArquivo(destino.nome, false, dados);
         return;
     case TDestinoImpressora::Tipo::Rede:
         enviarRede(destino.nome, destino.portaTcp, dados);

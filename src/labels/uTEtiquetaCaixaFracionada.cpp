@@ -1,11 +1,6 @@
 #include "uTEtiquetaCaixaFracionada.h"
 
-#include "uErro.h"
-
-#if __has_include("uTParametro.h")
 #include "uTParametro.h"
-#define KESTRA_TEM_TPARAMETRO 1
-#endif
 
 namespace {
 
@@ -15,11 +10,7 @@ const QChar STX(0x02);
 
 QString lerIdentCD()
 {
-#ifdef KESTRA_TEM_TPARAMETRO
     return TParametro::PegarParametro(QStringLiteral("IdentCD"));
-#else
-    throw Erro(QStringLiteral("[TParametro] Parâmetro \"IdentCD\" não encontrado!"));
-#endif
 }
 
 } // namespace
