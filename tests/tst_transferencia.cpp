@@ -676,6 +676,17 @@ private slots:
         QCOMPARE(seguro.requisicoes().size(), 1);
     }
 
+    // The stand-in's own manifest, as the transfer window is tried by hand.
+    void demonstracao()
+    {
+        m_bus->configurarDemonstracao();
+        auto t = transferencia();
+        t->Consultar(QStringLiteral("0000000000024"), pastaRespostas());
+        QCOMPARE((QList<int>{t->Qtde(), t->Processados(), t->Disponivel()}), (QList<int>{3, 1, 2}));
+        QCOMPARE(t->naturezas().size(), 2);
+        QCOMPARE(t->Confirmar(t->naturezas().at(0)), QStringLiteral("Transferência registrada: 2 ressuprimentos."));
+    }
+
     // The password and the bodies that carry it never reach the log.
     void logSemSenhaNemCorpo()
     {

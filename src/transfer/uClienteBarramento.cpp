@@ -21,7 +21,11 @@ constexpr char AgenteUsuario[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) Appl
 
 struct ApagarDepois
 {
-    void operator()(QNetworkReply *resposta) const { resposta->deleteLater(); }
+    void operator()(QNetworkReply *resposta) const
+    {
+        resposta->disconnect();
+        resposta->deleteLater();
+    }
 };
 
 bool esquemaWeb(const QUrl &url)

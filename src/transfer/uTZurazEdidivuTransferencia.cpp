@@ -134,8 +134,9 @@ void TZurazEdidivuTransferencia::Consultar(const QString &codigoMinuta, const QS
     for (const TNaturezaMovimentacao &natureza : naturezas.NaturezaMovimentacao())
         m_naturezas.append(QString::number(natureza.CdMovOp()) + u' ' + natureza.DsMovOp());
 
-    LogInfo(QStringLiteral("Minuta %1 consultada: %2 ressuprimentos, %3 processados")
-                .arg(codigoMinuta)
+    // The code as typed may hold line breaks; escaped it stays on its log line.
+    LogInfo(QStringLiteral("Minuta \"%1\" consultada: %2 ressuprimentos, %3 processados")
+                .arg(EscaparTextoJson(codigoMinuta))
                 .arg(m_qtde)
                 .arg(m_processados));
 }
