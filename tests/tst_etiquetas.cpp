@@ -193,6 +193,7 @@ private slots:
         QTest::newRow("ascii") << "N:123 ^FS\r\n" << QByteArray("N:123 ^FS\r\n");
         QTest::newRow("acentos") << "ÇÃOçãoéÁ" << QByteArray("\xC7\xC3O\xE7\xE3o\xE9\xC1");
         QTest::newRow("só no 1252") << "€–—“”‘’…Š™" << QByteArray("\x80\x96\x97\x93\x94\x91\x92\x85\x8A\x99");
+        QTest::newRow("acento separado") << QString::fromUtf16(u"Joa\u0303o") << QByteArray("Jo\xE3o");
         QTest::newRow("fora do 1252") << "Ā中😀" << QByteArray("???");
         QTest::newRow("controle C1 sem lugar") << "\u0081" << QByteArray("?");
     }

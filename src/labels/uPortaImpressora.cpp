@@ -2,9 +2,11 @@
 
 #include "uErro.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -52,21 +54,44 @@ void escreverArquivo(const QString &caminho, bool dispositivo, const QByteArray 
         falhar(QStringLiteral("Não foi possível fechar \"%1\": %2").arg(caminho, arquivo.errorString()));
 }
 
+// Driven by a local event loop rather than the blocking waitFor* calls, which
+// Qt documents as unreliable on Windows; windows keep painting meanwhile,
+// while the operator's input waits.
 void enviarRede(const QString &host, quint16 porta, const QByteArray &dados)
 {
     const QString destino = host + u':' + QString::number(porta);
     QTcpSocket socket;
+    QEventLoop laco;
+    QTimer prazo;
+    prazo.setSingleShot(true);
+    bool conectado = false;
+    bool terminado = false;
+    QString falha;
+    const auto terminar = [&](const QString &motivo) {
+        if (falha.isEmpty())
+            falha = motivo;
+        terminado = true;
+        laco.quit();
+    };
+    QObject::connect(&socket, &QTcpSocket::connected, &laco, [&] {
+        conectado = true;
+        prazo.start(TempoLimiteRedeMs);
+        socket.write(dados);
+        socket.disconnectFromHost(); // closes once everything has gone out
+    });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &laco, [&] { terminar({}); });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &laco, [&] { terminar(socket.errorString()); });
+    QObject::connect(&prazo, &QTimer::timeout, &laco, [&] {
+        terminar(conectado ? QStringLiteral("tempo esgotado enviando") : QStringLiteral("tempo esgotado conectando"));
+    });
+    prazo.start(TempoLimiteRedeMs);
     socket.connectToHost(host, porta);
-    if (!socket.waitForConnected(TempoLimiteRedeMs))
-        falhar(QStringLiteral("Não foi possível conectar a %1: %2").arg(destino, socket.errorString()));
-    socket.write(dados);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(TempoLimiteRedeMs))
-            falhar(QStringLiteral("Não foi possível enviar a %1: %2").arg(destino, socket.errorString()));
+    if (!terminado)
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!falha.isEmpty()) {
+        socket.abort();
+        falhar(QStringLiteral("Falha na impressora de rede %1: %2").arg(destino, falha));
     }
-    socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState && !socket.waitForDisconnected(TempoLimiteRedeMs))
-        falhar(QStringLiteral("Não foi possível encerrar a conexão com %1: %2").arg(destino, socket.errorString()));
 }
 
 #ifdef Q_OS_WIN

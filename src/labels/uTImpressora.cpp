@@ -52,8 +52,11 @@ QString NomeModeloImpressora(int modelo)
     return ModeloImpressoraValido(modelo) ? nomesModelos.at(modelo) : QString();
 }
 
-QByteArray CodificarWindows1252(const QString &texto)
+QByteArray CodificarWindows1252(const QString &textoRecebido)
 {
+    // A letter and its accent stored as two characters become the one
+    // accented letter the code page has.
+    const QString texto = textoRecebido.normalized(QString::NormalizationForm_C);
     QByteArray bytes;
     bytes.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
