@@ -1183,3 +1183,18 @@ select prd.cdProduto as CdProduto,
   join tbLote lot on lot.cdLote = est.cdLote
   join tbProduto prd on prd.cdProduto = lot.cdProduto
  group by prd.cdProduto, prd.nmProduto, lot.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento;
+
+-- ===================================================================================
+-- Hand-over of outbound orders to the enterprise system (ERP)
+-- ===================================================================================
+
+-- One row per hand-over of an order to the ERP. In production the warehouse's own
+-- procedure spIntegrarSaidaComERP does the hand-over; these databases keep a record
+-- of each call instead, so that it can be seen that it ran, once and when.
+-- SQLite has no procedures: the program writes this row itself.
+create table tbSaidaIntegracaoERP (
+  cdIntegracao integer primary key autoincrement,
+  cdSaida bigint not null,
+  DataHora datetime not null default (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
+);
+create index ixSaidaIntegracaoERPSaida on tbSaidaIntegracaoERP (cdSaida, DataHora);

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmCaixaStatus : public TDataModule
+// Statuses of a returnable box.
+class TdmCaixaStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmCaixaStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbCaixaStatus"), QStringLiteral("cdCaixaStatus"), QStringLiteral("nmCaixaStatus")})
+    {
+    }
 };

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmCaixaTipoStatus : public TDataModule
+// Statuses of a box type (2 is inactive).
+class TdmCaixaTipoStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmCaixaTipoStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbCaixaTipoStatus"), QStringLiteral("cdCaixaTipoStatus"), QStringLiteral("nmCaixaTipoStatus")})
+    {
+    }
 };

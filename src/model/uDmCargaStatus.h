@@ -1,9 +1,13 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmCargaStatus : public TDataModule
+// Statuses of a load.
+class TdmCargaStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmCargaStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbCargaStatus"), QStringLiteral("cdCargaStatus"), QStringLiteral("nmCargaStatus")})
+    {
+    }
 };

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmSaidaStatus : public TDataModule
+// Order statuses, derived from the statuses of the order's volumes.
+class TdmSaidaStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmSaidaStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbSaidaStatus"), QStringLiteral("cdSaidaStatus"), QStringLiteral("nmSaidaStatus")})
+    {
+    }
 };

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmSaidaTipo : public TDataModule
+// Order types (2 is cross docking).
+class TdmSaidaTipo : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmSaidaTipo(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbSaidaTipo"), QStringLiteral("cdSaidaTipo"), QStringLiteral("nmSaidaTipo")})
+    {
+    }
 };

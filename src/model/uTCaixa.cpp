@@ -1,0 +1,191 @@
+#include "uTCaixa.h"
+
+#include "uDmCaixa.h"
+#include "uErro.h"
+#include "uFuncoes.h"
+#include "uPersistencia.h"
+#include "uTHistorico.h"
+
+namespace {
+const QList<TCampo> CamposCaixa{{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},
+                                {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+                                {QStringLiteral("cdCaixaStatus"), TipoCampo::Inteiro},
+                                {QStringLiteral("nmCaixaStatus"), TipoCampo::Texto},
+                                {QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro},
+                                {QStringLiteral("nmCaixaMotivoRetirada"), TipoCampo::Texto}};
+
+const QList<TCampo> CamposMotivo{{QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro},
+                                 {QStringLiteral("nmCaixaMotivoRetirada"), TipoCampo::Texto}};
+
+// Runs one statement on one box; the family logs its failures with the class
+// prefix before handing them on.
+void executarNaCaixa(const TComando &comando, const QString &prefixoErro = {})
+{
+    TdmCaixa &modulo = dm<TdmCaixa>();
+    try {
+        modulo.conexao().executar(comando);
+    } catch (const Erro &erro) {
+        LogError(QStringLiteral("[TCaixa] ") + prefixoErro + erro.mensagem());
+        if (prefixoErro.isEmpty())
+            throw;
+        throw Erro(prefixoErro + erro.mensagem());
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TCaixaMotivoRetirada
+
+TPacoteDados TCaixaMotivoRetirada::Pesquisar(QString pCodigo, QString pNome)
+{
+    TdmCaixaMotivoRetirada &modulo = dm<TdmCaixaMotivoRetirada>();
+    CuringaSeVazio(pNome);
+    if (pNome != u"%")
+        pNome = u'%' + pNome + u'%';
+    return modulo.conexao().consultar(
+        modulo.qryPesquisar().definir(u"pCodigo", CuringaSeVazio(pCodigo)).definir(u"pNome", pNome), CamposMotivo);
+}
+
+void TCaixaMotivoRetirada::Salvar(THistorico &pHistorico)
+{
+    TdmCaixaMotivoRetirada &modulo = dm<TdmCaixaMotivoRetirada>();
+    TConexao &conexao = modulo.conexao();
+    const QString nome = Nome().trimmed();
+    if (nome.isEmpty())
+        throw Erro(QStringLiteral("Informe o Nome do Motivo de Retirada de Caixa!"));
+    const TPacoteDados repetidos = conexao.consultar(
+        modulo.qryNomeRepetido().definir(u"pNmCaixaMotivoRetirada", nome).definir(u"pCdCaixaMotivoRetirada", Codigo()),
+        {{QStringLiteral("qtMotivos"), TipoCampo::Inteiro}});
+    if (repetidos.linha(0).inteiro(u"qtMotivos") > 0)
+        throw Erro(QStringLiteral("Motivo inválido!\rJá existe outro motivo registrado com essa descrição."));
+    SetNome(nome);
+    const QString texto = (Codigo() == 0 ? QStringLiteral("Cadastro de Novo Motivo de Retirada de Caixa: ")
+                                         : QStringLiteral("Alteração do Motivo de Retirada de Caixa: "))
+                          + nome;
+    Persistencia::SalvarComHistorico(conexao, pHistorico, texto, [&]() -> qint64 {
+        if (Codigo() == 0) {
+            SetCodigo(conexao
+                          .consultar(modulo.qryInserir().definir(u"pNmCaixaMotivoRetirada", nome),
+                                     {{QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro}})
+                          .linha(0)
+                          .inteiro(u"cdCaixaMotivoRetirada"));
+        } else {
+            conexao.executar(modulo.qryAlterar()
+                                 .definir(u"pNmCaixaMotivoRetirada", nome)
+                                 .definir(u"pCdCaixaMotivoRetirada", Codigo()));
+        }
+        return Codigo();
+    });
+}
+
+void TCaixaMotivoRetirada::Excluir(int pCodigo, THistorico &pHistorico)
+{
+    TdmCaixaMotivoRetirada &modulo = dm<TdmCaixaMotivoRetirada>();
+    try {
+        Persistencia::ExcluirComHistorico(
+            modulo.conexao(), pHistorico, pCodigo, QStringLiteral("Exclusão do Motivo de Retirada de Caixa"),
+            QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste Motivo."), [&] {
+                modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdCaixaMotivoRetirada", pCodigo));
+            });
+    } catch (const ErroBanco &) {
+        throw;
+    } catch (const Erro &erro) {
+        LogError(QStringLiteral("[TCaixaMotivoRetirada] ") + erro.mensagem());
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TCaixa
+
+std::unique_ptr<TCaixa> TCaixa::Carregar(qint64 pCodigo)
+{
+    TdmCaixa &modulo = dm<TdmCaixa>();
+    const TPacoteDados dados =
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixa", pCodigo), CamposCaixa);
+    if (dados.vazio())
+        return nullptr;
+    const TPacoteDados::Linha linha = dados.linha(0);
+    auto caixa = std::make_unique<TCaixa>(linha.inteiro64(u"cdCaixa"));
+    caixa->FTipo.definirCodigo(linha.inteiro(u"cdCaixaTipo"));
+    caixa->FStatus = TCaixaStatus(linha.inteiro(u"cdCaixaStatus"), linha.texto(u"nmCaixaStatus"));
+    const int motivo = linha.inteiro(u"cdCaixaMotivoRetirada");
+    if (motivo != 0)
+        caixa->FMotivoRetirada.emplace(motivo, linha.texto(u"nmCaixaMotivoRetirada"));
+    return caixa;
+}
+
+std::unique_ptr<TCaixa> TCaixa::PegarCaixa(qint64 pCodigo)
+{
+    auto caixa = Carregar(pCodigo);
+    if (!caixa) {
+        const QString mensagem = QStringLiteral("Código da Caixa não encontrado!");
+        LogError(QStringLiteral("[TCaixa] ") + mensagem);
+        throw Erro(mensagem);
+    }
+    return caixa;
+}
+
+std::unique_ptr<TCaixa> TCaixa::GetCaixa(qint64 pCodigo)
+{
+    return Carregar(pCodigo);
+}
+
+void TCaixa::RegistrarRetorno(qint64 pCodigoCaixa)
+{
+    executarNaCaixa(dm<TdmCaixa>().qryRegistrarRetorno().definir(u"pCdCaixa", pCodigoCaixa),
+                    QStringLiteral("Erro: "));
+}
+
+void TCaixa::InserirCaixa(int pCodigoTipo, qint64 pCodigoCaixa)
+{
+    TdmCaixa &modulo = dm<TdmCaixa>();
+    try {
+        TTransacao transacao(modulo.conexao());
+        const int alteradas = modulo.conexao().executar(
+            modulo.qryReativarCaixa().definir(u"pCdCaixaTipo", pCodigoTipo).definir(u"pCdCaixa", pCodigoCaixa));
+        if (alteradas == 0)
+            modulo.conexao().executar(
+                modulo.qryInserirCaixa().definir(u"pCdCaixa", pCodigoCaixa).definir(u"pCdCaixaTipo", pCodigoTipo));
+        transacao.confirmar();
+    } catch (const Erro &erro) {
+        LogError(QStringLiteral("[TCaixa] ") + erro.mensagem());
+        throw;
+    }
+}
+
+void TCaixa::ExcluirCaixa(qint64 pCodigoCaixa)
+{
+    TdmCaixa &modulo = dm<TdmCaixa>();
+    try {
+        modulo.conexao().executar(modulo.qryExcluirCaixa().definir(u"pCdCaixa", pCodigoCaixa));
+    } catch (const Erro &) {
+        LogError(QStringLiteral("[TCaixa] Operação não permitida! Esta Caixa possui histórico de uso e não pode ser "
+                                "exluída."));
+        throw Erro(QStringLiteral(
+            "Operação não permitida!\rEsta Caixa possui histórico de uso e não pode ser excluída. "));
+    }
+}
+
+void TCaixa::RetirarCaixa(int pCodigoMotivo, qint64 pCodigoCaixa)
+{
+    executarNaCaixa(dm<TdmCaixa>()
+                        .qryRetirarCaixa()
+                        .definir(u"pCdCaixaMotivoRetirada", pCodigoMotivo)
+                        .definir(u"pCdCaixa", pCodigoCaixa));
+}
+
+void TCaixa::RegistrarEmLoja(qint64 pCodigoCaixa)
+{
+    executarNaCaixa(dm<TdmCaixa>().qryRegistrarEmLoja().definir(u"pCdCaixa", pCodigoCaixa));
+}
+
+TPacoteDados TCaixa::Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal)
+{
+    TdmCaixa &modulo = dm<TdmCaixa>();
+    return modulo.conexao().consultar(modulo.qryPesquisar()
+                                          .definir(u"pCdCaixaInicial", pCodigoInicial)
+                                          .definir(u"pCdCaixaFinal", pCodigoFinal),
+                                      CamposCaixa);
+}

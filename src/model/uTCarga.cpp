@@ -1,0 +1,58 @@
+#include "uTCarga.h"
+
+#include "uDmCarga.h"
+#include "uErro.h"
+
+namespace {
+const QList<TCampo> CamposStatus{{QStringLiteral("cdCargaStatus"), TipoCampo::Inteiro},
+                                 {QStringLiteral("nmCargaStatus"), TipoCampo::Texto}};
+}
+
+std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
+{
+    TdmCarga &modulo = dm<TdmCarga>();
+    const TPacoteDados dados = modulo.conexao().consultar(
+        modulo.qryPegar().definir(u"pCdCarga", pCodigo),
+        {{QStringLiteral("cdCarga"), TipoCampo::Inteiro},
+         {QStringLiteral("dtInicial"), TipoCampo::DataHora},
+         {QStringLiteral("dtFinal"), TipoCampo::DataHora},
+         {QStringLiteral("dtExpedicao"), TipoCampo::DataHora},
+         {QStringLiteral("cdRota"), TipoCampo::Inteiro},
+         {QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
+         {QStringLiteral("cdCaminhao"), TipoCampo::Inteiro},
+         {QStringLiteral("cdCargaStatus"), TipoCampo::Inteiro},
+         {QStringLiteral("nmCargaStatus"), TipoCampo::Texto},
+         {QStringLiteral("VolumeCaminhao"), TipoCampo::Inteiro64},
+         {QStringLiteral("CapacidadeCaminhao"), TipoCampo::Inteiro64},
+         {QStringLiteral("VolumeCarga"), TipoCampo::Inteiro64},
+         {QStringLiteral("PesoCarga"), TipoCampo::Inteiro64}});
+    if (dados.vazio()) {
+        const QString mensagem = QStringLiteral("Código da Carga não encontrado!");
+        LogError(QStringLiteral("[TCarga] ") + mensagem);
+        throw Erro(mensagem);
+    }
+    const TPacoteDados::Linha linha = dados.linha(0);
+    auto carga = std::make_unique<TCarga>();
+    carga->FCodigo = linha.inteiro(u"cdCarga");
+    carga->FDataInicial = linha.dataHora(u"dtInicial");
+    carga->FDataFinal = linha.dataHora(u"dtFinal");
+    carga->FDataExpedicao = linha.dataHora(u"dtExpedicao");
+    carga->FCodigoRota = linha.inteiro(u"cdRota");
+    carga->FCodigoMotorista = linha.inteiro(u"cdMotorista");
+    carga->FCodigoCaminhao = linha.inteiro(u"cdCaminhao");
+    carga->FStatus = TCargaStatus(linha.inteiro(u"cdCargaStatus"), linha.texto(u"nmCargaStatus"));
+    carga->FVolumeCaminhao = linha.inteiro64(u"VolumeCaminhao");
+    carga->FCapacidadeCaminhao = linha.inteiro64(u"CapacidadeCaminhao");
+    carga->FVolumeCarga = linha.inteiro64(u"VolumeCarga");
+    carga->FPesoCarga = linha.inteiro64(u"PesoCarga");
+    return carga;
+}
+
+void TCarga::AtualizarStatus()
+{
+    TdmCarga &modulo = dm<TdmCarga>();
+    const TPacoteDados dados =
+        modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdCarga", FCodigo), CamposStatus);
+    if (!dados.vazio())
+        FStatus = TCargaStatus(dados.linha(0).inteiro(u"cdCargaStatus"), dados.linha(0).texto(u"nmCargaStatus"));
+}
