@@ -1,9 +1,14 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmUsuarioStatus : public TDataModule
+// The states of a user (1 active, 2 inactive).
+class TdmUsuarioStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmUsuarioStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbUsuarioStatus"), QStringLiteral("cdUsuarioStatus"),
+                                        QStringLiteral("nmUsuarioStatus")})
+    {
+    }
 };

@@ -1,0 +1,45 @@
+#include "uDmUsuarioPerfil.h"
+
+#include "uDialeto.h"
+#include "uPersistencia.h"
+
+TdmUsuarioPerfil::TdmUsuarioPerfil(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+
+    // Profile 0 ("no profile") is not offered to be chosen or changed.
+    m_qryPesquisar = QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil "
+                                    "where cdPerfil > 0 and %1 like :pCdPerfil and %2")
+                         .arg(d.comoTexto(QStringLiteral("cdPerfil")),
+                              d.contemSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil")));
+    m_qryPegarPerfil = QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil where cdPerfil = :pCdPerfil");
+    m_qryListarModulos = QStringLiteral(
+        "select case when upm.cdModulo is null then 0 else 1 end as Ativo, mdl.cdModulo, mdl.nmModulo "
+        "from tbModulo mdl "
+        "left join tbUsuarioPerfilModulo upm on upm.cdModulo = mdl.cdModulo and upm.cdPerfil = :pCdPerfil "
+        "order by mdl.cdModulo");
+    m_qryListarFuncoes = QStringLiteral(
+        "select case when upf.cdFuncao is null then 0 else 1 end as Ativo, fun.cdFuncao, fun.nmFuncao "
+        "from tbFuncao fun "
+        "left join tbUsuarioPerfilFuncao upf on upf.cdFuncao = fun.cdFuncao and upf.cdPerfil = :pCdPerfil "
+        "order by fun.cdFuncao");
+    m_qryPegarModulo = QStringLiteral("select nmModulo from tbModulo where cdModulo = :pCdModulo");
+    m_qryPegarFuncao = QStringLiteral("select nmFuncao from tbFuncao where cdFuncao = :pCdFuncao");
+    // Names are compared as the shared database's collation does: without
+    // regard to case.
+    m_qryOutroComMesmoNome =
+        QStringLiteral("select cdPerfil from tbUsuarioPerfil where %1 and cdPerfil <> :pCdPerfil")
+            .arg(d.iguaisSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil")));
+    m_qrySalvarNovo = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbUsuarioPerfil"),
+                                                            QStringLiteral("cdPerfil"), {QStringLiteral("nmPerfil")},
+                                                            {QStringLiteral(":pNmPerfil")});
+    m_qrySalvarAlteracao = QStringLiteral("update tbUsuarioPerfil set nmPerfil = :pNmPerfil where cdPerfil = :pCdPerfil");
+    m_qryLimparModulos = QStringLiteral("delete from tbUsuarioPerfilModulo where cdPerfil = :pCdPerfil");
+    m_qryInserirModulo =
+        QStringLiteral("insert into tbUsuarioPerfilModulo (cdPerfil, cdModulo) values (:pCdPerfil, :pCdModulo)");
+    m_qryLimparFuncoes = QStringLiteral("delete from tbUsuarioPerfilFuncao where cdPerfil = :pCdPerfil");
+    m_qryInserirFuncao =
+        QStringLiteral("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (:pCdPerfil, :pCdFuncao)");
+    m_qryUsuariosDoPerfil = QStringLiteral("select count(*) as Quantidade from tbUsuario where cdPerfil = :pCdPerfil");
+    m_qryExcluir = QStringLiteral("delete from tbUsuarioPerfil where cdPerfil = :pCdPerfil");
+}
