@@ -725,7 +725,10 @@ void ExportarPlanilha(const TPlanilha &planilha)
         caminho += QStringLiteral(".xls");
 
     const QByteArray conteudo = ConteudoPlanilha(planilha);
+    // Written whole or not at all: a failure keeps the file that was there.
+    // Where the folder refuses the temporary copy, the file is written directly.
     QSaveFile arquivo(caminho);
+    arquivo.setDirectWriteFallback(true);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
         throw Erro(QStringLiteral("Não foi possível gravar o arquivo!\r") + QDir::toNativeSeparators(caminho));
 
