@@ -7,6 +7,8 @@
 #include "uPrompt.h"
 #include "uPromptQt.h"
 
+#include <QTimer>
+
 int main(int argc, char *argv[])
 {
     TAplicacao aplicacao(argc, argv);
@@ -29,7 +31,11 @@ int main(int argc, char *argv[])
     int resultado = 0;
     {
         TfrmPrincipal janela;
+        QObject::connect(&janela, &TfrmPrincipal::encerrarPrograma, &aplicacao, [] { QCoreApplication::exit(0); },
+                         Qt::QueuedConnection);
         janela.show();
+        // After the window is on screen, so that the login dialog sits above it.
+        QTimer::singleShot(0, &janela, &TfrmPrincipal::IniciarSessao);
         resultado = aplicacao.exec();
     }
     ModulosDados::Destruir();

@@ -1,12 +1,64 @@
 #include "uFrmPrincipal.h"
 
 #include "uAmbiente.h"
+#include "uErro.h"
+#include "uFrmConfigurarEstacao.h"
+#include "uLoggerSingleton.h"
+#include "uPrompt.h"
 
-#include <QMdiArea>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
-TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
+TfrmPrincipal::TfrmPrincipal(QWidget *parent) : TfrmPadraoPrincipal(parent)
 {
-    setWindowTitle(Ambiente::TituloJanelaPrincipal);
-    setCentralWidget(new QMdiArea(this));
-    resize(1024, 700);
+    vgCodigoModulo = Ambiente::CodigoModulo;
+
+    QMenu *configurar = menuBar()->findChild<QMenu *>(QStringLiteral("mnConfigurar"));
+    QAction *estacao = configurar->addAction(QStringLiteral("&Estação"));
+    estacao->setObjectName(QStringLiteral("Estao1"));
+    connect(estacao, &QAction::triggered, this, &TfrmPrincipal::Estao1Click);
+
+    QMenu *conferir = AdicionarMenu(QStringLiteral("&Conferir"));
+    QAction *saida = conferir->addAction(QStringLiteral("&Saída"));
+    saida->setObjectName(QStringLiteral("Saida1"));
+    connect(saida, &QAction::triggered, this, &TfrmPrincipal::Saida1Click);
+    QAction *transferencia = conferir->addAction(QStringLiteral("Transferência"));
+    transferencia->setObjectName(QStringLiteral("MnConfTransferencia"));
+    connect(transferencia, &QAction::triggered, this, &TfrmPrincipal::MnConfTransferenciaClick);
+
+    QMenu *relatorios = AdicionarMenu(QStringLiteral("&Relatórios"));
+    QAction *etiquetas = relatorios->addAction(QStringLiteral("Imprimir &Etiquetas"));
+    etiquetas->setObjectName(QStringLiteral("ImprimirEtiquetas1"));
+    connect(etiquetas, &QAction::triggered, this, &TfrmPrincipal::ImprimirEtiquetas1Click);
+    QMenu *saidas = relatorios->addMenu(QStringLiteral("&Saídas"));
+    QAction *relatorioSaida = saidas->addAction(QStringLiteral("&Saída"));
+    relatorioSaida->setObjectName(QStringLiteral("Saida2"));
+    connect(relatorioSaida, &QAction::triggered, this, &TfrmPrincipal::Saida2Click);
+    QAction *volume = saidas->addAction(QStringLiteral("&Volume"));
+    volume->setObjectName(QStringLiteral("Volume1"));
+    connect(volume, &QAction::triggered, this, &TfrmPrincipal::Volume1Click);
+
+    // Windows still to come are present but disabled.
+    for (QAction *pendente : {saida, transferencia, etiquetas, relatorioSaida, volume})
+        pendente->setEnabled(false);
 }
+
+QAction *TfrmPrincipal::AcaoMenu(const QString &nome) const
+{
+    return findChild<QAction *>(nome);
+}
+
+void TfrmPrincipal::Estao1Click()
+{
+    try {
+        AbrirFilha(m_frmConfigurarEstacao, [](TfrmConfigurarEstacao &janela) { janela.ValidarAcesso(); });
+    } catch (const Erro &erro) {
+        LogErrorRaise(erro.mensagem());
+    }
+}
+void TfrmPrincipal::Saida1Click() {}
+void TfrmPrincipal::MnConfTransferenciaClick() {}
+void TfrmPrincipal::ImprimirEtiquetas1Click() {}
+void TfrmPrincipal::Saida2Click() {}
+void TfrmPrincipal::Volume1Click() {}

@@ -1,12 +1,28 @@
 #pragma once
 
-#include <QMainWindow>
+#include "uFrmPadraoPrincipal.h"
 
-// The main window of the program.
-class TfrmPrincipal : public QMainWindow
+#include <QPointer>
+
+// The main window of this program: module 9 and its menus Conferir and
+// Relatórios. Each menu keeps at most one instance of its window.
+class TfrmPrincipal : public TfrmPadraoPrincipal
 {
     Q_OBJECT
 
 public:
     explicit TfrmPrincipal(QWidget *parent = nullptr);
+
+    // Menu handlers (public for tests).
+    void Estao1Click();
+    void Saida1Click();
+    void MnConfTransferenciaClick();
+    void ImprimirEtiquetas1Click();
+    void Saida2Click();
+    void Volume1Click();
+
+    QAction *AcaoMenu(const QString &nome) const;
+
+private:
+    QPointer<class TfrmConfigurarEstacao> m_frmConfigurarEstacao;
 };

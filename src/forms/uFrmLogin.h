@@ -1,0 +1,48 @@
+#pragma once
+
+#include "uFrmPadrao.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <memory>
+
+class TUsuario;
+
+// The login that starts every use of the program: user code, password, and
+// the checks of password, status and module.
+class TfrmLogin : public TfrmPadrao
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmLogin(const TContextoLogin &contexto, QWidget *parent = nullptr);
+    ~TfrmLogin() override;
+
+    // The validated user, handed to the caller after OK.
+    std::unique_ptr<TUsuario> EntregarUsuario();
+
+    QLineEdit *edtCodigo;
+    QLineEdit *edtSenha;
+    QLabel *LblUsuario;
+    QLabel *LblApplication;
+    QLabel *LblVersao;
+    QLabel *LblServidor;
+    QToolButton *ImgBtnOk;
+    QToolButton *ImgBtnCancelar;
+    QToolButton *btnPesquisar;
+
+    void CarregarUsuario();
+    void Acessar();
+
+protected:
+    bool TeclaAntesDosControles(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    void pesquisarUsuario();
+
+    std::unique_ptr<TUsuario> tmpUsuario;
+    int vgCodigoModulo;
+};

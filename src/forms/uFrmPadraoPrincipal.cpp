@@ -1,0 +1,338 @@
+#include "uFrmPadraoPrincipal.h"
+
+#include "uAmbiente.h"
+#include "uConfiguracao.h"
+#include "uErro.h"
+#include "uFrmLogin.h"
+#include "uFrmSobre.h"
+#include "uFrmUsuarioAlterarSenha.h"
+#include "uIniFile.h"
+#include "uLoggerSingleton.h"
+#include "uModulosDados.h"
+#include "uPrompt.h"
+#include "uTImpressora.h"
+#include "uTModulo.h"
+#include "uTUsuario.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+// The program's purple (colour value 5905985: red 65, green 30, blue 90).
+const QColor Roxo(65, 30, 90);
+const QUrl PaginaDoFabricante(QStringLiteral("https://www.kestra.com.br"));
+} // namespace
+
+TfrmPadraoPrincipal::TfrmPadraoPrincipal(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(Ambiente::TituloJanelaPrincipal);
+    m_area = new QMdiArea(this);
+    m_area->setBackground(Roxo);
+    setCentralWidget(m_area);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
+
+    vgNomeComputador = NomeComputador();
+    vgPath = Ambiente::PastaPrograma();
+    criarBarraDeFerramentas();
+    criarBarraDeStatus();
+    criarMenus();
+    LerConfiguracaoImpressora();
+    HabilitarAtalhos();
+    resize(1200, 800);
+}
+
+TfrmPadraoPrincipal::~TfrmPadraoPrincipal()
+{
+    // Child windows hold the session's user and printer: they go first.
+    m_area->closeAllSubWindows();
+    const auto filhas = m_area->subWindowList();
+    qDeleteAll(filhas);
+}
+
+TContextoLogin TfrmPadraoPrincipal::Contexto() const
+{
+    TContextoLogin contexto;
+    contexto.usuario = vgUsuario.get();
+    contexto.impressora = vgImpressora.get();
+    contexto.nomeComputador = vgNomeComputador;
+    contexto.pasta = vgPath;
+    contexto.codigoModulo = vgCodigoModulo;
+    return contexto;
+}
+
+void TfrmPadraoPrincipal::criarBarraDeFerramentas()
+{
+    m_barra = addToolBar(QStringLiteral("Ações"));
+    m_barra->setMovable(false);
+    m_barra->setIconSize(QSize(32, 32));
+    m_barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    struct TBotao
+    {
+        TAtalho atalho;
+        QStyle::StandardPixmap icone;
+        QString texto;
+        QString dica;
+        QKeySequence tecla;
+    };
+    const QList<TBotao> botoes{
+        {TAtalho::aNovo, QStyle::SP_FileIcon, QStringLiteral("Novo"), QStringLiteral("Novo"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {TAtalho::aSalvar, QStyle::SP_DialogSaveButton, QStringLiteral("Salvar"), QStringLiteral("Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+        // Esc has its own action below: it reaches the child even while grey.
+        {TAtalho::aCancelar, QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), QKeySequence()},
+        {TAtalho::aExcluir, QStyle::SP_TrashIcon, QStringLiteral("Excluir"), QStringLiteral("Excluir"), QKeySequence()},
+        {TAtalho::aPesquisar, QStyle::SP_FileDialogContentsView, QStringLiteral("Pesquisar"), QStringLiteral("Pesquisar/Atualizar"), QKeySequence(Qt::Key_F5)},
+        {TAtalho::aImprimir, QStyle::SP_FileDialogDetailedView, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {TAtalho::aExportar, QStyle::SP_ArrowDown, QStringLiteral("Exportar"), QStringLiteral("Exportar"), QKeySequence(Qt::Key_F12)},
+    };
+    for (const TBotao &botao : botoes) {
+        auto *acao = m_barra->addAction(style()->standardIcon(botao.icone), botao.texto);
+        acao->setToolTip(botao.dica);
+        acao->setShortcut(botao.tecla);
+        // Shortcuts follow the active child window; Esc reaches it even when
+        // its button is grey.
+        acao->setShortcutContext(Qt::WindowShortcut);
+        const TAtalho atalho = botao.atalho;
+        connect(acao, &QAction::triggered, this, [this, atalho] { executarNaFilha(atalho); });
+        m_acoes.insert(atalho, acao);
+    }
+    m_barra->addSeparator();
+    auto *login = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogYesButton), QStringLiteral("LogOn"));
+    connect(login, &QAction::triggered, this, &TfrmPadraoPrincipal::trocarUsuario);
+    auto *contato = m_barra->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                                       QStringLiteral("Contato Kestra"));
+    connect(contato, &QAction::triggered, this, [] { QDesktopServices::openUrl(PaginaDoFabricante); });
+    auto *sair = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Fechar"));
+    connect(sair, &QAction::triggered, this, &QWidget::close);
+    // F1 opens the help page shipped beside the program.
+    auto *ajuda = new QAction(this);
+    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(ajuda);
+    connect(ajuda, &QAction::triggered, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(vgPath + QStringLiteral("WMSKestra.html"))); });
+    auto *esc = new QAction(this);
+    esc->setShortcut(QKeySequence(Qt::Key_Escape));
+    esc->setShortcutContext(Qt::WindowShortcut);
+    addAction(esc);
+    connect(esc, &QAction::triggered, this, [this] { executarNaFilha(TAtalho::aCancelar); });
+}
+
+void TfrmPadraoPrincipal::criarBarraDeStatus()
+{
+    const QList<QPair<QString, int>> paineis{{QStringLiteral("Versão:"), 150},
+                                              {QStringLiteral("Servidor:"), 400},
+                                              {QStringLiteral("Usuário:"), 300},
+                                              {QStringLiteral("Hours"), 120}};
+    for (int i = 0; i < paineis.size(); ++i) {
+        auto *painel = new QLabel(paineis[i].first, this);
+        painel->setMinimumWidth(paineis[i].second);
+        statusBar()->addWidget(painel, i == 2 ? 1 : 0);
+        m_paineis.append(painel);
+    }
+    m_relogio.setInterval(1000);
+    connect(&m_relogio, &QTimer::timeout, this,
+            [this] { m_paineis[3]->setText(TextoRelogio(QDateTime::currentDateTime())); });
+    m_relogio.start();
+    m_paineis[3]->setText(TextoRelogio(QDateTime::currentDateTime()));
+}
+
+QString TfrmPadraoPrincipal::TextoRelogio(const QDateTime &momento)
+{
+    return momento.toString(QStringLiteral("dd/MM/yyyy hh:mm")) + u'h';
+}
+
+QString TfrmPadraoPrincipal::TextoPainel(int painel) const
+{
+    return m_paineis.value(painel) ? m_paineis[painel]->text() : QString();
+}
+
+QMenu *TfrmPadraoPrincipal::AdicionarMenu(const QString &titulo)
+{
+    return menuBar()->addMenu(titulo);
+}
+
+void TfrmPadraoPrincipal::criarMenus()
+{
+    QMenu *configurar = AdicionarMenu(QStringLiteral("Confi&gurar"));
+    configurar->setObjectName(QStringLiteral("mnConfigurar"));
+    QMenu *sair = AdicionarMenu(QStringLiteral("&Sair"));
+    connect(sair->addAction(QStringLiteral("&Alterar Senha")), &QAction::triggered, this,
+            &TfrmPadraoPrincipal::AlterarSenhaUsuario);
+    connect(sair->addAction(QStringLiteral("Alterar &Usuário")), &QAction::triggered, this,
+            &TfrmPadraoPrincipal::trocarUsuario);
+    connect(sair->addAction(QStringLiteral("&Sair")), &QAction::triggered, this, &QWidget::close);
+    sair->addSeparator();
+    sair->addAction(QStringLiteral("Notas da Versão"));
+    connect(sair->addAction(QStringLiteral("Sobre")), &QAction::triggered, this, [this] {
+        TfrmSobre sobre(this);
+        sobre.exec();
+    });
+}
+
+QMdiSubWindow *TfrmPadraoPrincipal::MostrarFilha(TfrmPadrao *janela)
+{
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    connect(janela, &TfrmPadrao::atalhosAlterados, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
+    QMdiSubWindow *moldura = m_area->addSubWindow(janela);
+    moldura->setAttribute(Qt::WA_DeleteOnClose);
+    connect(janela, &TfrmPadrao::fechada, moldura, &QMdiSubWindow::close);
+    janela->show();
+    moldura->show();
+    m_area->setActiveSubWindow(moldura);
+    HabilitarAtalhos();
+    return moldura;
+}
+
+void TfrmPadraoPrincipal::AtivarFilha(TfrmPadrao *janela)
+{
+    for (QMdiSubWindow *moldura : m_area->subWindowList()) {
+        if (moldura->widget() == janela)
+            m_area->setActiveSubWindow(moldura);
+    }
+}
+
+TfrmPadrao *TfrmPadraoPrincipal::FilhaAtiva() const
+{
+    QMdiSubWindow *ativa = m_area->activeSubWindow();
+    return ativa ? qobject_cast<TfrmPadrao *>(ativa->widget()) : nullptr;
+}
+
+void TfrmPadraoPrincipal::HabilitarAtalhos()
+{
+    for (QAction *acao : std::as_const(m_acoes))
+        acao->setEnabled(false);
+    if (TfrmPadrao *filha = FilhaAtiva()) {
+        for (TAtalho atalho : filha->Atalhos())
+            m_acoes.value(atalho)->setEnabled(true);
+    }
+}
+
+void TfrmPadraoPrincipal::executarNaFilha(TAtalho atalho)
+{
+    TfrmPadrao *filha = FilhaAtiva();
+    if (!filha)
+        return;
+    try {
+        switch (atalho) {
+        case TAtalho::aNovo:
+            filha->Novo();
+            break;
+        case TAtalho::aSalvar:
+            filha->Salvar();
+            break;
+        case TAtalho::aCancelar:
+            filha->Cancelar();
+            break;
+        case TAtalho::aExcluir:
+            filha->Excluir();
+            break;
+        case TAtalho::aPesquisar:
+            filha->Pesquisar();
+            break;
+        case TAtalho::aImprimir:
+            filha->Imprimir();
+            break;
+        case TAtalho::aExportar:
+            filha->Exportar();
+            break;
+        }
+    } catch (const Abortar &) {
+    } catch (const Erro &erro) {
+        MostrarErroAplicacao(erro.mensagem());
+    }
+}
+
+void TfrmPadraoPrincipal::LerConfiguracaoImpressora()
+{
+    try {
+        vgImpressora = TImpressora::LerConfiguracaoImpressora(TIniFile(vgPath + Configuracao::NomeArquivo));
+    } catch (const Erro &) {
+        vgImpressora.reset();
+    }
+}
+
+bool TfrmPadraoPrincipal::EfetuarLogin()
+{
+    std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(Contexto(), this));
+    vgUsuario.reset();
+    const bool aceito = login->exec() == QDialog::Accepted;
+    if (aceito) {
+        vgUsuario = login->EntregarUsuario();
+        m_paineis[2]->setText(QStringLiteral("Usuário: ") + vgUsuario->Nome());
+    }
+    try {
+        RegistrarVersaoModulo();
+    } catch (const Erro &erro) {
+        MostrarErroAplicacao(erro.mensagem());
+    }
+    if (!aceito) {
+        LiberarSessao();
+        emit encerrarPrograma();
+        return false;
+    }
+    if (vgUsuario->UsaSenhaPadrao()) {
+        TPrompt::Atual().Mensagem(QStringLiteral("Você está usando o sistema pela primeira vez.\rAltere a senha padrão "
+                                                 "antes de acessar o sistema"),
+                                  QStringLiteral("Alterar Senha"), TPrompt::Icone::Aviso);
+        AlterarSenhaUsuario();
+    }
+    return vgUsuario != nullptr;
+}
+
+void TfrmPadraoPrincipal::AlterarSenhaUsuario()
+{
+    std::unique_ptr<TfrmUsuarioAlterarSenha> dialogo(CriarJanela<TfrmUsuarioAlterarSenha>(Contexto(), this));
+    connect(dialogo.get(), &TfrmUsuarioAlterarSenha::encerrarPrograma, this, &TfrmPadraoPrincipal::encerrarPrograma);
+    dialogo->exec();
+}
+
+void TfrmPadraoPrincipal::RegistrarVersaoModulo()
+{
+    try {
+        TModulo::RegistrarVersaoModulo(vgCodigoModulo, VersaoPrograma());
+    } catch (const Erro &erro) {
+        LogErrorRaise(QStringLiteral("Ocorreu um erro ao atualizar o controle de Versão(") + erro.mensagem() + u')');
+    }
+}
+
+void TfrmPadraoPrincipal::LiberarSessao()
+{
+    m_area->closeAllSubWindows();
+    vgUsuario.reset();
+}
+
+void TfrmPadraoPrincipal::trocarUsuario()
+{
+    m_area->closeAllSubWindows();
+    EfetuarLogin();
+}
+
+void TfrmPadraoPrincipal::IniciarSessao()
+{
+    if (!EfetuarLogin())
+        return;
+    m_paineis[0]->setText(QStringLiteral("Versão: ") + VersaoPrograma());
+    m_paineis[1]->setText(QStringLiteral("Servidor/Banco: ") + TUsuario::ServerBD());
+}
+
+void TfrmPadraoPrincipal::closeEvent(QCloseEvent *evento)
+{
+    if (!m_fechamentoConfirmado) {
+        if (!TPrompt::Atual().Perguntar(QStringLiteral("Deseja SAIR do Quor WMS?"), QStringLiteral("Sair"))) {
+            evento->ignore();
+            return;
+        }
+    }
+    if (vgUsuario)
+        LogInfo(vgUsuario->Nome() + QStringLiteral(" encerrou a aplicação.\r\r"));
+    LiberarSessao();
+    evento->accept();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "uFrmPadrao.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class TUsuario;
+class TImpressora;
+
+// The frame shared by the WMS modules: child windows inside it, the toolbar
+// that drives the active child's record life cycle, the status bar with its
+// clock, the login and the session it holds for every window.
+class TfrmPadraoPrincipal : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmPadraoPrincipal(QWidget *parent = nullptr);
+    ~TfrmPadraoPrincipal() override;
+
+    // The context every window copies when it is created.
+    TContextoLogin Contexto() const;
+    TUsuario *Usuario() const { return vgUsuario.get(); }
+    TImpressora *Impressora() const { return vgImpressora.get(); }
+
+    // Puts a standard window inside the frame and shows it.
+    QMdiSubWindow *MostrarFilha(TfrmPadrao *janela);
+    TfrmPadrao *FilhaAtiva() const;
+
+    // What showing the window starts: the login, then the version and
+    // database panels.
+    void IniciarSessao();
+    // Runs the login dialog and installs its user; false when cancelled.
+    bool EfetuarLogin();
+    void AlterarSenhaUsuario();
+    void RegistrarVersaoModulo();
+    void LerConfiguracaoImpressora();
+    void HabilitarAtalhos();
+    void LiberarSessao();
+
+    QAction *Acao(TAtalho atalho) const { return m_acoes.value(atalho); }
+    QString TextoPainel(int painel) const;
+    // The clock panel's text for a moment, as "31/01/2024 14:05h".
+    static QString TextoRelogio(const QDateTime &momento);
+
+signals:
+    // The program must end (login cancelled, default password kept).
+    void encerrarPrograma();
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+    QMenu *AdicionarMenu(const QString &titulo);
+
+    // Opens a child window kept in a one-window slot: creates it when the
+    // slot is empty, runs the checks (again, for a window already open),
+    // shows it or brings it forward. A failing check frees the window, empties
+    // the slot and raises the same message again.
+    template<class T, class Verificacoes>
+    void AbrirFilha(QPointer<T> &slot, Verificacoes &&verificacoes)
+    {
+        const bool nova = !slot;
+        if (nova)
+            slot = CriarJanela<T>(Contexto());
+        try {
+            verificacoes(*slot);
+        } catch (const std::exception &) {
+            if (nova && slot)
+                delete slot.data();
+            throw;
+        }
+        if (nova)
+            MostrarFilha(slot);
+        else
+            AtivarFilha(slot);
+    }
+    void AtivarFilha(TfrmPadrao *janela);
+
+    int vgCodigoModulo = 0;
+    std::unique_ptr<TUsuario> vgUsuario;
+    std::unique_ptr<TImpressora> vgImpressora;
+    QString vgNomeComputador;
+    QString vgPath;
+    QMdiArea *m_area;
+
+private:
+    void criarBarraDeFerramentas();
+    void criarBarraDeStatus();
+    void criarMenus();
+    void executarNaFilha(TAtalho atalho);
+    void trocarUsuario();
+
+    QMap<TAtalho, QAction *> m_acoes;
+    QToolBar *m_barra = nullptr;
+    QList<QLabel *> m_paineis;
+    QTimer m_relogio;
+    bool m_fechamentoConfirmado = false;
+};

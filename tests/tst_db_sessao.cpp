@@ -1,0 +1,231 @@
+#include "TesteApoio.h"
+#include "uConfiguracao.h"
+#include "uErro.h"
+#include "uFrmAguarde.h"
+#include "uFrmConfigurarEstacao.h"
+#include "uFrmLogin.h"
+#include "uFrmPrincipal.h"
+#include "uFrmUsuarioAlterarSenha.h"
+#include "uFrmUsuarioValidar.h"
+#include "uIniFile.h"
+#include "uTImpressora.h"
+#include "uTUsuario.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+// The session windows on the demo database: login, authorisation, password
+// change, the workstation window and the main window's frame.
+class TstDbSessao : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TSessaoBanco> m_sessao;
+
+    static TContextoLogin contexto(TUsuario *usuario, TImpressora *impressora = nullptr)
+    {
+        TContextoLogin c;
+        c.usuario = usuario;
+        c.impressora = impressora;
+        c.nomeComputador = QStringLiteral("DOCA-TESTE");
+        c.pasta = Ambiente::PastaPrograma();
+        return c;
+    }
+
+    static QString mensagemDe(const std::function<void()> &acao)
+    {
+        try {
+            acao();
+        } catch (const Erro &erro) {
+            return erro.mensagem();
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase() { m_sessao = std::make_unique<TSessaoBanco>(TBancoTeste::Conteudo::Demo); }
+    void cleanupTestCase() { m_sessao.reset(); }
+
+    void login_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("supervisor") << "1" << "4321" << "";
+        QTest::newRow("senha errada") << "1" << "43210" << "[TfrmLogin] Senha inválida!";
+        QTest::newRow("código não numérico") << "abc" << "4321" << "[TfrmLogin] Código inválido!";
+        QTest::newRow("sem o módulo 9") << "5" << "5555"
+                                        << "[TfrmLogin] Acesso não permitido!\rO usuário informado não tem permissão "
+                                           "para acessar este Módulo.";
+        QTest::newRow("inativo") << "3" << "3333"
+                                 << "[TfrmLogin] Usuário inativo!\rO usuário informado está com o seu acesso inativado!";
+    }
+    void login()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, senha);
+        QFETCH(QString, mensagem);
+        std::unique_ptr<TfrmLogin> dialogo(CriarJanela<TfrmLogin>(contexto(nullptr)));
+        dialogo->edtCodigo->setText(codigo);
+        dialogo->edtSenha->setText(senha);
+        QCOMPARE(mensagemDe([&] { dialogo->Acessar(); }), mensagem);
+        if (mensagem.isEmpty()) {
+            QCOMPARE(dialogo->result(), int(QDialog::Accepted));
+            const auto usuario = dialogo->EntregarUsuario();
+            QVERIFY(usuario);
+            QCOMPARE(usuario->Codigo(), 1);
+        } else {
+            // refused: the password is emptied and the dialog stays open
+            QVERIFY(dialogo->edtSenha->text().isEmpty() || codigo == u"abc");
+            QCOMPARE(dialogo->result(), int(QDialog::Rejected));
+        }
+    }
+
+    void alterarSenhaRelataAUltimaFalha_data()
+    {
+        QTest::addColumn<QString>("atual");
+        QTest::addColumn<QString>("nova");
+        QTest::addColumn<QString>("confirmacao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("atual errada") << "x" << "nova1" << "nova1" << "Senha atual inválida!";
+        QTest::newRow("igual à atual") << "4321" << "4321" << "4321" << "A Nova Senha não pode ser igual a Senha Atual!";
+        QTest::newRow("vazia") << "4321" << "  " << "  " << "Preencha o campo Nova Senha!";
+        QTest::newRow("senha padrão") << "4321" << "123" << "123"
+                                      << "A Nova Senha não pode ser igual a senha padrão '123'";
+        QTest::newRow("confirmação vence as anteriores") << "x" << "nova1" << "nova2"
+                                                         << "Confirmação da nova senha não confere!";
+        QTest::newRow("tudo certo") << "4321" << "nova1" << "nova1" << "";
+    }
+    void alterarSenhaRelataAUltimaFalha()
+    {
+        QFETCH(QString, atual);
+        QFETCH(QString, nova);
+        QFETCH(QString, confirmacao);
+        QFETCH(QString, mensagem);
+        auto usuario = TUsuario::PegarUsuario(1);
+        std::unique_ptr<TfrmUsuarioAlterarSenha> dialogo(
+            CriarJanela<TfrmUsuarioAlterarSenha>(contexto(usuario.get())));
+        dialogo->edtSenhaAtual->setText(atual);
+        dialogo->edtNovaSenha->setText(nova);
+        dialogo->edtConfirmarNovaSenha->setText(confirmacao);
+        QCOMPARE(dialogo->VerificarSenhas(), mensagem);
+    }
+
+    void permissaoComAutorizadorSemAFuncao()
+    {
+        TPromptDeTeste prompt;
+        auto operador = TUsuario::PegarUsuario(2); // without function 58
+        std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(operador.get())));
+        prompt->responderPergunta(true);
+        // the authorising user (the operator again) lacks the function
+        QTimer::singleShot(0, [] {
+            auto *dialogo = qobject_cast<TfrmUsuarioValidar *>(QApplication::activeModalWidget());
+            QVERIFY(dialogo);
+            dialogo->edtCodigo->setText(QStringLiteral("2"));
+            dialogo->edtSenha->setText(QStringLiteral("1234"));
+            dialogo->Confirmar();
+        });
+        QCOMPARE(mensagemDe([&] { janela->ValidarPermissao(58); }),
+                 QStringLiteral("[TfrmConfigurarEstacao] Operação cancelada!\rUsuário sem permissão."));
+        QCOMPARE(prompt->interacoes.size(), 1); // the function question once, no second box
+        QCOMPARE(prompt->interacoes[0].texto,
+                 QStringLiteral("Função não permitida!\rVocê não tem permissão para executar essa função.\r"
+                                "Deseja solicitar autorização de outro usuário?"));
+
+        // a supervisor authorises it
+        prompt->responderPergunta(true);
+        QTimer::singleShot(0, [] {
+            auto *dialogo = qobject_cast<TfrmUsuarioValidar *>(QApplication::activeModalWidget());
+            QVERIFY(dialogo);
+            dialogo->edtCodigo->setText(QStringLiteral("1"));
+            dialogo->edtSenha->setText(QStringLiteral("4321"));
+            dialogo->Confirmar();
+        });
+        QCOMPARE(janela->ValidarPermissao(58), 1);
+    }
+
+    void configurarEstacao()
+    {
+        TPromptDeTeste prompt;
+        QFile::remove(Ambiente::PastaPrograma() + Configuracao::NomeArquivo);
+        auto supervisor = TUsuario::PegarUsuario(1);
+        TImpressora impressora;
+        std::unique_ptr<TfrmConfigurarEstacao> janela(
+            CriarJanela<TfrmConfigurarEstacao>(contexto(supervisor.get(), &impressora)));
+        QCOMPARE(janela->rdgImpressora->checkedId(), 0);
+        QCOMPARE(janela->edtPorta->text(), QStringLiteral("LPT1"));
+        QCOMPARE(janela->Atalhos(), (TAtalhos{TAtalho::aSalvar, TAtalho::aCancelar}));
+
+        janela->rdgImpressora->button(2)->setChecked(true);
+        QTest::keyClicks(janela->edtPorta, QStringLiteral("\b\b\b\b127.0.0.1:9100"));
+        janela->edtPorta->setText(QStringLiteral("\\\\srv\\zebra"));
+        janela->Salvar();
+        QCOMPARE(prompt->mensagens(), QStringList{QStringLiteral("Registro salvo com sucesso!")});
+        const TIniFile ini(Ambiente::PastaPrograma() + Configuracao::NomeArquivo);
+        QCOMPARE(Configuracao::LerModeloImpressora(ini), 2);
+        QCOMPARE(Configuracao::LerPortaImpressora(ini), QStringLiteral("\\\\SRV\\ZEBRA"));
+        // the running program prints with the new settings at once
+        QCOMPARE(int(impressora.Modelo()), 2);
+        QCOMPARE(impressora.Porta(), QStringLiteral("\\\\SRV\\ZEBRA"));
+    }
+
+    void configurarEstacaoSemDireito()
+    {
+        auto semDireito = TUsuario::PegarUsuario(2);
+        std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(semDireito.get())));
+        if (TUsuario::ValidarAcessoUserFunction(*semDireito, 11))
+            QSKIP("the demo operator holds function 11");
+        QCOMPARE(mensagemDe([&] { janela->ValidarAcesso(); }),
+                 QStringLiteral("[TfrmConfigurarEstacao] Acesso não permitido!\rVocê não tem permissão de acesso para "
+                                "esta função."));
+    }
+
+    void aguardeSubstituidoReabilitaAsJanelas()
+    {
+        QWidget janela;
+        janela.show();
+        MostrarAguarde();
+        QVERIFY(!janela.isEnabled());
+        MostrarAguarde(); // replaces the slot
+        QStringList textos;
+        for (int i = 0; i < 9; ++i) {
+            AguardeAtual()->Avancar();
+            textos << AguardeAtual()->Texto();
+        }
+        FecharAguarde();
+        QVERIFY(janela.isEnabled());
+        QCOMPARE(textos, (QStringList{"A", "AG", "AGU", "AGUA", "AGUAR", "AGUARD", "AGUARDE", "AGUARDE...", "A"}));
+    }
+
+    void principalSegueAFilhaAtiva()
+    {
+        TPromptDeTeste prompt;
+        TfrmPrincipal principal;
+        QCOMPARE(TfrmPrincipal::TextoRelogio(QDateTime(QDate(2024, 1, 31), QTime(14, 5, 30))),
+                 QStringLiteral("31/01/2024 14:05h"));
+        for (TAtalho atalho : {TAtalho::aNovo, TAtalho::aSalvar, TAtalho::aCancelar, TAtalho::aExcluir})
+            QVERIFY(!principal.Acao(atalho)->isEnabled());
+        principal.show();
+        auto *janela = CriarJanela<TfrmConfigurarEstacao>(principal.Contexto());
+        principal.MostrarFilha(janela);
+        QVERIFY(principal.Acao(TAtalho::aSalvar)->isEnabled());
+        QVERIFY(principal.Acao(TAtalho::aCancelar)->isEnabled());
+        QVERIFY(!principal.Acao(TAtalho::aNovo)->isEnabled());
+        QVERIFY(!principal.Acao(TAtalho::aExcluir)->isEnabled());
+
+        // closing asks; No keeps the window open
+        prompt->responderPergunta(false);
+        QVERIFY(!principal.close());
+        QCOMPARE(prompt->interacoes.last().texto, QStringLiteral("Deseja SAIR do Quor WMS?"));
+        prompt->responderPergunta(true);
+        QVERIFY(principal.close());
+    }
+};
+
+QTEST_MAIN(TstDbSessao)
+#include "tst_db_sessao.moc"
