@@ -1,9 +1,12 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmCaminhaoStatus : public TDataModule
+class TdmCaminhaoStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmCaminhaoStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbTransportadoraCaminhaoStatus"), QStringLiteral("cdCaminhaoStatus"), QStringLiteral("nmCaminhaoStatus")})
+    {
+    }
 };

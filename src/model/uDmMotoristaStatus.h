@@ -1,9 +1,12 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmMotoristaStatus : public TDataModule
+class TdmMotoristaStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmMotoristaStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbTransportadoraMotoristaStatus"), QStringLiteral("cdMotoristaStatus"), QStringLiteral("nmMotoristaStatus")})
+    {
+    }
 };

@@ -1,9 +1,57 @@
 #pragma once
 
+#include "uComando.h"
 #include "uDataModule.h"
 
+// Statements of the product family. Reads of products and barcodes never wait
+// for writers (READUNCOMMITTED on SQL Server; the other engines never block
+// readers).
 class TdmProduto : public TDataModule
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmProduto(TdmPrincipal &principal);
+
+    // The table hint that lets a read pass rows other sessions are writing.
+    static QString LeituraSemEspera(const TDialeto &dialeto);
+    // A text expression without its leading zeros, for barcode comparisons
+    // that ignore them; on PostgreSQL and SQLite the same expression as the
+    // index ixProdutoEANSemZeros.
+    static QString SemZerosAEsquerda(const TDialeto &dialeto, const QString &expressao);
+
+    TComando qryPegarProdutoConferencia() const { return TComando(m_qryPegarProdutoConferencia); }
+    TComando qryListarSaidas() const { return TComando(m_qryListarSaidas); }
+    TComando qryPegarProduto() const { return TComando(m_qryPegarProduto); }
+    TComando qryPegarCadastro() const { return TComando(m_qryPegarCadastro); }
+    TComando qryProductFound() const { return TComando(m_qryProductFound); }
+    TComando qryPesquisar() const { return TComando(m_qryPesquisar); }
+    TComando qryAtualizar() const { return TComando(m_qryAtualizar); }
+    TComando qryInserir() const { return TComando(m_qryInserir); }
+    TComando qryEstoqueDisponivel() const { return TComando(m_qryEstoqueDisponivel); }
+    TComando qryListarLotes() const { return TComando(m_qryListarLotes); }
+    TComando qryListarLotesEstoque() const { return TComando(m_qryListarLotesEstoque); }
+    TComando qryListarEnderecos() const { return TComando(m_qryListarEnderecos); }
+    TComando qryListarVincendos() const { return TComando(m_qryListarVincendos); }
+    TComando qryListarProdutoSemMovimentacao() const { return TComando(m_qryListarProdutoSemMovimentacao); }
+    TComando qryRelatorioEstoqueGeral() const { return TComando(m_qryRelatorioEstoqueGeral); }
+    // One placeholder per chosen sector, named :pCdEnderecoSetor1 ... n.
+    TComando qryListarEan(int quantidadeSetores, bool porNome) const;
+    TComando qryDesvincularPicking() const { return TComando(m_qryDesvincularPicking); }
+
+private:
+    QString m_qryPegarProdutoConferencia;
+    QString m_qryListarSaidas;
+    QString m_qryPegarProduto;
+    QString m_qryPegarCadastro;
+    QString m_qryProductFound;
+    QString m_qryPesquisar;
+    QString m_qryAtualizar;
+    QString m_qryInserir;
+    QString m_qryEstoqueDisponivel;
+    QString m_qryListarLotes;
+    QString m_qryListarLotesEstoque;
+    QString m_qryListarEnderecos;
+    QString m_qryListarVincendos;
+    QString m_qryListarProdutoSemMovimentacao;
+    QString m_qryRelatorioEstoqueGeral;
+    QString m_qryDesvincularPicking;
 };

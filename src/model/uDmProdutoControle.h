@@ -1,9 +1,21 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uComando.h"
+#include "uDmCodigo.h"
 
-class TdmProdutoControle : public TDataModule
+// The control kinds of products (tbProdutoControle; 1 = control by lot).
+class TdmProdutoControle : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmProdutoControle(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbProdutoControle"), QStringLiteral("cdProdutoControle"),
+                                        QStringLiteral("nmProdutoControle")})
+    {
+    }
+
+    TComando qryPegar() const
+    {
+        return TComando(QStringLiteral("select cdProdutoControle, nmProdutoControle from tbProdutoControle"
+                                       " where cdProdutoControle = :pProdutoControle"));
+    }
 };

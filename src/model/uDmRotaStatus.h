@@ -1,9 +1,12 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmRotaStatus : public TDataModule
+class TdmRotaStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmRotaStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbRotaStatus"), QStringLiteral("cdRotaStatus"), QStringLiteral("nmRotaStatus")})
+    {
+    }
 };

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uDmCodigo.h"
 
-class TdmTransportadoraStatus : public TDataModule
+class TdmTransportadoraStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmTransportadoraStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbTransportadoraStatus"), QStringLiteral("cdTransportadoraStatus"), QStringLiteral("nmTransportadoraStatus")})
+    {
+    }
 };

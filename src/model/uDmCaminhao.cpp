@@ -1,0 +1,46 @@
+#include "uDmCaminhao.h"
+
+#include "uDmTransportadora.h"
+#include "uPersistencia.h"
+
+TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+    const QString campos = QStringLiteral(
+        "select cam.cdCaminhao, cam.nmCaminhao, coalesce(cam.Placa, '') as Placa, cam.Altura, cam.Largura,"
+        "       cam.Comprimento, cam.Volume, cam.Aproveitamento, cam.Capacidade, cam.cdCaminhaoStatus,"
+        "       coalesce(stt.nmCaminhaoStatus, '') as nmCaminhaoStatus, cam.cdTransportadora,"
+        "       coalesce(trp.nmTransportadora, '') as nmTransportadora");
+    const QString tabelas = QStringLiteral(
+        "  from tbTransportadoraCaminhao cam"
+        "  left join tbTransportadoraCaminhaoStatus stt on stt.cdCaminhaoStatus = cam.cdCaminhaoStatus"
+        "  left join tbTransportadora trp on trp.cdTransportadora = cam.cdTransportadora");
+    m_qryPegar = campos + tabelas + QStringLiteral(" where cam.cdCaminhao = :pCdCaminhao");
+    m_qryPesquisar = campos + QStringLiteral(", cam.Volume * cam.Aproveitamento / 100 as VolumeUtil") + tabelas +
+                     QStringLiteral(" where %1 like :pCdCaminhao and %2 and %3 like :pCdTransportadora"
+                                    "   and %4 like :pCdCaminhaoStatus and %5"
+                                    " order by cam.cdCaminhao")
+                         .arg(d.comoTexto(QStringLiteral("cam.cdCaminhao")),
+                              d.contemSemCaixa(QStringLiteral("cam.nmCaminhao"), QStringLiteral(":pNmCaminhao")),
+                              d.comoTexto(QStringLiteral("cam.cdTransportadora")),
+                              d.comoTexto(QStringLiteral("cam.cdCaminhaoStatus")),
+                              d.contemSemCaixa(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca")));
+    const QStringList colunas{QStringLiteral("cdCaminhaoStatus"), QStringLiteral("cdTransportadora"),
+                              QStringLiteral("nmCaminhao"),       QStringLiteral("Placa"),
+                              QStringLiteral("Altura"),           QStringLiteral("Largura"),
+                              QStringLiteral("Comprimento"),      QStringLiteral("Volume"),
+                              QStringLiteral("Aproveitamento"),   QStringLiteral("Capacidade")};
+    QStringList valores;
+    QStringList atribuicoes;
+    for (const QString &coluna : colunas) {
+        valores << QStringLiteral(":p") + coluna.at(0).toUpper() + coluna.mid(1);
+        atribuicoes << coluna + QStringLiteral(" = ") + valores.constLast();
+    }
+    m_qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbTransportadoraCaminhao"),
+                                                         QStringLiteral("cdCaminhao"), colunas, valores);
+    m_qryAtualizar = QStringLiteral("update tbTransportadoraCaminhao set %1 where cdCaminhao = :pCdCaminhao")
+                         .arg(atribuicoes.join(QStringLiteral(", ")));
+    m_qryExcluir = QStringLiteral("delete from tbTransportadoraCaminhao where cdCaminhao = :pCdCaminhao");
+    m_qryVinculos = QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
+                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdCaminhao"), QStringLiteral(":pCdCaminhao")));
+}

@@ -1,0 +1,20 @@
+#include "uDmCliente.h"
+
+TdmCliente::TdmCliente(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+    // A client without a route reads as route 0, whether the column holds 0 or NULL.
+    const QString campos = QStringLiteral("select cdCliente, nmCliente, coalesce(cdRota, 0) as cdRota from tbCliente");
+    m_qryPegar = campos + QStringLiteral(" where cdCliente = :pCdCliente");
+    // The shared database compares names without regard to case.
+    m_qryPegarNome = campos + QStringLiteral(" where %1 order by cdCliente")
+                                  .arg(d.iguaisSemCaixa(QStringLiteral("nmCliente"), QStringLiteral(":pNmCliente")));
+    m_qryPesquisar = QStringLiteral(
+        "select cli.cdCliente, cli.nmCliente, coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"
+        "  from tbCliente cli left join tbRota rot on rot.cdRota = cli.cdRota"
+        " where %1 like :pCdCliente and %2"
+        " order by cli.nmCliente, cli.cdCliente")
+        .arg(d.comoTexto(QStringLiteral("cli.cdCliente")),
+             d.contemSemCaixa(QStringLiteral("cli.nmCliente"), QStringLiteral(":pNmCliente")));
+    m_qrySalvar = QStringLiteral("update tbCliente set cdRota = :pCodRota where cdCliente = :pCodigo");
+}

@@ -1,0 +1,44 @@
+#include "uDmMotorista.h"
+
+#include "uDmTransportadora.h"
+#include "uPersistencia.h"
+
+TdmMotorista::TdmMotorista(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+    const QString campos = QStringLiteral(
+        "select mot.cdMotorista, mot.nmMotorista, coalesce(mot.CPF, '') as CPF, mot.cdMotoristaStatus,"
+        "       coalesce(stt.nmMotoristaStatus, '') as nmMotoristaStatus, mot.cdTransportadora,"
+        "       coalesce(trp.nmTransportadora, '') as nmTransportadora"
+        "  from tbTransportadoraMotorista mot"
+        "  left join tbTransportadoraMotoristaStatus stt on stt.cdMotoristaStatus = mot.cdMotoristaStatus"
+        "  left join tbTransportadora trp on trp.cdTransportadora = mot.cdTransportadora");
+    m_qryPegar = campos + QStringLiteral(" where mot.cdMotorista = :pCdMotorista");
+    m_qryPesquisar = campos + QStringLiteral(
+        " where %1 like :pCdMotorista and %2 and %3 like :pCdTransportadora and %4 like :pCdMotoristaStatus"
+        "   and coalesce(mot.CPF, '') like :pCPF"
+        " order by mot.cdMotorista")
+        .arg(d.comoTexto(QStringLiteral("mot.cdMotorista")),
+             d.contemSemCaixa(QStringLiteral("mot.nmMotorista"), QStringLiteral(":pNmMotorista")),
+             d.comoTexto(QStringLiteral("mot.cdTransportadora")), d.comoTexto(QStringLiteral("mot.cdMotoristaStatus")));
+    m_qryListarTelefones = QStringLiteral(
+        "select Telefone, Observacao from tbTransportadoraMotoristaTelefone where cdMotorista = :pCdMotorista");
+    m_qryInserir = Persistencia::InserirComProximoCodigo(
+        d, QStringLiteral("tbTransportadoraMotorista"), QStringLiteral("cdMotorista"),
+        {QStringLiteral("cdMotoristaStatus"), QStringLiteral("cdTransportadora"), QStringLiteral("nmMotorista"),
+         QStringLiteral("CPF")},
+        {QStringLiteral(":pCdMotoristaStatus"), QStringLiteral(":pCdTransportadora"), QStringLiteral(":pNmMotorista"),
+         QStringLiteral(":pCPF")});
+    m_qryAtualizar = QStringLiteral(
+        "update tbTransportadoraMotorista set cdMotoristaStatus = :pCdMotoristaStatus,"
+        " cdTransportadora = :pCdTransportadora, nmMotorista = :pNmMotorista, CPF = :pCPF"
+        " where cdMotorista = :pCdMotorista");
+    m_qryExcluirTelefones =
+        QStringLiteral("delete from tbTransportadoraMotoristaTelefone where cdMotorista = :pCdMotorista");
+    m_qryInserirTelefone = QStringLiteral(
+        "insert into tbTransportadoraMotoristaTelefone (cdMotorista, Telefone, Observacao)"
+        " values (:pCdMotorista, :pTelefone, :pObservacao)");
+    m_qryExcluir = QStringLiteral("delete from tbTransportadoraMotorista where cdMotorista = :pCdMotorista");
+    m_qryVinculos = QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
+                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdMotorista"), QStringLiteral(":pCdMotorista")));
+}

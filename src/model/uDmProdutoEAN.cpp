@@ -1,0 +1,23 @@
+#include "uDmProdutoEAN.h"
+
+#include "uDmProduto.h"
+#include "uPersistencia.h"
+
+TdmProdutoEAN::TdmProdutoEAN(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const QString sem = TdmProduto::LeituraSemEspera(dialeto());
+    m_qryListar = QStringLiteral("select cdEAN, nmEAN, Principal, qtEAN from tbProdutoEAN%1"
+                                 " where cdProduto = :pCdProduto order by Principal desc, cdEAN")
+                      .arg(sem);
+    m_qryExcluir = QStringLiteral("delete from tbProdutoEAN where cdEAN = :pCdEAN");
+    m_qryPegarCodigo = QStringLiteral("select cdEAN from tbProdutoEAN%1 where nmEAN = :pNmEAN").arg(sem);
+    m_qryLimparPrincipal = QStringLiteral(
+        "update tbProdutoEAN set Principal = 0 where cdProduto = :pCdProduto and cdEAN <> :pCdEAN and Principal <> 0");
+    m_qryInserir = Persistencia::InserirComProximoCodigo(
+        dialeto(), QStringLiteral("tbProdutoEAN"), QStringLiteral("cdEAN"),
+        {QStringLiteral("cdProduto"), QStringLiteral("nmEAN"), QStringLiteral("Principal"), QStringLiteral("qtEAN")},
+        {QStringLiteral(":pCdProduto"), QStringLiteral(":pNmEAN"), QStringLiteral(":pPrincipal"),
+         QStringLiteral(":pQtEAN")});
+    m_qryAtualizar = QStringLiteral("update tbProdutoEAN set nmEAN = :pNmEAN, Principal = :pPrincipal, qtEAN = :pQtEAN"
+                                    " where cdEAN = :pCdEAN");
+}

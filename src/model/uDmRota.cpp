@@ -1,0 +1,42 @@
+#include "uDmRota.h"
+
+#include "uPersistencia.h"
+
+TDmRota::TDmRota(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+    const QString campos = QStringLiteral(
+        "select rot.cdRota, rot.nmRota, rot.cdRotaStatus, coalesce(stt.nmRotaStatus, '') as nmRotaStatus");
+    m_qryPegar = campos + QStringLiteral(
+        ", rot.cdCaixaTipo, rot.cdMotorista, rot.cdCaminhao"
+        "  from tbRota rot left join tbRotaStatus stt on stt.cdRotaStatus = rot.cdRotaStatus"
+        " where rot.cdRota = :pCdRota");
+    m_qryPesquisar = campos + QStringLiteral(
+        "  from tbRota rot left join tbRotaStatus stt on stt.cdRotaStatus = rot.cdRotaStatus"
+        " where %1 like :pCdRota and %2 and %3 like :pCdRotaStatus"
+        " order by rot.cdRota")
+        .arg(d.comoTexto(QStringLiteral("rot.cdRota")),
+             d.contemSemCaixa(QStringLiteral("rot.nmRota"), QStringLiteral(":pNmRota")),
+             d.comoTexto(QStringLiteral("rot.cdRotaStatus")));
+    m_qryListarClientes = QStringLiteral(
+        "select cdCliente, nmCliente, OrdemRota from tbCliente where cdRota = :pCdRota order by OrdemRota, cdCliente");
+    m_qryInserir = Persistencia::InserirComProximoCodigo(
+        d, QStringLiteral("tbRota"), QStringLiteral("cdRota"),
+        {QStringLiteral("nmRota"), QStringLiteral("cdRotaStatus"), QStringLiteral("cdCaixaTipo"),
+         QStringLiteral("cdMotorista"), QStringLiteral("cdCaminhao")},
+        {QStringLiteral(":pNmRota"), QStringLiteral(":pCdRotaStatus"), QStringLiteral(":pCdCaixaTipo"),
+         QStringLiteral(":pCdMotorista"), QStringLiteral(":pCdCaminhao")});
+    // The stored route (its code as loaded) takes every value, its code included.
+    m_qryAtualizar = QStringLiteral(
+        "update tbRota set cdRota = :pCdRota, nmRota = :pNmRota, cdRotaStatus = :pCdRotaStatus,"
+        " cdCaixaTipo = :pCdCaixaTipo, cdMotorista = :pCdMotorista, cdCaminhao = :pCdCaminhao"
+        " where cdRota = :pCdRotaAnterior");
+    m_qryLimparClientes =
+        QStringLiteral("update tbCliente set cdRota = 0, OrdemRota = 0 where cdRota = :pCdRotaAnterior");
+    m_qrySalvarCliente =
+        QStringLiteral("update tbCliente set cdRota = :pCdRota, OrdemRota = :pOrdemRota where cdCliente = :pCdCliente");
+    m_qryExcluir = QStringLiteral("delete from tbRota where cdRota = :pCdRota");
+    m_qryVinculos = QStringLiteral(
+        "select case when exists (select 1 from tbCarga where cdRota = :pCdRota and cdCargaStatus <> 7)"
+        " then 1 else 0 end as Vinculado");
+}

@@ -1,0 +1,45 @@
+#include "uDmTransportadora.h"
+
+#include "uPersistencia.h"
+
+QString TdmTransportadora::EmUso(const QString &coluna, const QString &codigo)
+{
+    return QStringLiteral("(exists (select 1 from tbRota rot where rot.%1 = %2 and rot.cdRotaStatus = 1)"
+                          " or exists (select 1 from tbCarga crg where crg.%1 = %2 and crg.cdCargaStatus <> 7))")
+        .arg(coluna, codigo);
+}
+
+TdmTransportadora::TdmTransportadora(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+    const QString campos = QStringLiteral(
+        "select trp.cdTransportadora, trp.nmTransportadora, trp.cdTransportadoraStatus,"
+        "       coalesce(stt.nmTransportadoraStatus, '') as nmTransportadoraStatus"
+        "  from tbTransportadora trp"
+        "  left join tbTransportadoraStatus stt on stt.cdTransportadoraStatus = trp.cdTransportadoraStatus");
+    m_qryPegar = campos + QStringLiteral(" where trp.cdTransportadora = :pCdTransportadora");
+    m_qryPesquisar = campos + QStringLiteral(" where %1 like :pCdTransportadora and %2 and %3 like :pCdTransportadoraStatus"
+                                             " order by trp.nmTransportadora, trp.cdTransportadora")
+                                  .arg(d.comoTexto(QStringLiteral("trp.cdTransportadora")),
+                                       d.contemSemCaixa(QStringLiteral("trp.nmTransportadora"),
+                                                        QStringLiteral(":pNmTransportadora")),
+                                       d.comoTexto(QStringLiteral("trp.cdTransportadoraStatus")));
+    m_qryInserir = Persistencia::InserirComProximoCodigo(
+        d, QStringLiteral("tbTransportadora"), QStringLiteral("cdTransportadora"),
+        {QStringLiteral("cdTransportadoraStatus"), QStringLiteral("nmTransportadora")},
+        {QStringLiteral(":pCdTransportadoraStatus"), QStringLiteral(":pNmTransportadora")});
+    m_qryAtualizar = QStringLiteral(
+        "update tbTransportadora set cdTransportadoraStatus = :pCdTransportadoraStatus,"
+        " nmTransportadora = :pNmTransportadora where cdTransportadora = :pCdTransportadora");
+    m_qryExcluir = QStringLiteral("delete from tbTransportadora where cdTransportadora = :pCdTransportadora");
+    // Drivers and trucks count each on their own: a carrier with drivers in
+    // use is bound even when it has no truck, and the other way round.
+    m_qryVinculos = QStringLiteral(
+        "select case when exists (select 1 from tbTransportadoraMotorista mot"
+        "                          where mot.cdTransportadora = :pCdTransportadora and %1)"
+        "              or exists (select 1 from tbTransportadoraCaminhao cam"
+        "                          where cam.cdTransportadora = :pCdTransportadora and %2)"
+        " then 1 else 0 end as Vinculado")
+        .arg(EmUso(QStringLiteral("cdMotorista"), QStringLiteral("mot.cdMotorista")),
+             EmUso(QStringLiteral("cdCaminhao"), QStringLiteral("cam.cdCaminhao")));
+}

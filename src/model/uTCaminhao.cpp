@@ -1,0 +1,186 @@
+#include "uTCaminhao.h"
+
+#include "uCadastroMestre.h"
+#include "uDmCaminhao.h"
+#include "uErro.h"
+#include "uFuncoes.h"
+#include "uPersistencia.h"
+#include "uTHistorico.h"
+#include "uTTransportadora.h"
+
+#include <cmath>
+
+namespace {
+const QString NaoEncontrado = QStringLiteral("Código do Caminhão não encontrado!");
+
+const QList<TCampo> CamposCaminhao{{QStringLiteral("cdCaminhao"), TipoCampo::Inteiro},
+                                   {QStringLiteral("nmCaminhao"), TipoCampo::Texto},
+                                   {QStringLiteral("Placa"), TipoCampo::Texto},
+                                   {QStringLiteral("Altura"), TipoCampo::Decimal},
+                                   {QStringLiteral("Largura"), TipoCampo::Decimal},
+                                   {QStringLiteral("Comprimento"), TipoCampo::Decimal},
+                                   {QStringLiteral("Volume"), TipoCampo::Inteiro64},
+                                   {QStringLiteral("Aproveitamento"), TipoCampo::Inteiro},
+                                   {QStringLiteral("Capacidade"), TipoCampo::Inteiro64},
+                                   {QStringLiteral("cdCaminhaoStatus"), TipoCampo::Inteiro},
+                                   {QStringLiteral("nmCaminhaoStatus"), TipoCampo::Texto},
+                                   {QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
+                                   {QStringLiteral("nmTransportadora"), TipoCampo::Texto}};
+
+[[noreturn]] void falharRegistrado(const QString &mensagem)
+{
+    LogError(QStringLiteral("[TCaminhao] ") + QString(mensagem).replace(u'\r', u' '));
+    throw Erro(mensagem);
+}
+
+// A measurement held in single precision, as stored: scaled and rounded to
+// four decimals, so that 2.2 m is kept as 220 cm and not 220.0000047.
+double escalado(float valor, double fator)
+{
+    return std::round(double(valor) * fator * 10000.0) / 10000.0;
+}
+} // namespace
+
+TCaminhao::TCaminhao() : FTransportadora(&TTransportadora::PegarTransportadora, ValidadeCodigo::MaiorQueZero) {}
+TCaminhao::~TCaminhao() = default;
+
+void TCaminhao::SetCodigoTransportadora(int codigo)
+{
+    FTransportadora.definirCodigo(codigo);
+}
+
+TTransportadora *TCaminhao::Transportadora()
+{
+    return FTransportadora.objeto();
+}
+
+void TCaminhao::SetTransportadora(std::unique_ptr<TTransportadora> transportadora)
+{
+    FTransportadora.definir(std::move(transportadora));
+}
+
+std::unique_ptr<TCaminhao> TCaminhao::PegarCaminhao(int pCodigo)
+{
+    TdmCaminhao &modulo = dm<TdmCaminhao>();
+    const TPacoteDados dados =
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaminhao", pCodigo), CamposCaminhao);
+    if (dados.vazio())
+        falharRegistrado(NaoEncontrado);
+    const TPacoteDados::Linha linha = dados.linha(0);
+    auto caminhao = std::make_unique<TCaminhao>();
+    caminhao->FCodigo = linha.inteiro(u"cdCaminhao");
+    caminhao->FNome = linha.texto(u"nmCaminhao");
+    caminhao->FPlaca = linha.texto(u"Placa");
+    caminhao->FAltura = float(linha.decimal(u"Altura") / 100.0);
+    caminhao->FLargura = float(linha.decimal(u"Largura") / 100.0);
+    caminhao->FComprimento = float(linha.decimal(u"Comprimento") / 100.0);
+    caminhao->FVolume = float(double(linha.inteiro64(u"Volume")) / 1000000.0);
+    caminhao->FAproveitamento = linha.inteiro(u"Aproveitamento");
+    caminhao->FCapacidade = linha.inteiro64(u"Capacidade") / 1000;
+    caminhao->FStatus = TCaminhaoStatus(linha.inteiro(u"cdCaminhaoStatus"), linha.texto(u"nmCaminhaoStatus"));
+    caminhao->FTransportadora.definirCodigo(linha.inteiro(u"cdTransportadora"));
+    return caminhao;
+}
+
+TPacoteDados TCaminhao::Pesquisar(QString pCodigo, QString pNome, QString pCodigoTransportadora, QString pStatus,
+                                  QString pPlaca)
+{
+    TdmCaminhao &modulo = dm<TdmCaminhao>();
+    return modulo.conexao().consultar(
+        modulo.qryPesquisar()
+            .definir(u"pCdCaminhao", CuringaSeVazio(pCodigo))
+            .definir(u"pNmCaminhao", u'%' + pNome.trimmed() + u'%')
+            .definir(u"pCdTransportadora", CuringaSeVazio(pCodigoTransportadora))
+            .definir(u"pCdCaminhaoStatus", CuringaSeVazio(pStatus))
+            .definir(u"pPlaca", u'%' + pPlaca.trimmed() + u'%'),
+        CamposCaminhao + QList<TCampo>{{QStringLiteral("VolumeUtil"), TipoCampo::Inteiro64}});
+}
+
+float TCaminhao::CalcularVolume(float pComprimento, float pLargura, float pAltura)
+{
+    return pComprimento * pLargura * pAltura;
+}
+
+void TCaminhao::Validar() const
+{
+    if (CodigoTransportadora() == 0)
+        RegistrarErro(QStringLiteral("Informe a Transportadora!"));
+    if (FAproveitamento <= 0)
+        RegistrarErro(QStringLiteral("Aproveitamento do Baú inválido!"));
+    if (FCapacidade < 0)
+        RegistrarErro(QStringLiteral("Capacidade do Baú inválida!"));
+    TdmCaminhao &modulo = dm<TdmCaminhao>();
+    if (FStatus.Codigo() == 2) {
+        const TPacoteDados vinculos =
+            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdCaminhao", FCodigo),
+                                       {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}});
+        if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
+            throw Erro(QStringLiteral(
+                "Operação não permitida!\rEste Caminhão possui vínculos com Rotas ou Cargas que estão ativas."));
+    }
+    // A plate without any digit is not compared.
+    const QString placa = RemoverEspacos(FPlaca);
+    if (ManterDigitos(placa).isEmpty())
+        return;
+    const TPacoteDados iguais = Pesquisar({}, {}, {}, {}, placa);
+    for (int i = 0; i < iguais.quantidadeLinhas(); ++i) {
+        const TPacoteDados::Linha outro = iguais.linha(i);
+        if (outro.inteiro(u"cdCaminhao") == FCodigo)
+            continue;
+        throw Erro(QStringLiteral("Operação não permitida!\rA Placa informada já está cadastrada para outro "
+                                  "Caminhão.\r\rCódigo: %1\rNome: %2\rTransportadora: %3")
+                       .arg(outro.inteiro(u"cdCaminhao"))
+                       .arg(outro.texto(u"nmCaminhao"), outro.texto(u"nmTransportadora")));
+    }
+}
+
+void TCaminhao::Salvar(THistorico &pHistorico)
+{
+    Validar();
+    FVolume = CalcularVolume(FComprimento, FLargura, FAltura);
+    const QString texto = (FCodigo != 0 ? QStringLiteral("Alteração do Cadastro do Caminhão: ")
+                                        : QStringLiteral("Cadastro de novo Caminhão: ")) +
+                          FNome;
+    const int codigoAnterior = FCodigo;
+    TdmCaminhao &modulo = dm<TdmCaminhao>();
+    TConexao &conexao = modulo.conexao();
+    try {
+        Persistencia::SalvarComHistorico(conexao, pHistorico, texto, [&]() -> qint64 {
+            const auto comValores = [this](TComando comando) {
+                return comando.definir(u"pCdCaminhaoStatus", FStatus.Codigo())
+                    .definir(u"pCdTransportadora", CodigoTransportadora())
+                    .definir(u"pNmCaminhao", FNome)
+                    .definir(u"pPlaca", FPlaca)
+                    .definir(u"pAltura", escalado(FAltura, 100.0))
+                    .definir(u"pLargura", escalado(FLargura, 100.0))
+                    .definir(u"pComprimento", escalado(FComprimento, 100.0))
+                    .definir(u"pVolume", qint64(std::llround(double(FVolume) * 1000000.0)))
+                    .definir(u"pAproveitamento", FAproveitamento)
+                    .definir(u"pCapacidade", FCapacidade * 1000);
+            };
+            FCodigo = CadastroMestre::Gravar(conexao, FCodigo, comValores(modulo.qryInserir()),
+                                             comValores(modulo.qryAtualizar()).definir(u"pCdCaminhao", FCodigo),
+                                             QStringLiteral("cdCaminhao"),
+                                             NaoEncontrado);
+            return FCodigo;
+        });
+    } catch (const Erro &erro) {
+        FCodigo = codigoAnterior;
+        RegistrarErro(erro.mensagem());
+    }
+}
+
+void TCaminhao::Excluir(int pCodigo, THistorico &pHistorico)
+{
+    const QString vinculos = QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste caminhão.");
+    TdmCaminhao &modulo = dm<TdmCaminhao>();
+    try {
+        Persistencia::ExcluirComHistorico(
+            modulo.conexao(), pHistorico, pCodigo, QStringLiteral("Exclusão do Cadastro do Caminhão"), vinculos,
+            [&] { modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdCaminhao", pCodigo)); });
+    } catch (const Erro &erro) {
+        if (erro.mensagem() == vinculos)
+            falharRegistrado(vinculos);
+        throw;
+    }
+}

@@ -1,0 +1,14 @@
+#include "uTProdutoControle.h"
+
+std::unique_ptr<TProdutoControle> TProdutoControle::PegarProdutoControle(int pCodigo)
+{
+    TdmProdutoControle &modulo = dm<TdmProdutoControle>();
+    const TPacoteDados dados =
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pProdutoControle", pCodigo),
+                                   {{QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
+                                    {QStringLiteral("nmProdutoControle"), TipoCampo::Texto}});
+    if (dados.vazio())
+        return std::make_unique<TProdutoControle>();
+    return std::make_unique<TProdutoControle>(dados.linha(0).inteiro(u"cdProdutoControle"),
+                                              dados.linha(0).texto(u"nmProdutoControle"));
+}
