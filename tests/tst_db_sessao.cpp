@@ -1,5 +1,8 @@
 #include "TesteApoio.h"
 #include "uConfiguracao.h"
+#include "uDmPrincipal.h"
+#include "uLoggerSingleton.h"
+#include "uModulosDados.h"
 #include "uErro.h"
 #include "uFrmAguarde.h"
 #include "uFrmConfigurarEstacao.h"
@@ -116,37 +119,138 @@ private slots:
         QCOMPARE(dialogo->VerificarSenhas(), mensagem);
     }
 
-    void permissaoComAutorizadorSemAFuncao()
+    void validarPermissao_data()
+    {
+        QTest::addColumn<int>("logado");
+        QTest::addColumn<bool>("pedeAutorizacao");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("erroNoDialogo");
+        QTest::addColumn<int>("autorizou");
+        const QString cancelada = QString();
+        QTest::newRow("direito próprio") << 1 << false << "" << "" << "" << 1;
+        QTest::newRow("pedido recusado") << 2 << false << "" << "" << "" << -1;
+        QTest::newRow("supervisor com senha errada")
+            << 2 << true << "1" << "errada" << "[TfrmUsuarioValidar] Senha inválida!" << -1;
+        QTest::newRow("supervisor inativo")
+            << 2 << true << "3" << "3333" << "[TfrmUsuarioValidar] Usuário Inativo!\rVocê está com o seu acesso inativado!"
+            << -1;
+        QTest::newRow("supervisor sem o direito") << 2 << true << "2" << "1234" << "" << -1;
+        QTest::newRow("supervisor com o direito") << 2 << true << "1" << "4321" << "" << 1;
+    }
+    void validarPermissao()
+    {
+        QFETCH(int, logado);
+        QFETCH(bool, pedeAutorizacao);
+        QFETCH(QString, codigo);
+        QFETCH(QString, senha);
+        QFETCH(QString, erroNoDialogo);
+        QFETCH(int, autorizou);
+        TPromptDeTeste prompt;
+        auto usuario = TUsuario::PegarUsuario(logado);
+        std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(usuario.get())));
+        if (logado != 1)
+            prompt->responderPergunta(pedeAutorizacao);
+        QString erroVisto;
+        if (pedeAutorizacao) {
+            QTimer::singleShot(0, [&] {
+                auto *dialogo = qobject_cast<TfrmUsuarioValidar *>(QApplication::activeModalWidget());
+                QVERIFY(dialogo);
+                dialogo->edtCodigo->setText(codigo);
+                dialogo->edtSenha->setText(senha);
+                erroVisto = mensagemDe([&] { dialogo->Confirmar(); });
+                if (dialogo->isVisible())
+                    dialogo->reject(); // the operator gives up after the refusal
+            });
+        }
+        int resultado = -1;
+        const QString mensagem = mensagemDe([&] { resultado = janela->ValidarPermissao(58); });
+        QCOMPARE(erroVisto, erroNoDialogo);
+        QCOMPARE(resultado, autorizou);
+        if (autorizou < 0) {
+            QCOMPARE(mensagem, QStringLiteral("[TfrmConfigurarEstacao] Operação cancelada!\rUsuário sem permissão."));
+            QCOMPARE(prompt->interacoes.size(), 1); // the function question once, no second box
+        }
+        if (logado != 1) {
+            QCOMPARE(prompt->interacoes.constFirst().texto,
+                     QStringLiteral("Função não permitida!\rVocê não tem permissão para executar essa função.\r"
+                                    "Deseja solicitar autorização de outro usuário?"));
+        }
+    }
+
+    void loginRegistraSessaoEVersao()
     {
         TPromptDeTeste prompt;
-        auto operador = TUsuario::PegarUsuario(2); // without function 58
-        std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(operador.get())));
-        prompt->responderPergunta(true);
-        // the authorising user (the operator again) lacks the function
+        dm<TdmPrincipal>().ExecuteSql(QStringLiteral("update tbModulo set Versao = null where cdModulo = 9"));
+        TfrmPrincipal principal;
         QTimer::singleShot(0, [] {
-            auto *dialogo = qobject_cast<TfrmUsuarioValidar *>(QApplication::activeModalWidget());
-            QVERIFY(dialogo);
-            dialogo->edtCodigo->setText(QStringLiteral("2"));
-            dialogo->edtSenha->setText(QStringLiteral("1234"));
-            dialogo->Confirmar();
+            auto *login = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
+            QVERIFY(login);
+            login->edtCodigo->setText(QStringLiteral("1"));
+            login->edtSenha->setText(QStringLiteral("4321"));
+            login->Acessar();
         });
-        QCOMPARE(mensagemDe([&] { janela->ValidarPermissao(58); }),
-                 QStringLiteral("[TfrmConfigurarEstacao] Operação cancelada!\rUsuário sem permissão."));
-        QCOMPARE(prompt->interacoes.size(), 1); // the function question once, no second box
-        QCOMPARE(prompt->interacoes[0].texto,
-                 QStringLiteral("Função não permitida!\rVocê não tem permissão para executar essa função.\r"
-                                "Deseja solicitar autorização de outro usuário?"));
+        principal.IniciarSessao();
+        QVERIFY(principal.Usuario());
+        QCOMPARE(principal.TextoPainel(2), QStringLiteral("Usuário: Supervisor Demo"));
+        QCOMPARE(principal.TextoPainel(0), QStringLiteral("Versão: 4.11.38.1"));
+        QVERIFY(principal.TextoPainel(1).startsWith(QStringLiteral("Servidor/Banco: ")));
+        QCOMPARE(dm<TdmPrincipal>().ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 9"), {})
+                     .toString(),
+                 QStringLiteral("4.11.38.1"));
+        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLocal8Bit(log.readAll());
+        QVERIFY(texto.contains(QStringLiteral("[INFO] ***************************************\r\n")));
+        QVERIFY(texto.contains(QStringLiteral("[INFO] Supervisor Demo iniciou a aplicação.\r\n")));
+        QVERIFY(!texto.contains(QStringLiteral("4321")));
+        prompt->responderPergunta(true);
+        QVERIFY(principal.close());
+    }
 
-        // a supervisor authorises it
-        prompt->responderPergunta(true);
+    void senhaPadraoObrigaATroca()
+    {
+        TPromptDeTeste prompt;
+        TfrmPrincipal principal;
+        bool encerrou = false;
+        connect(&principal, &TfrmPrincipal::encerrarPrograma, [&] { encerrou = true; });
         QTimer::singleShot(0, [] {
-            auto *dialogo = qobject_cast<TfrmUsuarioValidar *>(QApplication::activeModalWidget());
-            QVERIFY(dialogo);
-            dialogo->edtCodigo->setText(QStringLiteral("1"));
-            dialogo->edtSenha->setText(QStringLiteral("4321"));
-            dialogo->Confirmar();
+            auto *login = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
+            QVERIFY(login);
+            login->edtCodigo->setText(QStringLiteral("4"));
+            login->edtSenha->setText(QStringLiteral("123"));
+            login->Acessar();
+            // the change dialog follows the warning box
+            QTimer::singleShot(0, [] {
+                auto *troca = qobject_cast<TfrmUsuarioAlterarSenha *>(QApplication::activeModalWidget());
+                QVERIFY(troca);
+                troca->close(); // leaving with the default password asks; "Não" ends the program
+            });
         });
-        QCOMPARE(janela->ValidarPermissao(58), 1);
+        prompt->responderPergunta(false);
+        principal.IniciarSessao();
+        QVERIFY(encerrou);
+        const QStringList mensagens = prompt->mensagens();
+        QCOMPARE(mensagens.value(0), QStringLiteral("Você está usando o sistema pela primeira vez.\rAltere a senha padrão "
+                                                    "antes de acessar o sistema"));
+        QCOMPARE(prompt->interacoes.last().titulo, QStringLiteral("Senha Inválida"));
+        QVERIFY(prompt->interacoes.last().texto.startsWith(QStringLiteral("Senha Atual inválida!\r\nPara acessar")));
+        prompt->responderPergunta(true);
+        principal.close();
+    }
+
+    void teclasEnterEEsc()
+    {
+        auto supervisor = TUsuario::PegarUsuario(1);
+        std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(supervisor.get())));
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        janela->edtPorta->setFocus();
+        QWidget *antes = QApplication::focusWidget();
+        QTest::keyClick(janela->edtPorta, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != antes); // Enter moved to the next field
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!janela->isVisible()); // not editing: Esc closes
     }
 
     void configurarEstacao()
@@ -162,24 +266,26 @@ private slots:
         QCOMPARE(janela->Atalhos(), (TAtalhos{TAtalho::aSalvar, TAtalho::aCancelar}));
 
         janela->rdgImpressora->button(2)->setChecked(true);
-        QTest::keyClicks(janela->edtPorta, QStringLiteral("\b\b\b\b127.0.0.1:9100"));
         janela->edtPorta->setText(QStringLiteral("\\\\srv\\zebra"));
         janela->Salvar();
         QCOMPARE(prompt->mensagens(), QStringList{QStringLiteral("Registro salvo com sucesso!")});
         const TIniFile ini(Ambiente::PastaPrograma() + Configuracao::NomeArquivo);
         QCOMPARE(Configuracao::LerModeloImpressora(ini), 2);
-        QCOMPARE(Configuracao::LerPortaImpressora(ini), QStringLiteral("\\\\SRV\\ZEBRA"));
+#ifdef Q_OS_WIN
+        const QString porta = QStringLiteral("\\\\SRV\\ZEBRA");
+#else
+        const QString porta = QStringLiteral("\\\\srv\\zebra"); // device paths keep their case here
+#endif
+        QCOMPARE(Configuracao::LerPortaImpressora(ini), porta);
         // the running program prints with the new settings at once
         QCOMPARE(int(impressora.Modelo()), 2);
-        QCOMPARE(impressora.Porta(), QStringLiteral("\\\\SRV\\ZEBRA"));
+        QCOMPARE(impressora.Porta(), porta);
     }
 
     void configurarEstacaoSemDireito()
     {
-        auto semDireito = TUsuario::PegarUsuario(2);
+        auto semDireito = TUsuario::PegarUsuario(6); // module 9 with functions 42 and 57 only
         std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(semDireito.get())));
-        if (TUsuario::ValidarAcessoUserFunction(*semDireito, 11))
-            QSKIP("the demo operator holds function 11");
         QCOMPARE(mensagemDe([&] { janela->ValidarAcesso(); }),
                  QStringLiteral("[TfrmConfigurarEstacao] Acesso não permitido!\rVocê não tem permissão de acesso para "
                                 "esta função."));

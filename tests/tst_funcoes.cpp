@@ -119,8 +119,8 @@ private slots:
     // What the other modules of the WMS stored with the key they share.
     void embaralharSenhaComChavePadrao()
     {
-        const QString guardada = textoDeCodigos({0x22, 0x14, 0x1f, 0x19, 0x10, 0x40, 0x43, 0x42});
-        QCOMPARE(Configuracao::ChaveSenhaPadrao, QStringLiteral("k3str4wms2026cd"));
+        const QString guardada = textoDeCodigos({0x2c, 0x1a, 0x11, 0x17, 0x1e, 0x4e, 0x4d, 0x4c});
+        QCOMPARE(Configuracao::ChaveSenhaPadrao, QStringLiteral("k3str4wms2026ah"));
         QCOMPARE(EmbaralharSenha(QStringLiteral("Senha123"), Configuracao::ChaveSenhaPadrao), guardada);
         QCOMPARE(EmbaralharSenha(QStringLiteral("Senha123")), guardada); // no KestraWMS.ini
         QCOMPARE(EmbaralharSenha(guardada), QStringLiteral("Senha123"));
@@ -131,7 +131,7 @@ private slots:
         QTest::addColumn<QString>("valorNoIni");
         QTest::addColumn<QString>("chaveEsperada");
         QTest::newRow("chave propria") << "abc" << "abc";
-        QTest::newRow("em branco vale a padrao") << "   " << "k3str4wms2026cd";
+        QTest::newRow("em branco vale a padrao") << "   " << "k3str4wms2026ah";
     }
 
     void embaralharSenhaComChaveDoIni()
@@ -144,7 +144,7 @@ private slots:
         // "a" ^ "b" ^ "c" is 0x60: every character moves by the same bits.
         const QString esperado = chaveEsperada == u"abc"
                                      ? textoDeCodigos({0x33, 0x05, 0x0e, 0x08, 0x01, 0x51, 0x52, 0x53})
-                                     : textoDeCodigos({0x22, 0x14, 0x1f, 0x19, 0x10, 0x40, 0x43, 0x42});
+                                     : textoDeCodigos({0x2c, 0x1a, 0x11, 0x17, 0x1e, 0x4e, 0x4d, 0x4c});
         QCOMPARE(EmbaralharSenha(QStringLiteral("Senha123")), esperado);
     }
 

@@ -61,12 +61,12 @@ insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (3, 29);
 
 -- Senha holds the password scrambled with the default key of the program,
 -- k3str4wms2026cd (plain 4321, 1234, 3333, 123, 5555, 6666)
-insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (1, 1, 'Supervisor Demo', 'EBC@', 1);
-insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (2, 2, 'Operador Demo', '@CBE', 1);
-insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (3, 2, 'Operador Inativo', 'BBBB', 2);
-insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (4, 2, 'Operador Novo', '@CB', 1);
-insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (5, 3, 'Retaguarda Demo', 'DDDD', 1);
-insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (6, 3, 'Conferente Extra', 'GGGG', 1);
+insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (1, 1, 'Supervisor Demo', 'KLMN', 1);
+insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (2, 2, 'Operador Demo', 'NMLK', 1);
+insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (3, 2, 'Operador Inativo', 'LLLL', 2);
+insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (4, 2, 'Operador Novo', 'NML', 1);
+insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (5, 3, 'Retaguarda Demo', 'JJJJ', 1);
+insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (6, 3, 'Conferente Extra', 'IIII', 1);
 
 -- User 6 enters module 9 and confers by hand through rights of his own only
 insert into tbUsuarioModulo (cdUsuario, cdModulo) values (6, 9);
@@ -96,7 +96,7 @@ insert into tbParametro (cdParametro, nmParametro, vlParametro) values (16, 'Ind
 insert into tbParametro (cdParametro, nmParametro, vlParametro) values (17, 'entValidadeMinimaPadrao', '60');
 insert into tbParametro (cdParametro, nmParametro, vlParametro) values (18, 'saiValidadeMinimaPadrao', '30');
 -- Mail-server password, stored scrambled (plain 2468)
-insert into tbParametro (cdParametro, nmParametro, vlParametro) values (19, 'intSMTPSenha', 'CEGI');
+insert into tbParametro (cdParametro, nmParametro, vlParametro) values (19, 'intSMTPSenha', 'MKIG');
 
 insert into tbParametroIntegracaoEmail (nmEmail) values ('integracao@kestra-demo.com.br');
 

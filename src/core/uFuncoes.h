@@ -35,10 +35,12 @@ QString &CuringaSeVazio(QString &texto);
 // [Seguranca] ChaveSenha of KestraWMS.ini. The key is shared with every other
 // module of the WMS that reads tbUsuario, so changing it makes every stored
 // password unreadable: a site that never set it keeps the key the passwords
-// have always been stored with ("k3str4wms2026cd"). A blank value counts as
-// unset, since an empty key would store passwords in clear.
+// have always been stored with ("k3str4wms2026ah"). A blank value counts as
+// unset, since an empty key would store passwords in clear. The key's
+// characters combine to 0x7F, so no character typed on a keyboard is stored
+// as NUL, which PostgreSQL cannot hold in a text.
 namespace Configuracao {
-inline const QString ChaveSenhaPadrao = QStringLiteral("k3str4wms2026cd");
+inline const QString ChaveSenhaPadrao = QStringLiteral("k3str4wms2026ah");
 QString LerChaveSenha(const TIniFile &ini);
 } // namespace Configuracao
 

@@ -1,5 +1,6 @@
 #include "uAplicacao.h"
 
+#include "uAlerta.h"
 #include "uAmbiente.h"
 #include "uErro.h"
 #include "uLoggerSingleton.h"
@@ -26,6 +27,7 @@ TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Kestra"));
     setApplicationVersion(VersaoPrograma());
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TAlertaSistema::DefinirBipe([] { QApplication::beep(); });
 }
 
 bool TAplicacao::notify(QObject *destino, QEvent *evento)

@@ -28,7 +28,9 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(const TContextoLogin &contexto, QWi
     layout->addWidget(grupo);
     auto *campos = new QFormLayout;
     edtPorta = new QLineEdit(this);
-    // Every letter typed or loaded is kept in upper case.
+#ifdef Q_OS_WIN
+    // Port names are case-insensitive on Windows: shown and kept in upper
+    // case. Elsewhere device paths and file names depend on their case.
     connect(edtPorta, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (texto != texto.toUpper()) {
             const int cursor = edtPorta->cursorPosition();
@@ -36,6 +38,7 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(const TContextoLogin &contexto, QWi
             edtPorta->setCursorPosition(cursor);
         }
     });
+#endif
     campos->addRow(QStringLiteral("Porta"), edtPorta);
     layout->addLayout(campos);
     layout->addStretch();

@@ -145,7 +145,11 @@ int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
                                                   "função.\rDeseja solicitar autorização de outro usuário?"),
                                    QString(), TPrompt::Icone::Erro)) {
         autorizador = SolicitarAutorizacao();
-        if (autorizador && !autorizador->PossuiFuncao(pCodigoFuncao))
+        // The authorising user must hold the function and the module; a
+        // granted authorisation is logged with both users' codes.
+        if (autorizador
+            && !autorizador->AutorizarFuncao(pCodigoFuncao, m_contexto.usuario ? m_contexto.usuario->Codigo() : 0,
+                                             m_contexto.codigoModulo))
             autorizador.reset();
     }
     if (!autorizador)

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Tries the program as a new user would, under a virtual display, on the demo
+# database, and saves a screenshot of each step into the folder given
+# (default /tmp/kestra-telas): login, main window, workstation printer window,
+# saved, password change dialog, exit confirmation.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+saida=${1:-/tmp/kestra-telas}
+bin="$raiz/build/bin"
+mkdir -p "$saida"
+
+faltando=""
+for p in xvfb xauth x11-apps xdotool imagemagick openbox; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || faltando="$faltando $p"
+done
+[ -z "$faltando" ] || env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $faltando >/dev/null
+[ -x "$bin/KestraWMS" ] || "$raiz/scripts/compilar.sh" "$raiz/build"
+"$bin/kestra-admin" preparar-demo "$bin" >/dev/null
+
+tela=:$((80 + RANDOM % 9))
+Xvfb "$tela" -screen 0 1280x800x24 >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+DISPLAY=$tela openbox >/dev/null 2>&1 &
+gerenciador=$!
+trap 'kill $programa $gerenciador $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$tela
+
+foto() { sleep 1.5; xwd -root -silent | convert xwd:- "$saida/$1.png"; echo "  $saida/$1.png"; }
+tecla() { xdotool key --clearmodifiers "$@"; sleep 0.7; }
+digitar() { xdotool type --delay 80 "$1"; sleep 0.5; }
+
+"$bin/KestraWMS" &
+programa=$!
+sleep 3
+echo "Telas:"
+foto 01-login
+digitar 1; tecla Return
+digitar 4321; tecla Return
+sleep 2
+foto 02-principal
+tecla alt+g; tecla e
+foto 03-estacao
+tecla ctrl+s
+foto 04-estacao-salva
+tecla Return; tecla Escape
+tecla alt+s; tecla a
+foto 05-alterar-senha
+tecla Escape
+tecla alt+s; tecla s
+foto 06-sair
