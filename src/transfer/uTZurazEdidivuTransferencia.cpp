@@ -39,6 +39,16 @@ QStringList linhasDoTexto(const QString &texto)
     return linhas;
 }
 
+template<class Mensagem>
+Mensagem lerResposta(const QString &resposta)
+{
+    try {
+        return Mensagem::DoJson(resposta);
+    } catch (const Erro &erro) {
+        throw ErroLeituraResposta(erro.mensagem());
+    }
+}
+
 bool caractereSeguroDeArquivo(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
@@ -103,6 +113,7 @@ TZurazEdidivuTransferencia::~TZurazEdidivuTransferencia() = default;
 void TZurazEdidivuTransferencia::Consultar(const QString &codigoMinuta, const QString &pastaArquivoResposta)
 {
     m_linhas.clear();
+    m_qtde = m_processados = m_disponivel = 0;
     m_podeConfirmar = false;
 
     const QString resposta =
@@ -112,7 +123,7 @@ void TZurazEdidivuTransferencia::Consultar(const QString &codigoMinuta, const QS
     gravarArquivoResposta(codigoMinuta, pastaArquivoResposta, resposta);
     m_naturezas.clear();
 
-    const TListaSaidaMinuta minuta = TListaSaidaMinuta::DoJson(resposta);
+    const auto minuta = lerResposta<TListaSaidaMinuta>(resposta);
     m_qtde = int(minuta.ressuprimento().size());
     if (m_qtde <= 0)
         throw Erro(SemRessuprimento);
@@ -130,7 +141,7 @@ void TZurazEdidivuTransferencia::Consultar(const QString &codigoMinuta, const QS
     m_disponivel = m_qtde - processados;
     m_podeConfirmar = m_disponivel > 0;
 
-    const TListaNaturezaMovimentacao naturezas = TListaNaturezaMovimentacao::DoJson(resposta);
+    const auto naturezas = lerResposta<TListaNaturezaMovimentacao>(resposta);
     for (const TNaturezaMovimentacao &natureza : naturezas.NaturezaMovimentacao())
         m_naturezas.append(QString::number(natureza.CdMovOp()) + u' ' + natureza.DsMovOp());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uClienteBarramento.h"
+#include "uErro.h"
 #include "uPacoteDados.h"
 #include "uZurazEdidivuMensagens.h"
 
@@ -12,6 +13,15 @@
 #include <optional>
 
 class TIniFile;
+
+// The bus answered, but not in the form the messages declare (not an object,
+// a list sent as a bare array, a value of the wrong type). The window lets the
+// reader's own text through instead of reporting it as a window message.
+class ErroLeituraResposta : public Erro
+{
+public:
+    using Erro::Erro;
+};
 
 // What the transfer window shows and does: consult a manifest on the service
 // bus, list its replenishments, and confirm the ones still to transfer as
@@ -55,10 +65,11 @@ public:
     int pUsuario() const { return m_pUsuario; }
 
     // Consults the manifest. Raises with the text the window reports:
-    // communication failure, unreadable response, or "Não há ressumprimento
-    // nesta minuta!!!". The list is emptied and confirmation barred as soon as
-    // the consultation starts, so a failure never leaves a stale list to
-    // confirm. After a successful answer the response text goes to the
+    // communication failure, unreadable response (ErroLeituraResposta), or
+    // "Não há ressumprimento nesta minuta!!!". The list is emptied, its
+    // counters zeroed and confirmation barred as soon as the consultation
+    // starts, so a failure never leaves a stale list to confirm nor counts
+    // that describe a list no longer shown. After a successful answer the response text goes to the
     // response file in pastaArquivoResposta (the current directory when
     // empty); failing to write it is only logged.
     void Consultar(const QString &codigoMinuta, const QString &pastaArquivoResposta = {});
