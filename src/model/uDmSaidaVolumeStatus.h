@@ -1,9 +1,21 @@
 #pragma once
 
-#include "uDataModule.h"
+#include "uComando.h"
+#include "uDmCodigo.h"
 
-class TdmSaidaVolumeStatus : public TDataModule
+// Volume statuses: 1 to 11 on the volume, 101 and 102 in its history only.
+class TdmSaidaVolumeStatus : public TDataModuleCodigo
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmSaidaVolumeStatus(TdmPrincipal &principal)
+        : TDataModuleCodigo(principal, {QStringLiteral("tbSaidaVolumeStatus"), QStringLiteral("cdVolumeStatus"),
+                                        QStringLiteral("nmVolumeStatus")})
+    {
+    }
+
+    TComando qryPegar() const
+    {
+        return TComando(QStringLiteral("select cdVolumeStatus, nmVolumeStatus from tbSaidaVolumeStatus "
+                                       "where cdVolumeStatus = :pCdVolumeStatus"));
+    }
 };

@@ -1,0 +1,281 @@
+#include "uTSaida.h"
+
+#include "uDmSaida.h"
+#include "uTHistorico.h"
+#include "uTParametro.h"
+#include "uTSaidaVolume.h"
+
+namespace {
+
+const QList<TCampo> CamposStatus{{QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
+                                 {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto}};
+
+const QList<TCampo> CamposVolumes{
+    {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},   {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+    {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},  {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+    {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},    {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+    {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}, {QStringLiteral("qtItens"), TipoCampo::Inteiro},
+    {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}, {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
+    {QStringLiteral("Peso"), TipoCampo::Decimal}};
+
+bool clienteOculto()
+{
+    return TParametro::PegarParametro(QStringLiteral("saiExibirDadosCliente")).trimmed() == u"0";
+}
+
+} // namespace
+
+int DerivarStatusSaida(const TResumoVolumes &volumes, int tipoSaida, int statusAtual)
+{
+    switch (volumes.statusMinimo) {
+    case 0:
+        return 1;
+    case 1:
+        if (tipoSaida == 1)
+            return 1;
+        if (tipoSaida == 2)
+            return 2;
+        return statusAtual;
+    case 2:
+        return volumes.statusMaximo == 2 ? 2 : 3;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return 3;
+    case 7:
+        // A volume taken back for a new conference holds the order where it is.
+        return volumes.emReconferencia ? statusAtual : 4;
+    case 8:
+    case 9:
+    case 10:
+        return 5;
+    case 11:
+        return 6;
+    case 101:
+    case 102:
+        return 3;
+    default:
+        return statusAtual;
+    }
+}
+
+TCliente *TSaida::Cliente()
+{
+    // A negative code stands for a hidden client: it is loaded too, as the
+    // stand-in that carries the real route.
+    return FCliente.codigo() != 0 ? FCliente.objeto() : nullptr;
+}
+
+std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    const TPacoteDados dados = modulo.conexao().consultar(
+        modulo.qryPegar().definir(u"pCdSaida", pCodigo),
+        {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+         {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+         {QStringLiteral("nrDocumento"), TipoCampo::Texto},
+         {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
+         {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
+         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
+         {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
+         {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("cdCarga"), TipoCampo::Inteiro}});
+    if (dados.vazio()) {
+        const QString mensagem = QStringLiteral("Código da Saída(%1) não encontrado!").arg(pCodigo);
+        LogError(QStringLiteral("[TSaida] ") + mensagem);
+        throw Erro(mensagem);
+    }
+    const TPacoteDados::Linha linha = dados.linha(0);
+    auto saida = std::make_unique<TSaida>(linha.inteiro64(u"cdSaida"));
+    saida->FData = linha.dataHora(u"dtSaida");
+    saida->FDocumento = linha.texto(u"nrDocumento");
+    saida->FTipo = TSaidaTipo(linha.inteiro(u"cdSaidaTipo"), linha.texto(u"nmSaidaTipo"));
+    saida->FStatus = TSaidaStatus(linha.inteiro(u"cdSaidaStatus"), linha.texto(u"nmSaidaStatus"));
+    const int cliente = linha.inteiro(u"cdCliente");
+    saida->FCliente.definirCodigo(clienteOculto() ? -cliente : cliente);
+    saida->FCarga.definirCodigo(linha.inteiro(u"cdCarga"));
+    return saida;
+}
+
+void TSaida::AtualizarStatus()
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    TConexao &conexao = modulo.conexao();
+    TTransacao transacao(conexao);
+    const TPacoteDados saida =
+        conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", FCodigo),
+                          {{QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro}, {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro}});
+    if (saida.vazio()) {
+        transacao.confirmar();
+        return;
+    }
+    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", FCodigo),
+                                                  {{QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
+                                                   {QStringLiteral("cdStatusMinimo"), TipoCampo::Inteiro},
+                                                   {QStringLiteral("cdStatusMaximo"), TipoCampo::Inteiro},
+                                                   {QStringLiteral("qtReconferencia"), TipoCampo::Inteiro}});
+    TResumoVolumes volumes;
+    volumes.statusMinimo = resumo.linha(0).inteiro(u"cdStatusMinimo");
+    volumes.statusMaximo = resumo.linha(0).inteiro(u"cdStatusMaximo");
+    volumes.emReconferencia = resumo.linha(0).inteiro(u"qtReconferencia") > 0;
+    const int atual = saida.linha(0).inteiro(u"cdSaidaStatus");
+    const int novo = DerivarStatusSaida(volumes, saida.linha(0).inteiro(u"cdSaidaTipo"), atual);
+    if (novo != atual)
+        conexao.executar(modulo.qryGravarStatus().definir(u"pCdSaidaStatus", novo).definir(u"pCdSaida", FCodigo));
+    const TPacoteDados status = conexao.consultar(modulo.qryLerStatus().definir(u"pCdSaida", FCodigo), CamposStatus);
+    transacao.confirmar();
+    FStatus = TSaidaStatus(status.linha(0).inteiro(u"cdSaidaStatus"), status.linha(0).texto(u"nmSaidaStatus"));
+}
+
+bool TSaida::Integrada()
+{
+    AtualizarStatus();
+    const int status = FStatus.Codigo();
+    return status == 4 || status == 5 || status == 6;
+}
+
+void TSaida::IntegrarComERP(qint64 pCodigo)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    LogInfo(FormatarTexto(QStringLiteral("[TSaida] Integrando Saída %d com o ERP."), {pCodigo}));
+    if (!modulo.textoIntegrarComERP().isEmpty())
+        modulo.conexao().executarProcedimento(modulo.qryIntegrarComERP().definir(u"pCdSaida", pCodigo));
+    else
+        modulo.conexao().executar(modulo.qryRegistrarIntegracaoERP().definir(u"pCdSaida", pCodigo));
+    LogInfo(FormatarTexto(QStringLiteral("[TSaida] Integração ERP concluída para Saída %d."), {pCodigo}));
+}
+
+void TSaida::Cancelar(THistorico &pHistorico)
+{
+    RegistrarInfoFmt(QStringLiteral("Iniciando cancelamento da Saída %d."), FCodigo);
+    AtualizarStatus();
+    const int status = FStatus.Codigo();
+    if (status == 5 || status == 6) {
+        const QString mensagem = QStringLiteral("Operação não permitida!\r\n")
+                                 + (status == 5 ? QStringLiteral("Esta Saída já foi Finalizada!")
+                                                : QStringLiteral("Esta Saída já foi Cancelada!"));
+        RegistrarAvisoFmt(QStringLiteral("Cancelamento bloqueado para Saída %d: status atual = %d."), FCodigo, status);
+        throw Erro(mensagem);
+    }
+
+    // Whatever happens from here on, the held status is read again at the end.
+    struct StatusNoFim
+    {
+        TSaida &saida;
+        ~StatusNoFim()
+        {
+            try {
+                saida.AtualizarStatus();
+            } catch (const std::exception &erro) {
+                saida.RegistrarErroLog(QString::fromUtf8(erro.what()));
+            }
+        }
+    } statusNoFim{*this};
+
+    const TPacoteDados volumes = ListarVolumes();
+    if (volumes.vazio())
+        throw Erro(QStringLiteral(
+            "Operação inválida!\r\nEsta Saída não possui volumes para ser cancelada. Tente Excluir a Saída"));
+    int menorStatus = volumes.linha(0).inteiro(u"cdVolumeStatus");
+    for (int i = 1; i < volumes.quantidadeLinhas(); ++i)
+        menorStatus = qMin(menorStatus, volumes.linha(i).inteiro(u"cdVolumeStatus"));
+    if (menorStatus == 8)
+        throw Erro(QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Carregada!"));
+
+    try {
+        TTransacao transacao(dm<TdmSaida>().conexao());
+        for (int i = 0; i < volumes.quantidadeLinhas(); ++i) {
+            const int statusVolume = volumes.linha(i).inteiro(u"cdVolumeStatus");
+            if (statusVolume >= 8 && statusVolume <= 11)
+                continue;
+            TSaidaVolume volume(volumes.linha(i).inteiro64(u"cdVolume"));
+            volume.SetSaida(std::make_unique<TSaida>(FCodigo));
+            volume.RegistrarCancelamento(pHistorico, false);
+        }
+        transacao.confirmar();
+    } catch (const Erro &erro) {
+        RegistrarErroFmt(QStringLiteral("Erro ao cancelar Saída %d: %s"), FCodigo, erro.mensagem());
+    }
+
+    try {
+        IntegrarComERP(FCodigo);
+    } catch (const Erro &erro) {
+        const QString mensagem =
+            Prefixo() + FormatarTexto(QStringLiteral("A Saída %d foi cancelada, mas a integração com o ERP falhou: %s"),
+                                      {FCodigo, erro.mensagem()});
+        RegistrarErroLog(mensagem.mid(Prefixo().size()));
+        throw ErroIntegracaoERP(mensagem);
+    }
+    RegistrarInfoFmt(QStringLiteral("Cancelamento da Saída %d concluído com sucesso."), FCodigo);
+}
+
+void TSaida::Excluir(qint64 pCodigo, THistorico &pHistorico)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    TConexao &conexao = modulo.conexao();
+    TTransacao transacao(conexao);
+    // The order row stays locked from the check to the delete, so that no
+    // volume can be created for it in between.
+    conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", pCodigo),
+                      {{QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro}, {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro}});
+    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", pCodigo),
+                                                  {{QStringLiteral("qtVolumes"), TipoCampo::Inteiro}});
+    if (resumo.linha(0).inteiro(u"qtVolumes") > 0)
+        throw Erro(QStringLiteral("Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. "
+                                  "Tente Cancelar a Saída."));
+    conexao.executar(modulo.qryExcluir().definir(u"pCdSaida", pCodigo));
+    pHistorico.SetCodigoFuncao(30);
+    pHistorico.RegistrarEm(pCodigo, QStringLiteral("Excluída"));
+    transacao.confirmar();
+}
+
+TPacoteDados TSaida::ListarItens() const
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryListarItens().definir(u"pCdSaida", FCodigo),
+                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("endMascaraPicking"), TipoCampo::Texto},
+                                       {QStringLiteral("Volume"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("Peso"), TipoCampo::Decimal},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro}});
+}
+
+TPacoteDados TSaida::ListarItensZurazEdidivu() const
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryListarItensZurazEdidivu().definir(u"pCdSaida", FCodigo),
+                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+}
+
+TPacoteDados TSaida::ListarVolumes() const
+{
+    return ListarVolumes(FCodigo);
+}
+
+TPacoteDados TSaida::ListarVolumes(qint64 pCodigo)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryListarVolumes().definir(u"pCdSaida", pCodigo), CamposVolumes);
+}
+
+TPacoteDados TSaida::RelatorioAtendimentoZurazEdidivu(qint64 pCodProduto)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryRelatorioAtendimentoZurazEdidivu().definir(u"pCdProduto", pCodProduto),
+                                      {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCliente"), TipoCampo::Texto},
+                                       {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "uDmSaidaStatus.h"
+#include "uDmSaidaTipo.h"
+#include "uEntidade.h"
+#include "uErro.h"
+#include "uPacoteDados.h"
+#include "uTCarga.h"
+#include "uTCliente.h"
+
+#include <QDateTime>
+
+class THistorico;
+
+// Order types: 1 ordinary, 2 cross docking.
+class TSaidaTipo : public TClasseCodigoDe<TdmSaidaTipo>
+{
+public:
+    using TClasseCodigoDe::TClasseCodigoDe;
+    QString NomeClasse() const override { return QStringLiteral("TSaidaTipo"); }
+
+    static constexpr int Normal = 1;
+    static constexpr int ZurazEdidivu = 2;
+
+    static TPacoteDados ListarTipos() { return Listar(); }
+};
+
+// Order statuses 1 to 6; 5 is finished and 6 cancelled; 4, 5 and 6 count as
+// already handed to the ERP.
+class TSaidaStatus : public TClasseCodigoDe<TdmSaidaStatus>
+{
+public:
+    using TClasseCodigoDe::TClasseCodigoDe;
+    QString NomeClasse() const override { return QStringLiteral("TSaidaStatus"); }
+};
+
+// What an order's volumes say about the order.
+struct TResumoVolumes
+{
+    int statusMinimo = 0; // 0 when the order has no volume
+    int statusMaximo = 0;
+    bool emReconferencia = false; // some volume in status 101 or 102
+};
+
+// The order status that its volumes give it. Where the rule has no answer (an
+// order type other than 1 or 2 whose lowest volume is processed, a volume
+// status outside the known codes) the order keeps statusAtual.
+int DerivarStatusSaida(const TResumoVolumes &volumes, int tipoSaida, int statusAtual);
+
+// The ERP hand-over failed after the change it reports had been stored: the
+// change stays, only the hand-over is missing.
+class ErroIntegracaoERP : public Erro
+{
+public:
+    using Erro::Erro;
+};
+
+// An outbound order: one client's request for goods, served by volumes. Its
+// status is never set by hand; it follows the statuses of its volumes.
+class TSaida : public TPadrao
+{
+public:
+    explicit TSaida(qint64 codigo = 0) : FCodigo(codigo) {}
+
+    QString NomeClasse() const override { return QStringLiteral("TSaida"); }
+
+    qint64 Codigo() const { return FCodigo; }
+    const QDateTime &Data() const { return FData; }
+    const QString &Documento() const { return FDocumento; }
+    const TSaidaTipo &Tipo() const { return FTipo; }
+    const TSaidaStatus &Status() const { return FStatus; }
+    // Negative when client data is hidden (system parameter
+    // saiExibirDadosCliente = "0"); Cliente then holds the stand-in client
+    // that TCliente::PegarCliente gives for it, never a missing object.
+    int CodigoCliente() const { return FCliente.codigo(); }
+    TCliente *Cliente();
+    void SetCliente(std::unique_ptr<TCliente> cliente) { FCliente.definir(std::move(cliente)); }
+    // 0 when the order is in no load.
+    int CodigoCarga() const { return FCarga.codigo(); }
+    TCarga *Carga() { return FCarga.objeto(); }
+    void SetCarga(std::unique_ptr<TCarga> carga) { FCarga.definir(std::move(carga)); }
+
+    static std::unique_ptr<TSaida> PegarSaida(qint64 pCodigo);
+
+    // Derives the status from the volumes and stores it, inside the caller's
+    // transaction when there is one, so that it is written together with the
+    // volume change that caused it.
+    void AtualizarStatus();
+    // Refreshes the status, then answers whether it is 4, 5 or 6.
+    bool Integrada();
+    // Hands the order to the ERP: the database's procedure
+    // spIntegrarSaidaComERP. Call it after the change it reports is committed.
+    static void IntegrarComERP(qint64 pCodigo);
+    // Cancels every volume not yet loaded, in transit, delivered or cancelled,
+    // in one transaction, then hands the order to the ERP once.
+    void Cancelar(THistorico &pHistorico);
+    // Deletes an order that has no volumes; the check and the delete run in
+    // one transaction.
+    static void Excluir(qint64 pCodigo, THistorico &pHistorico);
+
+    // cdProduto, nmProduto, cdEndereco, nmEndereco, endMascaraPicking, Volume,
+    // Peso (kg), qtSolicitada, qtAtendida, qtEmbalagem.
+    TPacoteDados ListarItens() const;
+    // cdProduto, nmProduto, qtSolicitada, qtEmbalagem, qtAtendida (conferred
+    // so far plus what closed volumes served).
+    TPacoteDados ListarItensZurazEdidivu() const;
+    // cdVolume, nrVolume, cdCaixaTipo, nmCaixaTipo, cdCaixa, cdVolumeStatus,
+    // nmVolumeStatus, qtItens, qtSolicitada, qtAtendida, Peso (kg).
+    TPacoteDados ListarVolumes() const;
+    static TPacoteDados ListarVolumes(qint64 pCodigo);
+    // cdCliente, nmCliente, cdSaida, dtSaida, qtSolicitada, qtAtendida of the
+    // open cross-docking orders that request the product.
+    static TPacoteDados RelatorioAtendimentoZurazEdidivu(qint64 pCodProduto);
+
+private:
+    qint64 FCodigo = 0;
+    QDateTime FData;
+    QString FDocumento;
+    TSaidaTipo FTipo;
+    TSaidaStatus FStatus;
+    TRelacao<TCliente> FCliente{&TCliente::PegarCliente, ValidadeCodigo::Sempre};
+    TRelacao<TCarga> FCarga{&TCarga::PegarCarga, ValidadeCodigo::MaiorQueZero};
+};

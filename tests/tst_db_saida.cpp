@@ -1,0 +1,450 @@
+#include "TesteApoio.h"
+#include "uDmPrincipal.h"
+#include "uErro.h"
+#include "uModulosDados.h"
+#include "uTHistorico.h"
+#include "uTSaida.h"
+
+#include <QFile>
+#include <QTest>
+
+// Makes every update of a table that matches the condition fail, while it lives.
+class FalhaSimulada
+{
+public:
+    FalhaSimulada(TDataLink::Motor motor, const QString &tabela, const QString &condicao)
+        : m_motor(motor), m_tabela(tabela)
+    {
+        TdmPrincipal &principal = dm<TdmPrincipal>();
+        if (m_motor == TDataLink::Motor::PostgreSql) {
+            principal.ExecuteSql(QStringLiteral("create function fnFalhaSimulada() returns trigger language plpgsql as "
+                                                "$$ begin raise exception 'falha simulada'; end; $$"));
+            principal.ExecuteSql(QStringLiteral("create trigger trFalhaSimulada before update on %1 for each row "
+                                                "when (%2) execute function fnFalhaSimulada()")
+                                     .arg(tabela, condicao));
+        } else {
+            principal.ExecuteSql(QStringLiteral("create trigger trFalhaSimulada before update on %1 for each row "
+                                                "when %2 begin select raise(abort, 'falha simulada'); end")
+                                     .arg(tabela, condicao));
+        }
+    }
+    ~FalhaSimulada()
+    {
+        TdmPrincipal &principal = dm<TdmPrincipal>();
+        if (m_motor == TDataLink::Motor::PostgreSql) {
+            principal.ExecuteSql(QStringLiteral("drop trigger trFalhaSimulada on %1").arg(m_tabela));
+            principal.ExecuteSql(QStringLiteral("drop function fnFalhaSimulada()"));
+        } else {
+            principal.ExecuteSql(QStringLiteral("drop trigger trFalhaSimulada"));
+        }
+    }
+
+private:
+    TDataLink::Motor m_motor;
+    QString m_tabela;
+};
+
+// Outbound orders against the demo data, on the backend named by
+// KESTRA_TEST_UDL: loading, the status their volumes give them, cancelling
+// with the ERP hand-over, deleting and listings.
+class TstDbSaida : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TSessaoBanco> m_sessao;
+
+    static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
+
+    static THistorico historico()
+    {
+        THistorico h;
+        h.SetCodigoUsuario(1);
+        h.SetCodigoFuncao(34);
+        h.SetEstacao(QStringLiteral("ESTACAO-DEMO"));
+        h.SetModulo(QStringLiteral("ZurazEdidivu"));
+        h.SetVersao(QStringLiteral("4.11.38.1"));
+        return h;
+    }
+
+    static qint64 numero(const QString &sql, const QVariantList &valores = {})
+    {
+        return principal().ExecuteScalar(sql, -1, valores).toLongLong();
+    }
+
+    static int statusVolume(qint64 volume)
+    {
+        return int(numero(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :p"), {volume}));
+    }
+
+    static int statusSaida(qint64 saida)
+    {
+        return int(numero(QStringLiteral("select cdSaidaStatus from tbSaida where cdSaida = :p"), {saida}));
+    }
+
+    static int integracoes(qint64 saida)
+    {
+        return int(numero(QStringLiteral("select count(*) from tbSaidaIntegracaoERP where cdSaida = :p"), {saida}));
+    }
+
+    static QString mensagemDe(const std::function<void()> &acao)
+    {
+        try {
+            acao();
+        } catch (const Erro &erro) {
+            return erro.mensagem();
+        }
+        return {};
+    }
+
+    static QString log()
+    {
+        QFile arquivo(TLoggerSingleton::ObterInstancia().caminhoArquivo());
+        arquivo.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(arquivo.readAll());
+    }
+
+    static void definirParametro(const QString &valor)
+    {
+        principal().ExecuteSql(QStringLiteral("update tbParametro set vlParametro = :v where nmParametro = "
+                                              "'saiExibirDadosCliente'"),
+                               {valor});
+    }
+
+private slots:
+    void initTestCase() { m_sessao = std::make_unique<TSessaoBanco>(TBancoTeste::Conteudo::Demo); }
+    void cleanupTestCase() { m_sessao.reset(); }
+
+    void pegarSaida_data()
+    {
+        QTest::addColumn<qint64>("codigo");
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nomeTipo");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("nomeStatus");
+        QTest::addColumn<int>("cliente");
+        QTest::addColumn<int>("carga");
+
+        QTest::newRow("cross docking aberta") << qint64(5001) << "PED-5001" << QDate(2026, 3, 2) << 2 << "Cross Docking" << 2
+                                              << "Etiquetas Impressas" << 101 << 0;
+        QTest::newRow("normal") << qint64(5007) << "PED-5007" << QDate(2026, 3, 2) << 1 << "Normal" << 1 << "Processada"
+                                << 101 << 0;
+        QTest::newRow("em trânsito numa carga") << qint64(5011) << "PED-5011" << QDate(2026, 2, 20) << 2 << "Cross Docking"
+                                                << 5 << "Finalizada" << 101 << 1;
+        QTest::newRow("cliente sem rota") << qint64(5014) << "PED-5014" << QDate(2026, 3, 2) << 1 << "Normal" << 1
+                                          << "Processada" << 107 << 0;
+    }
+
+    void pegarSaida()
+    {
+        QFETCH(qint64, codigo);
+        const auto saida = TSaida::PegarSaida(codigo);
+        QCOMPARE(saida->Codigo(), codigo);
+        QTEST(saida->Documento(), "documento");
+        QTEST(saida->Data().date(), "data");
+        QTEST(saida->Tipo().Codigo(), "tipo");
+        QTEST(saida->Tipo().Nome(), "nomeTipo");
+        QTEST(saida->Status().Codigo(), "status");
+        QTEST(saida->Status().Nome(), "nomeStatus");
+        QTEST(saida->CodigoCliente(), "cliente");
+        QTEST(saida->CodigoCarga(), "carga");
+    }
+
+    void saidaNaoEncontrada()
+    {
+        QCOMPARE(mensagemDe([] { TSaida::PegarSaida(5099); }), QStringLiteral("Código da Saída(5099) não encontrado!"));
+        QVERIFY(log().contains(QStringLiteral("[ERROR] [TSaida] Código da Saída(5099) não encontrado!")));
+    }
+
+    void clienteECarga()
+    {
+        auto saida = TSaida::PegarSaida(5011);
+        QCOMPARE(saida->Cliente()->Codigo(), 101);
+        QCOMPARE(saida->Cliente()->Nome(), QStringLiteral("Loja Centro"));
+        QCOMPARE(saida->Carga()->Codigo(), 1);
+        QCOMPARE(saida->Carga()->Status().Codigo(), 6);
+        QCOMPARE(saida->Carga()->Status().Nome(), QStringLiteral("Em Trânsito"));
+        QCOMPARE(saida->Carga()->DataExpedicao(), QDateTime(QDate(2026, 2, 21), QTime(7, 45)));
+        QCOMPARE(saida->Carga()->CodigoRota(), 1);
+        QVERIFY(TSaida::PegarSaida(5001)->Carga() == nullptr);
+        QCOMPARE(mensagemDe([] { TCarga::PegarCarga(99); }), QStringLiteral("Código da Carga não encontrado!"));
+    }
+
+    // With client data hidden the order carries the negated client code and
+    // the stand-in client, which still knows the real route.
+    void clienteOculto()
+    {
+        definirParametro(QStringLiteral("0"));
+        auto saida = TSaida::PegarSaida(5003);
+        definirParametro(QStringLiteral("1"));
+        QCOMPARE(saida->CodigoCliente(), -103);
+        QVERIFY(saida->Cliente() != nullptr);
+        QCOMPARE(saida->Cliente()->Nome(), QStringLiteral("DADOS DO CLIENTE OCULTOS"));
+        QCOMPARE(saida->Cliente()->Codigo(), 0);
+        QCOMPARE(saida->Cliente()->CodigoRota(), 2);
+    }
+
+    void parametroAusente()
+    {
+        principal().ExecuteSql(QStringLiteral("delete from tbParametro where nmParametro = 'saiExibirDadosCliente'"));
+        const QString mensagem = mensagemDe([] { TSaida::PegarSaida(5001); });
+        principal().ExecuteSql(QStringLiteral("insert into tbParametro (cdParametro, nmParametro, vlParametro) "
+                                              "values (4, 'saiExibirDadosCliente', '1')"));
+        QCOMPARE(mensagem, QStringLiteral("Parâmetro \"saiExibirDadosCliente\" não encontrado!"));
+        QCOMPARE(mensagemDe([] { TSaida::PegarSaida(5099); }), QStringLiteral("Código da Saída(5099) não encontrado!"));
+    }
+
+    void listas()
+    {
+        const TPacoteDados itens = TSaida::PegarSaida(5010)->ListarItens();
+        QCOMPARE(itens.quantidadeLinhas(), 3);
+        QCOMPARE(itens.linha(0).inteiro64(u"cdProduto"), qint64(1001));
+        QCOMPARE(itens.linha(0).texto(u"nmEndereco"), QStringLiteral("01010101"));
+        QCOMPARE(itens.linha(0).texto(u"endMascaraPicking"), QStringLiteral("L.00.00.00;0;_"));
+        QCOMPARE(itens.linha(0).inteiro(u"qtSolicitada"), 6);
+        QCOMPARE(itens.linha(0).inteiro(u"qtAtendida"), 6);
+        QCOMPARE(itens.linha(0).inteiro64(u"Volume"), qint64(28800));
+        QCOMPARE(itens.linha(0).decimal(u"Peso"), 30.0);
+        QCOMPARE(itens.linha(0).inteiro(u"qtEmbalagem"), 6);
+        QCOMPARE(itens.linha(2).inteiro64(u"cdProduto"), qint64(1006));
+        QCOMPARE(itens.linha(2).decimal(u"Peso"), 12.36);
+        QCOMPARE(itens.linha(2).texto(u"nmEndereco"), QString());
+        QCOMPARE(itens.linha(2).inteiro(u"cdEndereco"), 0);
+
+        const TPacoteDados volumes = TSaida::ListarVolumes(5004);
+        QCOMPARE(volumes.quantidadeLinhas(), 2);
+        QCOMPARE(volumes.linha(0).inteiro64(u"cdVolume"), qint64(4));
+        QCOMPARE(volumes.linha(0).texto(u"nmCaixaTipo"), QStringLiteral("Caixa de Papelão"));
+        QCOMPARE(volumes.linha(0).texto(u"nmVolumeStatus"), QStringLiteral("Conferido"));
+        QCOMPARE(volumes.linha(0).inteiro(u"qtItens"), 1);
+        QCOMPARE(volumes.linha(0).inteiro(u"qtAtendida"), 12);
+        QCOMPARE(volumes.linha(0).decimal(u"Peso"), 12.3);
+        QCOMPARE(volumes.linha(1).inteiro(u"nrVolume"), 2);
+        QCOMPARE(volumes.linha(1).decimal(u"Peso"), 90.3);
+        QCOMPARE(volumes.linha(1).inteiro64(u"cdCaixa"), qint64(0));
+        QCOMPARE(TSaida::ListarVolumes(5013).quantidadeLinhas(), 0);
+
+        const TPacoteDados zuraz = TSaida::PegarSaida(5004)->ListarItensZurazEdidivu();
+        QCOMPARE(zuraz.quantidadeLinhas(), 2);
+        QCOMPARE(zuraz.linha(0).inteiro64(u"cdProduto"), qint64(1001));
+        QCOMPARE(zuraz.linha(0).inteiro(u"qtSolicitada"), 18);
+        QCOMPARE(zuraz.linha(0).inteiro(u"qtAtendida"), 6);
+        QCOMPARE(zuraz.linha(1).inteiro(u"qtAtendida"), 12);
+
+        const TPacoteDados atendimento = TSaida::RelatorioAtendimentoZurazEdidivu(1001);
+        QStringList linhas;
+        for (int i = 0; i < atendimento.quantidadeLinhas(); ++i)
+            linhas << QStringLiteral("%1 %2 %3/%4")
+                          .arg(atendimento.linha(i).inteiro(u"cdCliente"))
+                          .arg(atendimento.linha(i).inteiro64(u"cdSaida"))
+                          .arg(atendimento.linha(i).inteiro(u"qtAtendida"))
+                          .arg(atendimento.linha(i).inteiro(u"qtSolicitada"));
+        QCOMPARE(linhas, (QStringList{QStringLiteral("101 5001 0/12"), QStringLiteral("101 5004 6/18"),
+                                      QStringLiteral("102 5002 0/6"), QStringLiteral("103 5010 6/6"),
+                                      QStringLiteral("104 5005 0/6")}));
+        QCOMPARE(atendimento.linha(0).texto(u"nmCliente"), QStringLiteral("Loja Centro"));
+        QCOMPARE(TSaida::RelatorioAtendimentoZurazEdidivu(1005).quantidadeLinhas(), 1);
+
+        QCOMPARE(TSaidaTipo::ListarTipos().quantidadeLinhas(), 2);
+        QCOMPARE(TSaidaStatus::Listar().quantidadeLinhas(), 6);
+    }
+
+    // The order's status as its two volumes 11 and 12 (order 5010) give it.
+    void statusDerivado_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("anterior");
+        QTest::addColumn<int>("volume11");
+        QTest::addColumn<int>("volume12");
+        QTest::addColumn<int>("esperado");
+
+        QTest::newRow("processados, cross docking") << 2 << 1 << 1 << 1 << 2;
+        QTest::newRow("processados, normal") << 1 << 3 << 1 << 1 << 1;
+        QTest::newRow("processados, outro tipo mantém") << 3 << 4 << 1 << 1 << 4;
+        QTest::newRow("impressos") << 2 << 1 << 2 << 2 << 2;
+        QTest::newRow("impresso e conferido") << 2 << 1 << 2 << 6 << 3;
+        QTest::newRow("conferidos") << 2 << 1 << 6 << 6 << 3;
+        QTest::newRow("em expedição") << 2 << 3 << 7 << 7 << 4;
+        QTest::newRow("em expedição e carregado") << 2 << 3 << 7 << 8 << 4;
+        QTest::newRow("em expedição e em reconferência") << 2 << 5 << 7 << 101 << 5;
+        QTest::newRow("carregado e entregue") << 2 << 4 << 8 << 10 << 5;
+        QTest::newRow("conferido e cancelado") << 2 << 1 << 6 << 11 << 3;
+        QTest::newRow("todos cancelados") << 2 << 3 << 11 << 11 << 6;
+    }
+
+    void statusDerivado()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, anterior);
+        QFETCH(int, volume11);
+        QFETCH(int, volume12);
+        QFETCH(int, esperado);
+        principal().ExecuteSql(QStringLiteral("update tbSaida set cdSaidaTipo = :t, cdSaidaStatus = :s where cdSaida = 5010"),
+                               {tipo, anterior});
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :s where cdVolume = 11"), {volume11});
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :s where cdVolume = 12"), {volume12});
+        auto saida = TSaida::PegarSaida(5010);
+        saida->AtualizarStatus();
+        QCOMPARE(saida->Status().Codigo(), esperado);
+        QCOMPARE(saida->Status().Nome(), TSaidaStatus::NomeDoCodigo(esperado));
+        QCOMPARE(statusSaida(5010), esperado);
+    }
+
+    void statusDerivadoFim()
+    {
+        principal().ExecuteSql(QStringLiteral("update tbSaida set cdSaidaTipo = 2, cdSaidaStatus = 3 where cdSaida = 5010"));
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (11, 12)"));
+    }
+
+    void statusSemVolumes()
+    {
+        principal().ExecuteSql(QStringLiteral("update tbSaida set cdSaidaStatus = 3 where cdSaida = 5013"));
+        auto saida = TSaida::PegarSaida(5013);
+        saida->AtualizarStatus();
+        QCOMPARE(saida->Status().Codigo(), 1);
+        QCOMPARE(statusSaida(5013), 1);
+    }
+
+    void integrada_data()
+    {
+        QTest::addColumn<qint64>("codigo");
+        QTest::addColumn<bool>("integrada");
+        QTest::newRow("aberta") << qint64(5001) << false;
+        QTest::newRow("em separação") << qint64(5004) << false;
+        QTest::newRow("em trânsito") << qint64(5011) << true;
+        QTest::newRow("só volumes cancelados") << qint64(5009) << true;
+    }
+
+    void integrada()
+    {
+        QFETCH(qint64, codigo);
+        QTEST(TSaida::PegarSaida(codigo)->Integrada(), "integrada");
+    }
+
+    void cancelamentoRecusado_data()
+    {
+        QTest::addColumn<qint64>("codigo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem volumes") << qint64(5013)
+                                     << QStringLiteral("Operação inválida!\r\nEsta Saída não possui volumes para ser "
+                                                       "cancelada. Tente Excluir a Saída");
+        QTest::newRow("finalizada") << qint64(5012) << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Finalizada!");
+        QTest::newRow("cancelada") << qint64(5009) << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Cancelada!");
+    }
+
+    void cancelamentoRecusado()
+    {
+        QFETCH(qint64, codigo);
+        auto saida = TSaida::PegarSaida(codigo);
+        THistorico h = historico();
+        QTEST(mensagemDe([&] { saida->Cancelar(h); }), "mensagem");
+        QCOMPARE(integracoes(codigo), 0);
+    }
+
+    void cancelamentoBloqueadoNoLog()
+    {
+        QVERIFY(log().contains(QStringLiteral("[WARN] [TSaida] Cancelamento bloqueado para Saída 5012: status atual = 5.")));
+    }
+
+    // Volumes in 3, 7 and 11: the 3 and the 7 are cancelled in one
+    // transaction and the order goes to the ERP once.
+    void cancelarSaida()
+    {
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 7 where cdVolume = 11"));
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 11 where cdVolume = 12"));
+        principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
+                                              "cdVolumeStatus) values (21, 5010, 3, 2, 3)"));
+        auto saida = TSaida::PegarSaida(5010);
+        THistorico h = historico();
+        saida->Cancelar(h);
+        QCOMPARE(statusVolume(11), 11);
+        QCOMPARE(statusVolume(21), 11);
+        QCOMPARE(statusVolume(12), 11);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 12 and cdVolumeStatus = 11")),
+                 qint64(0));
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume in (11, 21) "
+                                       "and cdVolumeStatus = 11 and cdUsuario = 1")),
+                 qint64(2));
+        QCOMPARE(THistorico::Pesquisar(30, 21).linha(0).texto(u"Observacao"), QStringLiteral("Cancelado"));
+        QCOMPARE(saida->Status().Codigo(), 6);
+        QCOMPARE(statusSaida(5010), 6);
+        QCOMPARE(integracoes(5010), 1);
+        QVERIFY(log().contains(QStringLiteral("[INFO] [TSaida] Integrando Saída 5010 com o ERP.")));
+        QVERIFY(log().contains(QStringLiteral("[INFO] [TSaida] Cancelamento da Saída 5010 concluído com sucesso.")));
+    }
+
+    // The second volume fails: nothing of the first stays, and nothing goes
+    // to the ERP.
+    void cancelamentoQueFalhaNoMeio()
+    {
+        auto saida = TSaida::PegarSaida(5004);
+        THistorico h = historico();
+        QString mensagem;
+        {
+            FalhaSimulada falha(m_sessao->banco().motor(), QStringLiteral("tbSaidaVolume"),
+                                QStringLiteral("new.cdVolume = 5 and new.cdVolumeStatus = 11"));
+            mensagem = mensagemDe([&] { saida->Cancelar(h); });
+        }
+        QVERIFY2(mensagem.startsWith(QStringLiteral("[TSaida] Erro ao cancelar Saída 5004: ")), qPrintable(mensagem));
+        QVERIFY(mensagem.contains(QStringLiteral("falha simulada")));
+        QCOMPARE(statusVolume(4), 6);
+        QCOMPARE(statusVolume(5), 3);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbEstoqueReserva where cdRegistro = 4")), qint64(1));
+        QCOMPARE(integracoes(5004), 0);
+        QCOMPARE(saida->Status().Codigo(), 3);
+        QVERIFY(!principal().cntPrincipal().emTransacao());
+
+        saida->Cancelar(h);
+        QCOMPARE(statusVolume(4), 11);
+        QCOMPARE(statusVolume(5), 11);
+        QCOMPARE(statusSaida(5004), 6);
+        QCOMPARE(integracoes(5004), 1);
+    }
+
+    // The hand-over fails after the commit: the order stays cancelled and the
+    // user is told exactly that.
+    void integracaoQueFalhaDepoisDoCancelamento()
+    {
+        auto saida = TSaida::PegarSaida(5003);
+        THistorico h = historico();
+        principal().ExecuteSql(QStringLiteral("alter table tbSaidaIntegracaoERP rename to tbSaidaIntegracaoERPFora"));
+        bool integracaoFalhou = false;
+        QString mensagem;
+        try {
+            saida->Cancelar(h);
+        } catch (const ErroIntegracaoERP &erro) {
+            integracaoFalhou = true;
+            mensagem = erro.mensagem();
+        }
+        principal().ExecuteSql(QStringLiteral("alter table tbSaidaIntegracaoERPFora rename to tbSaidaIntegracaoERP"));
+        QVERIFY(integracaoFalhou);
+        QVERIFY2(mensagem.startsWith(QStringLiteral(
+                     "[TSaida] A Saída 5003 foi cancelada, mas a integração com o ERP falhou: ")),
+                 qPrintable(mensagem));
+        QCOMPARE(statusVolume(3), 11);
+        QCOMPARE(statusSaida(5003), 6);
+        QCOMPARE(saida->Status().Codigo(), 6);
+    }
+
+    void excluir()
+    {
+        THistorico h = historico();
+        QCOMPARE(mensagemDe([&] { TSaida::Excluir(5001, h); }),
+                 QStringLiteral("Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. "
+                                "Tente Cancelar a Saída."));
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdSaida = 5001")), qint64(1));
+        QVERIFY(!principal().cntPrincipal().emTransacao());
+
+        TSaida::Excluir(5013, h);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdSaida = 5013")), qint64(0));
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaProduto where cdSaida = 5013")), qint64(0));
+        const TPacoteDados historia = THistorico::Pesquisar(30, 5013);
+        QCOMPARE(historia.quantidadeLinhas(), 1);
+        QCOMPARE(historia.linha(0).texto(u"Observacao"), QStringLiteral("Excluída"));
+        QCOMPARE(mensagemDe([] { TSaida::PegarSaida(5013); }), QStringLiteral("Código da Saída(5013) não encontrado!"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDbSaida)
+#include "tst_db_saida.moc"
