@@ -13,7 +13,8 @@
 --   * There are no foreign keys: several deletes of the program remove rows that other
 --     rows still name. Triggers remove the dependent rows of a deleted volume, order,
 --     load, user, profile, driver or workstation, because their codes are reused by
---     the next highest + 1 allocation.
+--     the next highest + 1 allocation. Routes, carriers, drivers and trucks still
+--     named by other rows are refused by triggers, as the shared database refuses them.
 --   * Tables filled by positional inserts (insert without a column list) keep their
 --     column order: tbLote, tbSaidaVolumeLote, tbEstoqueEspera, tbEstoqueSegregado,
 --     tbEstoqueProducao, tbEstoqueReserva, tbSaidaVolumeErroSeparacao,
@@ -1118,6 +1119,56 @@ end;
 $$;
 create trigger trEstacaoExcluir after delete on tbEstacao
   for each row execute function fnEstacaoExcluir();
+
+-- Master data still named by other rows cannot be deleted, as the shared database's
+-- foreign keys refuse it: a route of a load, a carrier with drivers or trucks, a
+-- driver or truck of a route or a load.
+create function fnRotaVinculos() returns trigger language plpgsql as $$
+begin
+  if exists (select 1 from tbCarga where cdRota = old.cdRota) then
+    raise exception 'Rota vinculada a Cargas.';
+  end if;
+  return old;
+end;
+$$;
+create trigger trRotaVinculos before delete on tbRota
+  for each row execute function fnRotaVinculos();
+
+create function fnTransportadoraVinculos() returns trigger language plpgsql as $$
+begin
+  if exists (select 1 from tbTransportadoraMotorista where cdTransportadora = old.cdTransportadora)
+     or exists (select 1 from tbTransportadoraCaminhao where cdTransportadora = old.cdTransportadora) then
+    raise exception 'Transportadora vinculada a Motoristas ou Caminhões.';
+  end if;
+  return old;
+end;
+$$;
+create trigger trTransportadoraVinculos before delete on tbTransportadora
+  for each row execute function fnTransportadoraVinculos();
+
+create function fnMotoristaVinculos() returns trigger language plpgsql as $$
+begin
+  if exists (select 1 from tbRota where cdMotorista = old.cdMotorista)
+     or exists (select 1 from tbCarga where cdMotorista = old.cdMotorista) then
+    raise exception 'Motorista vinculado a Rotas ou Cargas.';
+  end if;
+  return old;
+end;
+$$;
+create trigger trMotoristaVinculos before delete on tbTransportadoraMotorista
+  for each row execute function fnMotoristaVinculos();
+
+create function fnCaminhaoVinculos() returns trigger language plpgsql as $$
+begin
+  if exists (select 1 from tbRota where cdCaminhao = old.cdCaminhao)
+     or exists (select 1 from tbCarga where cdCaminhao = old.cdCaminhao) then
+    raise exception 'Caminhão vinculado a Rotas ou Cargas.';
+  end if;
+  return old;
+end;
+$$;
+create trigger trCaminhaoVinculos before delete on tbTransportadoraCaminhao
+  for each row execute function fnCaminhaoVinculos();
 
 -- ===================================================================================
 -- Views

@@ -13,7 +13,8 @@
 --   * There are no foreign keys: several deletes of the program remove rows that other
 --     rows still name. Triggers remove the dependent rows of a deleted volume, order,
 --     load, user, profile, driver or workstation, because their codes are reused by
---     the next highest + 1 allocation.
+--     the next highest + 1 allocation. Routes, carriers, drivers and trucks still
+--     named by other rows are refused by triggers, as the shared database refuses them.
 --   * Tables filled by positional inserts (insert without a column list) keep their
 --     column order: tbLote, tbSaidaVolumeLote, tbEstoqueEspera, tbEstoqueSegregado,
 --     tbEstoqueProducao, tbEstoqueReserva, tbSaidaVolumeErroSeparacao,
@@ -1088,6 +1089,36 @@ begin
   delete from tbEstacaoCliente where cdEstacao = old.cdEstacao
   ; delete from tbEstacaoUltimaSeparacao where cdEstacao = old.cdEstacao
   ; delete from tbSaidaZurazEdidivuUltimaSeparacao where cdEstacao = old.cdEstacao
+  ; end;
+
+-- Master data still named by other rows cannot be deleted, as the shared database's
+-- foreign keys refuse it: a route of a load, a carrier with drivers or trucks, a
+-- driver or truck of a route or a load.
+create trigger trRotaVinculos before delete on tbRota
+when exists (select 1 from tbCarga where cdRota = old.cdRota)
+begin
+  select raise(abort, 'Rota vinculada a Cargas.')
+  ; end;
+
+create trigger trTransportadoraVinculos before delete on tbTransportadora
+when exists (select 1 from tbTransportadoraMotorista where cdTransportadora = old.cdTransportadora)
+  or exists (select 1 from tbTransportadoraCaminhao where cdTransportadora = old.cdTransportadora)
+begin
+  select raise(abort, 'Transportadora vinculada a Motoristas ou Caminhões.')
+  ; end;
+
+create trigger trMotoristaVinculos before delete on tbTransportadoraMotorista
+when exists (select 1 from tbRota where cdMotorista = old.cdMotorista)
+  or exists (select 1 from tbCarga where cdMotorista = old.cdMotorista)
+begin
+  select raise(abort, 'Motorista vinculado a Rotas ou Cargas.')
+  ; end;
+
+create trigger trCaminhaoVinculos before delete on tbTransportadoraCaminhao
+when exists (select 1 from tbRota where cdCaminhao = old.cdCaminhao)
+  or exists (select 1 from tbCarga where cdCaminhao = old.cdCaminhao)
+begin
+  select raise(abort, 'Caminhão vinculado a Rotas ou Cargas.')
   ; end;
 
 -- ===================================================================================

@@ -137,7 +137,14 @@ void TCaminhao::Validar() const
 void TCaminhao::Salvar(THistorico &pHistorico)
 {
     Validar();
-    FVolume = CalcularVolume(FComprimento, FLargura, FAltura);
+    // The volume is the product of the measurements as they are stored, in
+    // centimetres: single-precision metres would store 2.4 x 7 x 2.5 m as
+    // 42000004 cm³.
+    const double altura = escalado(FAltura, 100.0);
+    const double largura = escalado(FLargura, 100.0);
+    const double comprimento = escalado(FComprimento, 100.0);
+    const qint64 volume = std::llround(comprimento * largura * altura);
+    FVolume = float(double(volume) / 1000000.0);
     const QString texto = (FCodigo != 0 ? QStringLiteral("Alteração do Cadastro do Caminhão: ")
                                         : QStringLiteral("Cadastro de novo Caminhão: ")) +
                           FNome;
@@ -146,15 +153,15 @@ void TCaminhao::Salvar(THistorico &pHistorico)
     TConexao &conexao = modulo.conexao();
     try {
         Persistencia::SalvarComHistorico(conexao, pHistorico, texto, [&]() -> qint64 {
-            const auto comValores = [this](TComando comando) {
+            const auto comValores = [&](TComando comando) {
                 return comando.definir(u"pCdCaminhaoStatus", FStatus.Codigo())
                     .definir(u"pCdTransportadora", CodigoTransportadora())
                     .definir(u"pNmCaminhao", FNome)
                     .definir(u"pPlaca", FPlaca)
-                    .definir(u"pAltura", escalado(FAltura, 100.0))
-                    .definir(u"pLargura", escalado(FLargura, 100.0))
-                    .definir(u"pComprimento", escalado(FComprimento, 100.0))
-                    .definir(u"pVolume", qint64(std::llround(double(FVolume) * 1000000.0)))
+                    .definir(u"pAltura", altura)
+                    .definir(u"pLargura", largura)
+                    .definir(u"pComprimento", comprimento)
+                    .definir(u"pVolume", volume)
                     .definir(u"pAproveitamento", FAproveitamento)
                     .definir(u"pCapacidade", FCapacidade * 1000);
             };
