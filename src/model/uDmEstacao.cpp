@@ -1,0 +1,107 @@
+#include "uDmEstacao.h"
+
+#include "uPersistencia.h"
+
+TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+
+    // The computer name is compared as the warehouse's collation does, without
+    // regard to letter case; a name match wins over an address match, so that a
+    // workstation whose address moved to another registered one stays itself.
+    m_qryValidarEstacao = QStringLiteral(
+        "select cdEstacao, nrEstacao from tbEstacao"
+        " where %1 or nmEstacao = :pEnderecoIP"
+        " order by case when %1 then 0 else 1 end, cdEstacao")
+        .arg(d.iguaisSemCaixa(QStringLiteral("nmEstacao"), QStringLiteral(":pNmEstacao")));
+
+    m_qryPegar = QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao where nrEstacao = :pNrEstacao");
+
+    // The current round: every cross-docking order of the workstation's
+    // clients with an open volume (status 1, 2, 3), with the newest open
+    // volume. Open volumes are few at any time, so the round starts from them
+    // rather than from every order the clients ever had.
+    m_qryListarSaidas = QStringLiteral(
+        "select ecl.cdCliente, cli.nmCliente, ecl.Cor, sai.cdSaida, abt.cdVolume,"
+        "       coalesce((select sum(spr.qtSolicitada) from tbSaidaProduto spr"
+        "                  where spr.cdSaida = sai.cdSaida), 0) as qtSolicitada,"
+        "       coalesce((select sum(cnf.qtConferida) from tbSaidaVolumeConferencia cnf"
+        "                  inner join tbSaidaVolume vcf on vcf.cdVolume = cnf.cdVolume"
+        "                  where vcf.cdSaida = sai.cdSaida), 0)"
+        "     + coalesce((select sum(svp.qtAtendida) from tbSaidaVolumeProduto svp"
+        "                  inner join tbSaidaVolume vfc on vfc.cdVolume = svp.cdVolume"
+        "                  where vfc.cdSaida = sai.cdSaida"
+        "                    and vfc.cdVolumeStatus in (4, 5, 6, 7, 8, 9, 10)), 0) as qtAtendida"
+        "  from (select cdSaida, max(cdVolume) as cdVolume from tbSaidaVolume"
+        "         where cdVolumeStatus in (1, 2, 3) group by cdSaida) abt"
+        " inner join tbSaida sai on sai.cdSaida = abt.cdSaida"
+        " inner join tbEstacaoCliente ecl on ecl.cdCliente = sai.cdCliente"
+        " inner join tbCliente cli on cli.cdCliente = ecl.cdCliente"
+        " where ecl.cdEstacao = :pCdEstacao"
+        "   and sai.cdSaidaTipo = 2"
+        "   and abt.cdVolume > 0"
+        " order by ecl.cdCliente, sai.cdSaida");
+
+    // A client without a row at any workstation is shown in white.
+    m_qryListarUltimaSeparacao = QStringLiteral(
+        "select cli.cdCliente, cli.nmCliente, coalesce(ecl.Cor, 16777215) as Cor, sai.cdSaida, sai.dtSaida"
+        "  from tbEstacaoUltimaSeparacao ult"
+        " inner join tbSaida sai on sai.cdSaida = ult.cdSaida"
+        " inner join tbCliente cli on cli.cdCliente = sai.cdCliente"
+        "  left join tbEstacaoCliente ecl on ecl.cdCliente = sai.cdCliente"
+        " where ult.cdEstacao = :pCdEstacao"
+        " order by cli.cdCliente, sai.cdSaida");
+
+    m_qryLimparUltimaSeparacao = QStringLiteral("delete from tbEstacaoUltimaSeparacao where cdEstacao = :pCdEstacao");
+    m_qryBloquearSaida = QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :pCdSaida%2")
+                             .arg(d.bloqueioTabela(), d.bloqueioFinal());
+    m_qryStatusVolumeParaAlterar =
+        QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume%2")
+            .arg(d.bloqueioTabela(), d.bloqueioFinal());
+    // Volumes of the order whose attended total is 0 or less, whatever their
+    // status, with the box each one holds.
+    m_qryVolumesVazios = QStringLiteral(
+        "select vol.cdVolume, coalesce(vol.cdCaixa, 0) as cdCaixa from tbSaidaVolume vol"
+        " where vol.cdSaida = :pCdSaida"
+        "   and coalesce((select sum(coalesce(svp.qtAtendida, 0)) from tbSaidaVolumeProduto svp"
+        "                   where svp.cdVolume = vol.cdVolume), 0) <= 0"
+        " order by vol.cdVolume");
+    m_qryExcluirProdutosVolume = QStringLiteral("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume");
+    m_qryExcluirLotesVolume = QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume");
+    m_qryExcluirConferenciaVolume =
+        QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume");
+    m_qryExcluirReservasVolume =
+        QStringLiteral("delete from tbEstoqueReserva where cdRegistro = :pCdVolume and cdReservaMotivo = 1");
+    // Only a box the volume occupied; one already in a shop or in transit
+    // keeps its place.
+    m_qryLiberarCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 1 where cdCaixa = :pCdCaixa and cdCaixaStatus = 2");
+    m_qryExcluirVolume = QStringLiteral("delete from tbSaidaVolume where cdVolume = :pCdVolume");
+    m_qryRegistrarUltimaSeparacao = QStringLiteral(
+        "insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (:pCdEstacao, :pCdSaida)");
+
+    m_qryPesquisar = QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao"
+                                    " where %1 or %2 order by nrEstacao")
+                         .arg(d.contemSemCaixa(QStringLiteral("nrEstacao"), QStringLiteral(":pNrEstacao")),
+                              d.contemSemCaixa(QStringLiteral("nmEstacao"), QStringLiteral(":pNmEstacao")));
+    m_qryOutraEstacao = QStringLiteral("select count(*) as qtEstacoes from tbEstacao"
+                                       " where cdEstacao <> :pCdEstacao and (nrEstacao = :pNrEstacao or %1)")
+                            .arg(d.iguaisSemCaixa(QStringLiteral("nmEstacao"), QStringLiteral(":pNmEstacao")));
+    m_qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbEstacao"), QStringLiteral("cdEstacao"),
+                                                         {QStringLiteral("nrEstacao"), QStringLiteral("nmEstacao")},
+                                                         {QStringLiteral(":pNrEstacao"), QStringLiteral(":pNmEstacao")});
+    m_qryAlterar = QStringLiteral(
+        "update tbEstacao set nrEstacao = :pNrEstacao, nmEstacao = :pNmEstacao where cdEstacao = :pCdEstacao");
+    m_qryExcluir = QStringLiteral("delete from tbEstacao where cdEstacao = :pCdEstacao");
+
+    m_qryListarClientes = QStringLiteral(
+        "select ecl.cdCliente, cli.nmCliente, ecl.Cor from tbEstacaoCliente ecl"
+        " inner join tbCliente cli on cli.cdCliente = ecl.cdCliente"
+        " where ecl.cdEstacao = :pCdEstacao order by ecl.cdCliente");
+    m_qryListarClientesSemEstacao = QStringLiteral(
+        "select cli.cdCliente, cli.nmCliente from tbCliente cli"
+        " where not exists (select 1 from tbEstacaoCliente ecl where ecl.cdCliente = cli.cdCliente)"
+        " order by cli.cdCliente");
+    m_qryLimparClientes = QStringLiteral("delete from tbEstacaoCliente where cdEstacao = :pCdEstacao");
+    m_qryInserirCliente = QStringLiteral(
+        "insert into tbEstacaoCliente (cdEstacao, cdCliente, Cor) values (:pCdEstacao, :pCdCliente, :pCor)");
+}
