@@ -3,6 +3,7 @@
 #include "uAmbiente.h"
 #include "uErro.h"
 #include "uFrmConfigurarEstacao.h"
+#include "uFrmZurazEdidivuTransferencia.h"
 #include "uLoggerSingleton.h"
 #include "uPrompt.h"
 
@@ -40,7 +41,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : TfrmPadraoPrincipal(parent)
     connect(volume, &QAction::triggered, this, &TfrmPrincipal::Volume1Click);
 
     // Windows still to come are present but disabled.
-    for (QAction *pendente : {saida, transferencia, etiquetas, relatorioSaida, volume})
+    for (QAction *pendente : {saida, etiquetas, relatorioSaida, volume})
         pendente->setEnabled(false);
 }
 
@@ -58,7 +59,17 @@ void TfrmPrincipal::Estao1Click()
     }
 }
 void TfrmPrincipal::Saida1Click() {}
-void TfrmPrincipal::MnConfTransferenciaClick() {}
+void TfrmPrincipal::MnConfTransferenciaClick()
+{
+    // While a transfer window is open this item does nothing.
+    if (m_frmTransferencia)
+        return;
+    TFrmZurazEdidivuTransferencia *janela = TFrmZurazEdidivuTransferencia::CriarAposLogin(Contexto(), this);
+    if (!janela)
+        return;
+    m_frmTransferencia = janela;
+    MostrarFilha(janela);
+}
 void TfrmPrincipal::ImprimirEtiquetas1Click() {}
 void TfrmPrincipal::Saida2Click() {}
 void TfrmPrincipal::Volume1Click() {}

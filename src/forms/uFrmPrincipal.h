@@ -25,4 +25,5 @@ public:
 
 private:
     QPointer<class TfrmConfigurarEstacao> m_frmConfigurarEstacao;
+    QPointer<class TFrmZurazEdidivuTransferencia> m_frmTransferencia;
 };
