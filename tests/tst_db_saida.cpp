@@ -3,7 +3,11 @@
 #include "uErro.h"
 #include "uModulosDados.h"
 #include "uTHistorico.h"
+#include "uTCaminhao.h"
+#include "uTMotorista.h"
+#include "uTRota.h"
 #include "uTSaida.h"
+#include "uTSaidaVolume.h"
 
 #include <QFile>
 #include <QTest>
@@ -167,6 +171,9 @@ private slots:
         QCOMPARE(saida->Carga()->Status().Nome(), QStringLiteral("Em Trânsito"));
         QCOMPARE(saida->Carga()->DataExpedicao(), QDateTime(QDate(2026, 2, 21), QTime(7, 45)));
         QCOMPARE(saida->Carga()->CodigoRota(), 1);
+        QCOMPARE(saida->Carga()->Rota()->Nome(), QStringLiteral("Rota Centro"));
+        QCOMPARE(saida->Carga()->Motorista()->Nome(), QStringLiteral("João da Silva"));
+        QCOMPARE(saida->Carga()->Caminhao()->Placa(), QStringLiteral("ABC1D23"));
         QVERIFY(TSaida::PegarSaida(5001)->Carga() == nullptr);
         QCOMPARE(mensagemDe([] { TCarga::PegarCarga(99); }), QStringLiteral("Código da Carga não encontrado!"));
     }
@@ -443,6 +450,156 @@ private slots:
         QCOMPARE(historia.quantidadeLinhas(), 1);
         QCOMPARE(historia.linha(0).texto(u"Observacao"), QStringLiteral("Excluída"));
         QCOMPARE(mensagemDe([] { TSaida::PegarSaida(5013); }), QStringLiteral("Código da Saída(5013) não encontrado!"));
+    }
+    void pesquisar_data()
+    {
+        QTest::addColumn<QStringList>("filtros"); // code, dates, document, box, seal, routes, type, sector, status, client
+        QTest::addColumn<QList<qint64>>("saidas");
+
+        const auto filtros = [](std::initializer_list<std::pair<int, QString>> valores) {
+            QStringList lista(12);
+            for (const auto &[indice, valor] : valores)
+                lista[indice] = valor;
+            return lista;
+        };
+        QTest::newRow("código") << filtros({{0, QStringLiteral("5012")}}) << QList<qint64>{5012};
+        QTest::newRow("um dia") << filtros({{1, QStringLiteral("13/02/2026")}, {2, QStringLiteral("13/02/2026")}})
+                                << QList<qint64>{5012};
+        QTest::newRow("documento") << filtros({{3, QStringLiteral("PED-501%")}})
+                                   << QList<qint64>{5011, 5012, 5010, 5014};
+        QTest::newRow("caixa") << filtros({{4, QStringLiteral("9005")}}) << QList<qint64>{5012};
+        QTest::newRow("lacre") << filtros({{5, QStringLiteral("LC000081")}}) << QList<qint64>{5012};
+        QTest::newRow("rotas") << filtros({{6, QStringLiteral("2")}, {7, QStringLiteral("2")}})
+                               << QList<qint64>{5003, 5010, 5005};
+        QTest::newRow("setor de limpeza") << filtros({{9, QStringLiteral("2")}}) << QList<qint64>{5002, 5006};
+        QTest::newRow("cliente sem rota") << filtros({{11, QStringLiteral("107")}}) << QList<qint64>{5014};
+        QTest::newRow("tipo normal") << filtros({{8, QStringLiteral("1")}}) << QList<qint64>{5007, 5014};
+    }
+
+    void pesquisar()
+    {
+        QFETCH(QStringList, filtros);
+        const TPacoteDados saidas = TSaida::Pesquisar(filtros[0], filtros[1], filtros[2], filtros[3], filtros[4], filtros[5],
+                                                      filtros[6], filtros[7], filtros[8], filtros[9], filtros[10],
+                                                      filtros[11]);
+        QList<qint64> codigos;
+        for (int i = 0; i < saidas.quantidadeLinhas(); ++i)
+            codigos << saidas.linha(i).inteiro64(u"cdSaida");
+        QTEST(codigos, "saidas");
+    }
+
+    // Order 5012: one delivered returnable box (72000 cm3, 1500 g) with ten
+    // units of 500 g, one per package.
+    void pesquisarMedidas()
+    {
+        const TPacoteDados saidas = TSaida::Pesquisar(QString(), QString(), QString(), QString(), QString(), QString(),
+                                                      QString(), QString(), QString(), QString(), QString(),
+                                                      QStringLiteral("102"));
+        QCOMPARE(saidas.quantidadeLinhas(), 3);
+        const TPacoteDados::Linha entregue = saidas.linha(2);
+        QCOMPARE(entregue.inteiro64(u"cdSaida"), qint64(5012));
+        QCOMPARE(entregue.inteiro(u"qtVolumesFinalizados"), 1);
+        QCOMPARE(entregue.inteiro(u"qtCaixaPlastica"), 1);
+        QCOMPARE(entregue.decimal(u"Volume"), 0.072);
+        QCOMPARE(entregue.decimal(u"Peso"), 6.5);
+        QCOMPARE(entregue.texto(u"nmRota"), QStringLiteral("Rota Centro"));
+        // 5009 holds only a cancelled volume, 5002 one cardboard box of 300 g
+        QCOMPARE(saidas.linha(1).inteiro(u"qtVolumesCancelados"), 1);
+        QCOMPARE(entregue.inteiro(u"qtVolumesCliente"), 3);
+        QCOMPARE(entregue.decimal(u"PesoCliente"), 6.8);
+        QCOMPARE(mensagemDe([] {
+                     TSaida::Pesquisar(QString(), QStringLiteral("31/02/2026"), QString(), QString(), QString(),
+                                       QString(), QString(), QString(), QString(), QString(), QString(), QString());
+                 }),
+                 QStringLiteral("Data Inicial inválida!"));
+    }
+
+    void acompanharConferencia()
+    {
+        const TPacoteDados rota = TSaida::AcompanharConferenciaRota(QStringLiteral("02/03/2026"), QString(), 3);
+        QCOMPARE(rota.quantidadeLinhas(), 2);
+        QCOMPARE(rota.linha(1).inteiro(u"cdCliente"), 106);
+        QCOMPARE(rota.linha(1).inteiro(u"qtVolumes"), 1);
+        QCOMPARE(rota.linha(1).inteiro64(u"qtSolicitada"), qint64(4));
+        const TPacoteDados cliente = TSaida::AcompanharConferenciaCliente(QStringLiteral("02/03/2026"), QString(), 106);
+        QCOMPARE(cliente.quantidadeLinhas(), 1);
+        QCOMPARE(cliente.linha(0).inteiro64(u"cdSaida"), qint64(5008));
+        QCOMPARE(cliente.linha(0).inteiro(u"qtVolumesConferidos"), 0);
+        QVERIFY(TSaida::AcompanharConferencia(QStringLiteral("02/03/2026"), QStringLiteral("1")).quantidadeLinhas() > 0);
+        QCOMPARE(TSaida::AcompanharConferencia(QStringLiteral("02/03/2030"), QString()).quantidadeLinhas(), 0);
+        QCOMPARE(mensagemDe([] { TSaida::AcompanharConferencia(QStringLiteral("xx"), QString()); }),
+                 QStringLiteral("Data da Saída inválida!"));
+
+        const TPacoteDados saida = TSaida::AcompanharConferenciaSaida(5008);
+        QCOMPARE(saida.quantidadeLinhas(), 1);
+        QCOMPARE(saida.linha(0).inteiro(u"qtSolicitada"), 4);
+        QCOMPARE(saida.linha(0).inteiro(u"qtConferida"), 0);
+    }
+
+    void listasDoCliente()
+    {
+        const TPacoteDados saidas = TSaida::ListarSaidasCliente(102);
+        QCOMPARE(saidas.quantidadeLinhas(), 3);
+        QCOMPARE(saidas.linha(2).inteiro64(u"cdSaida"), qint64(5012));
+        QCOMPARE(TSaida::ListarSaidasVolumesCliente(5012).linha(0).inteiro64(u"cdVolume"), qint64(14));
+        const TPacoteDados lotes = TSaida::ListarSaidasProdutoCliente(14);
+        QCOMPARE(lotes.quantidadeLinhas(), 1);
+        QCOMPARE(lotes.linha(0).texto(u"nmLote"), QStringLiteral("CF2603"));
+        QCOMPARE(lotes.linha(0).texto(u"nmEstoqueTipo"), QStringLiteral("Cross Docking"));
+    }
+
+    void etiquetasFracionadas()
+    {
+        QCOMPARE(TSaida::EtqSeparacaoFracionada(5006).quantidadeLinhas(), 1);
+        QCOMPARE(TSaida::EtqSeparacaoFracionada(5007).quantidadeLinhas(), 0);
+        QVERIFY(TSaida::EtqFracionadaPorSetor(7, 2));
+        QVERIFY(!TSaida::EtqFracionadaPorSetor(7, 1));
+    }
+
+    void expedicaoEConferenciaDaCarga()
+    {
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 7 where cdVolume = 2"));
+        principal().ExecuteSql(QStringLiteral("insert into tbCargaConferencia (cdCarga, cdVolume) values (1, 2)"));
+        const auto saida = TSaida::PegarSaida(5002);
+        const TPacoteDados expedicao = saida->ListarVolumesEmExpedicao();
+        QCOMPARE(expedicao.linha(0).inteiro(u"qtVolumes"), 1);
+        QCOMPARE(expedicao.linha(0).inteiro(u"qtEmExpedicao"), 1);
+        const TPacoteDados carga = saida->ListarVolumesConferenciaCarga();
+        QCOMPARE(carga.quantidadeLinhas(), 1);
+        QCOMPARE(carga.linha(0).inteiro(u"Conferido"), 1);
+
+        THistorico h = historico();
+        saida->RegistrarCarregamento(h);
+        QCOMPARE(statusVolume(2), 8);
+        QCOMPARE(saida->Status().Codigo(), 5);
+        saida->RegistrarEntrega(h);
+        QCOMPARE(statusVolume(2), 10);
+    }
+
+    void processamentoEPendencias()
+    {
+        auto saida = TSaida::PegarSaida(5006);
+        THistorico h = historico();
+        const qint64 antes = numero(QStringLiteral("select count(*) from tbHistorico where cdRegistro = 7"));
+        saida->RegistrarProcessamento(h);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbHistorico where cdRegistro = 7")), antes + 1);
+        saida->AtualizarDataProcessamento();
+
+        TSaida::VerificarPendenciasZurazEdidivu();
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 3 where cdVolume = 7"));
+        QCOMPARE(mensagemDe([] { TSaida::VerificarPendenciasZurazEdidivu(); }),
+                 QStringLiteral("Operação inválida!\r\nExistem 1 Saídas com a separação pendente. Finalize essas "
+                                "separações antes de processar novas Saídas."));
+    }
+
+    void excluirVolumesERessuprimento()
+    {
+        TSaida::PegarSaida(5008)->ExcluirVolumes();
+        QCOMPARE(TSaida::ListarVolumes(5008).quantidadeLinhas(), 0);
+        TSaida::ExcluirRessuprimento(5012);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdSaida = 5012")), qint64(1));
+        TSaida::ExcluirRessuprimento(5014);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdSaida = 5014")), qint64(0));
     }
 };
 

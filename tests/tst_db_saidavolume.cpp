@@ -450,6 +450,110 @@ private slots:
         QCOMPARE(statusSaida(5006), 6);
         QVERIFY(!principal().cntPrincipal().emTransacao());
     }
+    // A volume built step by step: created, given a product and a lot,
+    // conferred again and registered as conferred.
+    void criarEConferirVolume()
+    {
+        const qint64 proximo = numero(QStringLiteral("select max(cdVolume) from tbSaidaVolume")) + 1;
+        auto volume = TSaidaVolume::CriarVolume(5013, 2);
+        QCOMPARE(volume->Codigo(), proximo);
+        QCOMPARE(volume->Numero(), 1);
+        QCOMPARE(volume->CodigoStatus(), 1);
+        QCOMPARE(TSaidaVolume::CriarVolume(5013, 2)->Numero(), 2);
+
+        volume->InserirProduto(1004, 12, 0, 12);
+        volume->InserirProduto(1004, 12, 0, 12);
+        QCOMPARE(numero(QStringLiteral("select qtSolicitada from tbSaidaVolumeProduto where cdVolume = :v"), {proximo}),
+                 qint64(24));
+        volume->InserirLote(6, 2, 0, 12, 12);
+        volume->InserirLote(6, 2, 0, 12, 12);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeLote where cdVolume = :v"), {proximo}), qint64(1));
+        QCOMPARE(TSaidaVolume::GetVolumeLotes(proximo, 0).linha(0).inteiro(u"qtAtendida"), 24);
+        QCOMPARE(TSaidaVolume::GetVolumeLotes(proximo, 1001).quantidadeLinhas(), 0);
+
+        volume->IniciarNovaConferencia();
+        volume->ConferirItem(6, 10);
+        TPacoteDados lotes = volume->ListarConferenciaLotes();
+        QCOMPARE(lotes.quantidadeLinhas(), 1);
+        QCOMPARE(lotes.linha(0).inteiro(u"qtSolicitada"), 24);
+        QCOMPARE(lotes.linha(0).inteiro(u"qtConferida"), 10);
+
+        TPacoteDados ajuste(QList<TCampo>{{QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                          {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}});
+        ajuste.adicionarLinha({5, 12});
+        ajuste.adicionarLinha({6, 10});
+        QCOMPARE(mensagemDe([&] { volume->AjustarLotes(1004, 24, 20, ajuste); }),
+                 QStringLiteral("Operação inválida!\rA soma das quantidades dos Lotes deve ser igual à quantidade do Produto."));
+        ajuste.definirValor(1, 1, 12);
+        volume->AjustarLotes(1004, 24, 20, ajuste);
+        lotes = volume->ListarConferenciaLotes();
+        QCOMPARE(lotes.quantidadeLinhas(), 2);
+        // lot 6 expires first; lot 5 came first in the packet and took 12 of the 20
+        QCOMPARE(lotes.linha(0).inteiro(u"cdLote"), 6);
+        QCOMPARE(lotes.linha(0).inteiro(u"qtConferida"), 8);
+        QCOMPARE(lotes.linha(1).inteiro(u"qtConferida"), 12);
+
+        THistorico h = historico();
+        volume->RegistrarConferido(h);
+        QCOMPARE(statusVolume(proximo), 6);
+        QCOMPARE(numero(QStringLiteral("select sum(qtAtendida) from tbSaidaVolumeLote where cdVolume = :v"), {proximo}),
+                 qint64(20));
+        QCOMPARE(numero(QStringLiteral("select qtAtendida from tbSaidaVolumeProduto where cdVolume = :v"), {proximo}),
+                 qint64(20));
+        QCOMPARE(numero(QStringLiteral("select sum(qtReservada) from tbEstoqueReserva where cdRegistro = :v"), {proximo}),
+                 qint64(20));
+        QCOMPARE(mensagemDe([&] { volume->RegistrarConferido(h); }),
+                 QStringLiteral("Operação inválida!\r\nEste Volume já foi Conferido."));
+        QCOMPARE(TSaidaVolume::GetVolumeStatus(proximo).linha(0).texto(u"nmVolumeStatus"), QStringLiteral("Conferido"));
+        QCOMPARE(volume->ListarItensImpressao().linha(0).texto(u"nmEndereco"), QStringLiteral("02010101"));
+    }
+
+    void lacres()
+    {
+        // volume 5 is conferred: its seal is taken
+        principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (5, 'LC555')"));
+        QVERIFY(!TSaidaVolume::ValidarLacre(QStringLiteral("LC555")));
+        QVERIFY(TSaidaVolume::ValidarLacre(QStringLiteral("LC556")));
+
+        auto volume = TSaidaVolume::PegarVolume(QStringLiteral("5001.1"));
+        TPacoteDados pacote(QList<TCampo>{{QStringLiteral("nrLacre"), TipoCampo::Texto},
+                                          {QStringLiteral("Erro"), TipoCampo::Inteiro}});
+        pacote.adicionarLinha({QStringLiteral("LC001"), 0});
+        pacote.adicionarLinha({QStringLiteral("LC555"), 0});
+        QCOMPARE(mensagemDe([&] { volume->VincularLacres(pacote); }),
+                 QStringLiteral("Operação inválida!\rExistem lacres vinculados a outros Volumes."));
+        QCOMPARE(pacote.linha(0).inteiro(u"Erro"), 0);
+        QCOMPARE(pacote.linha(1).inteiro(u"Erro"), 1);
+        QCOMPARE(volume->ListarLacres().quantidadeLinhas(), 0);
+
+        pacote.definirValor(1, 0, QStringLiteral("LC002"));
+        volume->VincularLacres(pacote);
+        QCOMPARE(volume->ListarLacres().quantidadeLinhas(), 2);
+    }
+
+    void reconferencia()
+    {
+        auto volume = TSaidaVolume::PegarVolume(QStringLiteral("5"));
+        THistorico h = historico();
+        volume->RegistrarEmReconferencia(h);
+        QCOMPARE(statusVolume(5), 6);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 5 and cdVolumeStatus = 101")),
+                 qint64(1));
+        QCOMPARE(THistorico::Pesquisar(30, 5).linha(0).texto(u"Observacao"), QStringLiteral("Em Reconferência"));
+        volume->CancelarReconferencia();
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 5 and cdVolumeStatus = 101")),
+                 qint64(0));
+    }
+
+    void carregamentoEEntrega()
+    {
+        auto volume = TSaidaVolume::PegarVolume(QStringLiteral("5"));
+        THistorico h = historico(1);
+        volume->RegistrarCarregamento(h);
+        QCOMPARE(statusVolume(5), 8);
+        volume->RegistrarEntrega(h);
+        QCOMPARE(statusVolume(5), 10);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstDbSaidaVolume)

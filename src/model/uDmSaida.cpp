@@ -98,4 +98,175 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "where l.cdProduto = :pCdProduto group by vc.cdSaida) cnf on cnf.cdSaida = sai.cdSaida "
         "where vp.cdProduto = :pCdProduto "
         "order by sai.cdCliente, sai.cdSaida, vol.nrVolume");
+
+    // Volume (cm3) and weight (g) of every volume that is not cancelled: a
+    // closed package measures its products' packages; a returnable box its
+    // type, with the weight of the whole packages it carries.
+    const QString medidasDosVolumes = QStringLiteral(
+        "(select vol.cdVolume, vol.cdSaida, vol.cdCaixaTipo, vol.cdVolumeStatus, "
+        "case when vol.cdCaixaTipo = 0 then coalesce((select max(prd.Embalagem * prd.Volume) "
+        "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
+        "where vp.cdVolume = vol.cdVolume), 0) else coalesce(tpo.Volume, 0) end as Volume, "
+        "case when vol.cdCaixaTipo = 0 then coalesce((select sum(prd.Embalagem * prd.Peso) "
+        "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
+        "where vp.cdVolume = vol.cdVolume), 0) "
+        "else coalesce(tpo.Peso, 0) + coalesce((select sum(vp.qtAtendida / nullif(vp.qtEmbalagem, 0) * prd.Peso) "
+        "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
+        "where vp.cdVolume = vol.cdVolume), 0) end as Peso "
+        "from tbSaidaVolume vol left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
+        "where vol.cdVolumeStatus <> 11)");
+
+    // Per order its volume counts, volume and weight, and the same totals
+    // per client. Text filters are patterns; dates, routes, box and seal
+    // filters left out match everything.
+    m_qryPesquisar = QStringLiteral(
+        "select sel.*, "
+        "sum(sel.qtVolumes) over (partition by sel.cdCliente) as qtVolumesCliente, "
+        "sum(sel.qtCaixaFechada) over (partition by sel.cdCliente) as qtCaixaFechadaCliente, "
+        "sum(sel.qtCaixaPlastica) over (partition by sel.cdCliente) as qtCaixaPlasticaCliente, "
+        "sum(sel.Volume) over (partition by sel.cdCliente) as VolumeCliente, "
+        "sum(sel.Peso) over (partition by sel.cdCliente) as PesoCliente "
+        "from (select sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, "
+        "coalesce(tpo.nmSaidaTipo, '') as nmSaidaTipo, sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus, "
+        "sai.cdCliente, coalesce(cli.nmCliente, '') as nmCliente, coalesce(cli.cdRota, 0) as cdRota, "
+        "coalesce(rot.nmRota, '') as nmRota, "
+        "count(vol.cdVolume) as qtVolumes, "
+        "sum(case when vol.cdVolumeStatus = 7 then 1 else 0 end) as qtVolumesExpedicao, "
+        "sum(case when vol.cdVolumeStatus between 8 and 10 then 1 else 0 end) as qtVolumesFinalizados, "
+        "sum(case when vol.cdVolumeStatus = 11 then 1 else 0 end) as qtVolumesCancelados, "
+        "sum(case when vol.cdVolumeStatus <> 11 and vol.cdCaixaTipo = 0 then 1 else 0 end) as qtCaixaFechada, "
+        "sum(case when vol.cdVolumeStatus <> 11 and vol.cdCaixaTipo <> 0 then 1 else 0 end) as qtCaixaPlastica, "
+        "cast(coalesce(sum(med.Volume), 0) / 1000000.0 as decimal(18, 6)) as Volume, "
+        "cast(coalesce(sum(med.Peso), 0) / 1000.0 as decimal(18, 3)) as Peso "
+        "from tbSaida sai "
+        "left join tbSaidaTipo tpo on tpo.cdSaidaTipo = sai.cdSaidaTipo "
+        "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus "
+        "left join tbCliente cli on cli.cdCliente = sai.cdCliente "
+        "left join tbRota rot on rot.cdRota = cli.cdRota "
+        "left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida "
+        "left join %1 med on med.cdVolume = vol.cdVolume "
+        "where %2 like :pCodigo and coalesce(sai.nrDocumento, '') like :pDocumento "
+        "and %3 like :pTipo and %4 like :pStatus and %5 like :pCliente "
+        "and (:pSemDataInicial = 1 or %6 >= :pDataInicial) and (:pSemDataFinal = 1 or %6 <= :pDataFinal) "
+        "and coalesce(cli.cdRota, 0) between :pRotaInicial and :pRotaFinal "
+        "and (:pSetor = '%' or exists (select 1 from tbSaidaProduto sp inner join tbProduto prd "
+        "on prd.cdProduto = sp.cdProduto inner join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
+        "where sp.cdSaida = sai.cdSaida and %7 like :pSetor)) "
+        "and (:pCaixa = '%' or exists (select 1 from tbSaidaVolume vc where vc.cdSaida = sai.cdSaida "
+        "and %8 like :pCaixa)) "
+        "and (:pLacre = '%' or exists (select 1 from tbSaidaVolume vl inner join tbSaidaVolumeLacre lac "
+        "on lac.cdVolume = vl.cdVolume where vl.cdSaida = sai.cdSaida and lac.nrLacre like :pLacre)) "
+        "group by sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, tpo.nmSaidaTipo, sai.cdSaidaStatus, "
+        "sts.nmSaidaStatus, sai.cdCliente, cli.nmCliente, cli.cdRota, rot.nmRota) sel "
+        "order by sel.cdCliente, sel.cdSaida")
+                         .arg(medidasDosVolumes, sql.comoTexto(QStringLiteral("sai.cdSaida")),
+                              sql.comoTexto(QStringLiteral("sai.cdSaidaTipo")),
+                              sql.comoTexto(QStringLiteral("sai.cdSaidaStatus")),
+                              sql.comoTexto(QStringLiteral("sai.cdCliente")), sql.data(QStringLiteral("sai.dtSaida")),
+                              sql.comoTexto(QStringLiteral("edr.cdEnderecoSetor")),
+                              sql.comoTexto(QStringLiteral("vc.cdCaixa")));
+
+    // Volumes of the day that are not cancelled, of the sector's products
+    // (a pattern), with their units; conferred means status 6 or later.
+    const QString acompanhamento = QStringLiteral(
+        "select %1, count(distinct sai.cdSaida) as qtSaidas, count(distinct vol.cdVolume) as qtVolumes, "
+        "count(distinct case when vol.cdVolumeStatus >= 6 then vol.cdVolume end) as qtVolumesConferidos, "
+        "coalesce(sum(vp.qtSolicitada), 0) as qtSolicitada, "
+        "coalesce(sum(case when vol.cdVolumeStatus >= 6 then vp.qtAtendida else 0 end), 0) as qtConferida "
+        "from tbSaida sai "
+        "inner join tbCliente cli on cli.cdCliente = sai.cdCliente "
+        "left join tbRota rot on rot.cdRota = cli.cdRota "
+        "inner join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida and vol.cdVolumeStatus <> 11 "
+        "inner join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume "
+        "left join tbProduto prd on prd.cdProduto = vp.cdProduto "
+        "left join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
+        "where %2 = :pDataSaida and (:pSetor = '%' or %3 like :pSetor) %4 "
+        "group by %5 order by %5");
+    const QString setor = sql.comoTexto(QStringLiteral("edr.cdEnderecoSetor"));
+    const QString dia = sql.data(QStringLiteral("sai.dtSaida"));
+    m_qryAcompanharConferencia = acompanhamento.arg(
+        QStringLiteral("coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"), dia, setor, QString(),
+        QStringLiteral("cli.cdRota, rot.nmRota"));
+    m_qryAcompanharConferenciaRota = acompanhamento.arg(
+        QStringLiteral("sai.cdCliente, cli.nmCliente"), dia, setor,
+        QStringLiteral("and coalesce(cli.cdRota, 0) = :pCodigoRota"), QStringLiteral("sai.cdCliente, cli.nmCliente"));
+    m_qryAcompanharConferenciaCliente =
+        acompanhamento.arg(QStringLiteral("sai.cdSaida, sai.nrDocumento"), dia, setor,
+                           QStringLiteral("and sai.cdCliente = :pCodigoCliente"), QStringLiteral("sai.cdSaida, sai.nrDocumento"));
+
+    // Per volume and picking sector of its products: units requested and
+    // conferred (the conference rows while open, what it serves once closed).
+    m_qryAcompanharConferenciaSaida = QStringLiteral(
+        "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo, "
+        "vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus, "
+        "coalesce(edr.cdEnderecoSetor, 0) as cdEnderecoSetor, coalesce(stt.nmEnderecoSetor, '') as nmEnderecoSetor, "
+        "sum(vp.qtSolicitada) as qtSolicitada, "
+        "sum(case when vol.cdVolumeStatus between 4 and 10 then vp.qtAtendida "
+        "else coalesce(cnf.qtConferida, 0) end) as qtConferida "
+        "from tbSaidaVolume vol "
+        "inner join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume "
+        "left join (select c.cdVolume, lot.cdProduto, sum(c.qtConferida) as qtConferida "
+        "from tbSaidaVolumeConferencia c inner join tbSaidaVolume v on v.cdVolume = c.cdVolume "
+        "inner join tbLote lot on lot.cdLote = c.cdLote where v.cdSaida = :pCdSaida "
+        "group by c.cdVolume, lot.cdProduto) cnf on cnf.cdVolume = vp.cdVolume and cnf.cdProduto = vp.cdProduto "
+        "left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
+        "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus "
+        "left join tbProduto prd on prd.cdProduto = vp.cdProduto "
+        "left join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
+        "left join tbEnderecoSetor stt on stt.cdEnderecoSetor = edr.cdEnderecoSetor "
+        "where vol.cdSaida = :pCdSaida "
+        "group by vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, tpo.nmCaixaTipo, vol.cdVolumeStatus, "
+        "sts.nmVolumeStatus, edr.cdEnderecoSetor, stt.nmEnderecoSetor "
+        "order by vol.nrVolume, edr.cdEnderecoSetor");
+
+    m_qryAtualizarDataProcessamento =
+        QStringLiteral("update tbSaida set DataHoraProcessamento = %1 where cdSaida = :pCdSaida").arg(sql.agora());
+    m_qryEtqSeparacaoFracionada = QStringLiteral(
+        "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo "
+        "from tbSaidaVolume vol left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
+        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus = 1 and vol.cdCaixaTipo <> 0 order by vol.nrVolume");
+    m_qryEtqFracionadaPorSetor = QStringLiteral(
+        "select count(*) as qtProdutos from tbSaidaVolumeProduto vp "
+        "inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
+        "inner join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
+        "where vp.cdVolume = :pCdVolume and edr.cdEnderecoSetor = :pCdEnderecoSetor");
+    m_qryExcluirVolumes = QStringLiteral("delete from tbSaidaVolume where cdSaida = :pCdSaida");
+    m_qryExcluirRessuprimento = QStringLiteral("delete from tbSaida where cdSaida = :pCdSaida and cdSaidaStatus = 1");
+    m_qryVerificarPendenciasZurazEdidivu = QStringLiteral(
+        "select count(distinct sai.cdSaida) as qtSaidas from tbSaidaVolume vol "
+        "inner join tbSaida sai on sai.cdSaida = vol.cdSaida "
+        "where vol.cdVolumeStatus = 3 and sai.cdSaidaTipo = 2");
+    m_qryListarVolumesEmExpedicao = QStringLiteral(
+        "select sai.cdSaida, sai.cdCliente, "
+        "sum(case when vol.cdVolumeStatus <> 11 then 1 else 0 end) as qtVolumes, "
+        "sum(case when vol.cdVolumeStatus = 6 then 1 else 0 end) as qtConferidos, "
+        "sum(case when vol.cdVolumeStatus = 7 then 1 else 0 end) as qtEmExpedicao "
+        "from tbSaida sai left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida "
+        "where sai.cdSaida = :pCdSaida group by sai.cdSaida, sai.cdCliente");
+    m_qryListarVolumesConferenciaCarga = QStringLiteral(
+        "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo, "
+        "vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus, "
+        "case when exists (select 1 from tbCargaConferencia cc where cc.cdVolume = vol.cdVolume) "
+        "then 1 else 0 end as Conferido "
+        "from tbSaidaVolume vol "
+        "left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
+        "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus "
+        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus in (7, 8) order by vol.nrVolume");
+    m_qryListarSaidasCliente = QStringLiteral(
+        "select sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, coalesce(tpo.nmSaidaTipo, '') as nmSaidaTipo, "
+        "sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus, coalesce(sai.cdCarga, 0) as cdCarga "
+        "from tbSaida sai "
+        "left join tbSaidaTipo tpo on tpo.cdSaidaTipo = sai.cdSaidaTipo "
+        "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus "
+        "where sai.cdCliente = :pCdCliente order by sai.dtSaida desc, sai.cdSaida desc");
+    m_qryListarSaidasProdutoCliente = QStringLiteral(
+        "select lot.cdProduto, coalesce(prd.nmProduto, '') as nmProduto, vl.cdLote, lot.nmLote, lot.dtVencimento, "
+        "vl.cdEstoqueTipo, coalesce(est.nmEstoqueTipo, '') as nmEstoqueTipo, coalesce(vl.cdEndereco, 0) as cdEndereco, "
+        "coalesce(edr.nmEndereco, '') as nmEndereco, vl.qtSolicitada, vl.qtAtendida "
+        "from tbSaidaVolumeLote vl "
+        "inner join tbLote lot on lot.cdLote = vl.cdLote "
+        "left join tbProduto prd on prd.cdProduto = lot.cdProduto "
+        "left join tbEstoqueTipo est on est.cdEstoqueTipo = vl.cdEstoqueTipo "
+        "left join tbEndereco edr on edr.cdEndereco = vl.cdEndereco "
+        "where vl.cdVolume = :pCdVolume order by prd.nmProduto, lot.dtVencimento");
 }

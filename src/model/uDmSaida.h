@@ -28,6 +28,25 @@ public:
     TComando qryListarVolumes() const { return TComando(m_qryListarVolumes); }
     TComando qryRelatorioAtendimentoZurazEdidivu() const { return TComando(m_qryRelatorioAtendimentoZurazEdidivu); }
 
+    // Operations of the shared entity library that no window of this program calls.
+    TComando qryPesquisar() const { return TComando(m_qryPesquisar); }
+    // Conference progress of a day: by route, by client of a route, by order
+    // of a client.
+    TComando qryAcompanharConferencia() const { return TComando(m_qryAcompanharConferencia); }
+    TComando qryAcompanharConferenciaRota() const { return TComando(m_qryAcompanharConferenciaRota); }
+    TComando qryAcompanharConferenciaCliente() const { return TComando(m_qryAcompanharConferenciaCliente); }
+    TComando qryAcompanharConferenciaSaida() const { return TComando(m_qryAcompanharConferenciaSaida); }
+    TComando qryAtualizarDataProcessamento() const { return TComando(m_qryAtualizarDataProcessamento); }
+    TComando qryEtqSeparacaoFracionada() const { return TComando(m_qryEtqSeparacaoFracionada); }
+    TComando qryEtqFracionadaPorSetor() const { return TComando(m_qryEtqFracionadaPorSetor); }
+    TComando qryExcluirVolumes() const { return TComando(m_qryExcluirVolumes); }
+    TComando qryExcluirRessuprimento() const { return TComando(m_qryExcluirRessuprimento); }
+    TComando qryVerificarPendenciasZurazEdidivu() const { return TComando(m_qryVerificarPendenciasZurazEdidivu); }
+    TComando qryListarVolumesEmExpedicao() const { return TComando(m_qryListarVolumesEmExpedicao); }
+    TComando qryListarVolumesConferenciaCarga() const { return TComando(m_qryListarVolumesConferenciaCarga); }
+    TComando qryListarSaidasCliente() const { return TComando(m_qryListarSaidasCliente); }
+    TComando qryListarSaidasProdutoCliente() const { return TComando(m_qryListarSaidasProdutoCliente); }
+
 private:
     QString m_qryPegar;
     QString m_qryBloquearSaida;
@@ -41,4 +60,19 @@ private:
     QString m_qryListarItensZurazEdidivu;
     QString m_qryListarVolumes;
     QString m_qryRelatorioAtendimentoZurazEdidivu;
+    QString m_qryPesquisar;
+    QString m_qryAcompanharConferencia;
+    QString m_qryAcompanharConferenciaRota;
+    QString m_qryAcompanharConferenciaCliente;
+    QString m_qryAcompanharConferenciaSaida;
+    QString m_qryAtualizarDataProcessamento;
+    QString m_qryEtqSeparacaoFracionada;
+    QString m_qryEtqFracionadaPorSetor;
+    QString m_qryExcluirVolumes;
+    QString m_qryExcluirRessuprimento;
+    QString m_qryVerificarPendenciasZurazEdidivu;
+    QString m_qryListarVolumesEmExpedicao;
+    QString m_qryListarVolumesConferenciaCarga;
+    QString m_qryListarSaidasCliente;
+    QString m_qryListarSaidasProdutoCliente;
 };

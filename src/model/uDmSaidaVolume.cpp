@@ -32,13 +32,6 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) "
         "select cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida "
         "from tbSaidaVolumeConferencia where cdVolume = :pCdVolume");
-    m_qryExcluirReservas =
-        QStringLiteral("delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = :pCdVolume");
-    m_qryInserirReservasConferidas = QStringLiteral(
-        "insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, "
-        "qtReservada) "
-        "select null, cdEstoqueTipo, cdEndereco, cdLote, 1, cdVolume, qtAtendida "
-        "from tbSaidaVolumeLote where cdVolume = :pCdVolume and qtAtendida > 0");
     m_qryLimparConferencia = QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume");
     m_qryLimparConferenciaProduto = QStringLiteral(
         "delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume "
@@ -132,4 +125,68 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
 
     m_qryListarLacres =
         QStringLiteral("select nrLacre from tbSaidaVolumeLacre where cdVolume = :pCdVolume order by nrLacre");
+
+    // Code and number are the highest + 1 inside the inserting statement; a
+    // colliding workstation fails on the table's keys.
+    m_qryCriarVolume =
+        QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1 "
+                       "select (select coalesce(max(cdVolume), 0) + 1 from tbSaidaVolume), :pCdSaida, "
+                       "(select coalesce(max(nrVolume), 0) + 1 from tbSaidaVolume where cdSaida = :pCdSaida), "
+                       ":pCdCaixaTipo, 1, null%2")
+            .arg(sql.identidadeSaida(QStringLiteral("cdVolume")), sql.identidadeRetorno(QStringLiteral("cdVolume")));
+    // A volume conferred before is checked again against what it serves.
+    m_qryIniciarConferencia = QStringLiteral(
+        "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida) "
+        "select vl.cdVolume, vl.cdLote, vl.cdEstoqueTipo, vl.cdEndereco, "
+        "case when vol.cdVolumeStatus >= 6 then vl.qtAtendida else vl.qtSolicitada end, 0 "
+        "from tbSaidaVolumeLote vl inner join tbSaidaVolume vol on vol.cdVolume = vl.cdVolume "
+        "where vl.cdVolume = :pCdVolume");
+    m_qryConferirItem = QStringLiteral("update tbSaidaVolumeConferencia set qtConferida = :pQtConferida "
+                                       "where cdVolume = :pCdVolume and cdLote = :pCdLote");
+    m_qryAjustarLote = QStringLiteral(
+        "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida) "
+        "values (:pCdVolume, :pCdLote, :pCdEstoqueTipo, :pCdEndereco, :pQtSolicitada, :pQtConferida)");
+    m_qryAcrescentarProduto = QStringLiteral(
+        "update tbSaidaVolumeProduto set qtSolicitada = qtSolicitada + :pQtSolicitada, "
+        "qtAtendida = qtAtendida + :pQtAtendida where cdVolume = :pCdVolume and cdProduto = :pCdProduto");
+    m_qryInserirProduto = QStringLiteral(
+        "insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, QtCorte) "
+        "values (:pCdVolume, :pCdProduto, :pQtSolicitada, :pQtAtendida, :pQtEmbalagem, 0)");
+    m_qryAcrescentarLote = QStringLiteral(
+        "update tbSaidaVolumeLote set qtSolicitada = qtSolicitada + :pQtSolicitada, "
+        "qtAtendida = qtAtendida + :pQtAtendida where cdVolume = :pCdVolume and cdLote = :pCdLote "
+        "and cdEstoqueTipo = :pCdEstoqueTipo and coalesce(cdEndereco, 0) = :pCdEnderecoChave");
+    m_qryInserirLote = QStringLiteral(
+        "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) "
+        "values (:pCdVolume, :pCdLote, :pCdEstoqueTipo, :pCdEndereco, :pQtSolicitada, :pQtAtendida)");
+    m_qryExcluirHistoricoStatus = QStringLiteral(
+        "delete from tbSaidaVolumeHistorico where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus");
+    // A seal is taken while its volume is conferred, in the expedition,
+    // loaded or in transit.
+    m_qryLacreEmUso = QStringLiteral(
+        "select count(*) as qtLacres from tbSaidaVolumeLacre lac "
+        "inner join tbSaidaVolume vol on vol.cdVolume = lac.cdVolume "
+        "where lac.nrLacre = :pNrLacre and vol.cdVolumeStatus in (6, 7, 8, 9)");
+    m_qryInserirLacre =
+        QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)");
+    m_qryListarConferenciaLotes = QStringLiteral(
+        "select lot.cdProduto, cnf.cdLote, lot.nmLote, lot.dtVencimento, cnf.cdEstoqueTipo, "
+        "coalesce(cnf.cdEndereco, 0) as cdEndereco, cnf.qtSolicitada, cnf.qtConferida "
+        "from tbSaidaVolumeConferencia cnf inner join tbLote lot on lot.cdLote = cnf.cdLote "
+        "where cnf.cdVolume = :pCdVolume order by lot.cdProduto, lot.dtVencimento, cnf.cdLote");
+    m_QryVolumeLotes = QStringLiteral(
+        "select vl.cdLote, lot.cdProduto, lot.nmLote, lot.dtFabricacao, lot.dtVencimento, vl.cdEstoqueTipo, "
+        "coalesce(vl.cdEndereco, 0) as cdEndereco, vl.qtSolicitada, vl.qtAtendida "
+        "from tbSaidaVolumeLote vl inner join tbLote lot on lot.cdLote = vl.cdLote "
+        "where vl.cdVolume = :pCdVolume and (:pTodos = 1 or lot.cdProduto = :pCdProduto) "
+        "order by lot.dtVencimento, vl.cdLote");
+    m_QryGetVolumeStatus = QStringLiteral(
+        "select vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus from tbSaidaVolume vol "
+        "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus where vol.cdVolume = :pCdVolume");
+    m_qryListarItensImpressao = QStringLiteral(
+        "select vp.cdProduto, prd.nmProduto, coalesce(prd.nmEAN, '') as nmEAN, coalesce(prd.cdEndereco, 0) as cdEndereco, "
+        "prd.nmEndereco, coalesce(mpk.vlParametro, '') as endMascara, vp.qtEmbalagem, vp.qtSolicitada, vp.qtAtendida "
+        "from tbSaidaVolumeProduto vp inner join vwProduto prd on prd.cdProduto = vp.cdProduto "
+        "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPicking') mpk on 1 = 1 "
+        "where vp.cdVolume = :pCdVolume order by prd.nmEndereco, prd.nmProduto");
 }

@@ -22,8 +22,6 @@ public:
 
     TComando qryLimparLotes() const { return TComando(m_qryLimparLotes); }
     TComando qryFinalizarConferencia() const { return TComando(m_qryFinalizarConferencia); }
-    TComando qryExcluirReservas() const { return TComando(m_qryExcluirReservas); }
-    TComando qryInserirReservasConferidas() const { return TComando(m_qryInserirReservasConferidas); }
     TComando qryLimparConferencia() const { return TComando(m_qryLimparConferencia); }
     TComando qryLimparConferenciaProduto() const { return TComando(m_qryLimparConferenciaProduto); }
     TComando qryAtualizarQuantidadesAtendidas() const { return TComando(m_qryAtualizarQuantidadesAtendidas); }
@@ -47,6 +45,23 @@ public:
     TComando qryListarItens() const { return TComando(m_qryListarItens); }
     TComando qryListarLacres() const { return TComando(m_qryListarLacres); }
 
+    // Operations of the shared entity library that no window of this program calls.
+    TComando qryCriarVolume() const { return TComando(m_qryCriarVolume); }
+    TComando qryIniciarConferencia() const { return TComando(m_qryIniciarConferencia); }
+    TComando qryConferirItem() const { return TComando(m_qryConferirItem); }
+    TComando qryAjustarLote() const { return TComando(m_qryAjustarLote); }
+    TComando qryAcrescentarProduto() const { return TComando(m_qryAcrescentarProduto); }
+    TComando qryInserirProduto() const { return TComando(m_qryInserirProduto); }
+    TComando qryAcrescentarLote() const { return TComando(m_qryAcrescentarLote); }
+    TComando qryInserirLote() const { return TComando(m_qryInserirLote); }
+    TComando qryExcluirHistoricoStatus() const { return TComando(m_qryExcluirHistoricoStatus); }
+    TComando qryLacreEmUso() const { return TComando(m_qryLacreEmUso); }
+    TComando qryInserirLacre() const { return TComando(m_qryInserirLacre); }
+    TComando qryListarConferenciaLotes() const { return TComando(m_qryListarConferenciaLotes); }
+    TComando QryVolumeLotes() const { return TComando(m_QryVolumeLotes); }
+    TComando QryGetVolumeStatus() const { return TComando(m_QryGetVolumeStatus); }
+    TComando qryListarItensImpressao() const { return TComando(m_qryListarItensImpressao); }
+
 private:
     QString m_qryPegar;
     QString m_qryAtualizarStatus;
@@ -56,8 +71,6 @@ private:
     QString m_qryCaixaAcompanhaVolume;
     QString m_qryLimparLotes;
     QString m_qryFinalizarConferencia;
-    QString m_qryExcluirReservas;
-    QString m_qryInserirReservasConferidas;
     QString m_qryLimparConferencia;
     QString m_qryLimparConferenciaProduto;
     QString m_qryAtualizarQuantidadesAtendidas;
@@ -74,4 +87,19 @@ private:
     QString m_qryListarConferenciaProdutos;
     QString m_qryListarItens;
     QString m_qryListarLacres;
+    QString m_qryCriarVolume;
+    QString m_qryIniciarConferencia;
+    QString m_qryConferirItem;
+    QString m_qryAjustarLote;
+    QString m_qryAcrescentarProduto;
+    QString m_qryInserirProduto;
+    QString m_qryAcrescentarLote;
+    QString m_qryInserirLote;
+    QString m_qryExcluirHistoricoStatus;
+    QString m_qryLacreEmUso;
+    QString m_qryInserirLacre;
+    QString m_qryListarConferenciaLotes;
+    QString m_QryVolumeLotes;
+    QString m_QryGetVolumeStatus;
+    QString m_qryListarItensImpressao;
 };

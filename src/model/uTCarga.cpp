@@ -2,10 +2,52 @@
 
 #include "uDmCarga.h"
 #include "uErro.h"
+#include "uTCaminhao.h"
+#include "uTMotorista.h"
+#include "uTRota.h"
 
 namespace {
 const QList<TCampo> CamposStatus{{QStringLiteral("cdCargaStatus"), TipoCampo::Inteiro},
                                  {QStringLiteral("nmCargaStatus"), TipoCampo::Texto}};
+}
+
+TCarga::TCarga()
+    : FRota(&TRota::PegarRota, ValidadeCodigo::Sempre),
+      FMotorista(&TMotorista::PegarMotorista, ValidadeCodigo::Sempre),
+      FCaminhao(&TCaminhao::PegarCaminhao, ValidadeCodigo::Sempre)
+{
+}
+
+TCarga::~TCarga() = default;
+
+TRota *TCarga::Rota()
+{
+    return FRota.objeto();
+}
+
+void TCarga::SetRota(std::unique_ptr<TRota> rota)
+{
+    FRota.definir(std::move(rota));
+}
+
+TMotorista *TCarga::Motorista()
+{
+    return FMotorista.objeto();
+}
+
+void TCarga::SetMotorista(std::unique_ptr<TMotorista> motorista)
+{
+    FMotorista.definir(std::move(motorista));
+}
+
+TCaminhao *TCarga::Caminhao()
+{
+    return FCaminhao.objeto();
+}
+
+void TCarga::SetCaminhao(std::unique_ptr<TCaminhao> caminhao)
+{
+    FCaminhao.definir(std::move(caminhao));
 }
 
 std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
@@ -37,9 +79,9 @@ std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
     carga->FDataInicial = linha.dataHora(u"dtInicial");
     carga->FDataFinal = linha.dataHora(u"dtFinal");
     carga->FDataExpedicao = linha.dataHora(u"dtExpedicao");
-    carga->FCodigoRota = linha.inteiro(u"cdRota");
-    carga->FCodigoMotorista = linha.inteiro(u"cdMotorista");
-    carga->FCodigoCaminhao = linha.inteiro(u"cdCaminhao");
+    carga->FRota.definirCodigo(linha.inteiro(u"cdRota"));
+    carga->FMotorista.definirCodigo(linha.inteiro(u"cdMotorista"));
+    carga->FCaminhao.definirCodigo(linha.inteiro(u"cdCaminhao"));
     carga->FStatus = TCargaStatus(linha.inteiro(u"cdCargaStatus"), linha.texto(u"nmCargaStatus"));
     carga->FVolumeCaminhao = linha.inteiro64(u"VolumeCaminhao");
     carga->FCapacidadeCaminhao = linha.inteiro64(u"CapacidadeCaminhao");

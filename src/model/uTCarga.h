@@ -4,6 +4,11 @@
 #include "uEntidade.h"
 
 #include <QDateTime>
+#include <memory>
+
+class TCaminhao;
+class TMotorista;
+class TRota;
 
 // Load statuses: 1 registered, 2 conferring, 3 conferred, 4 loading,
 // 5 loaded, 6 in transit, 7 delivered.
@@ -19,6 +24,8 @@ public:
 class TCarga : public TPadrao
 {
 public:
+    TCarga();
+    ~TCarga() override;
     QString NomeClasse() const override { return QStringLiteral("TCarga"); }
 
     int Codigo() const { return FCodigo; }
@@ -26,9 +33,16 @@ public:
     const QDateTime &DataFinal() const { return FDataFinal; }
     // Invalid while the load has not left.
     const QDateTime &DataExpedicao() const { return FDataExpedicao; }
-    int CodigoRota() const { return FCodigoRota; }
-    int CodigoMotorista() const { return FCodigoMotorista; }
-    int CodigoCaminhao() const { return FCodigoCaminhao; }
+    // The route, driver and truck are loaded on first use whatever their code.
+    int CodigoRota() const { return FRota.codigo(); }
+    TRota *Rota();
+    void SetRota(std::unique_ptr<TRota> rota);
+    int CodigoMotorista() const { return FMotorista.codigo(); }
+    TMotorista *Motorista();
+    void SetMotorista(std::unique_ptr<TMotorista> motorista);
+    int CodigoCaminhao() const { return FCaminhao.codigo(); }
+    TCaminhao *Caminhao();
+    void SetCaminhao(std::unique_ptr<TCaminhao> caminhao);
     const TCargaStatus &Status() const { return FStatus; }
     qint64 VolumeCaminhao() const { return FVolumeCaminhao; }
     qint64 CapacidadeCaminhao() const { return FCapacidadeCaminhao; }
@@ -44,9 +58,9 @@ private:
     QDateTime FDataInicial;
     QDateTime FDataFinal;
     QDateTime FDataExpedicao;
-    int FCodigoRota = 0;
-    int FCodigoMotorista = 0;
-    int FCodigoCaminhao = 0;
+    TRelacao<TRota> FRota;
+    TRelacao<TMotorista> FMotorista;
+    TRelacao<TCaminhao> FCaminhao;
     TCargaStatus FStatus;
     qint64 FVolumeCaminhao = 0;
     qint64 FCapacidadeCaminhao = 0;

@@ -1,9 +1,14 @@
 #include "uTSaida.h"
 
 #include "uDmSaida.h"
+#include "uFuncoes.h"
+#include "uTEstoqueReserva.h"
 #include "uTHistorico.h"
 #include "uTParametro.h"
 #include "uTSaidaVolume.h"
+
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -278,4 +283,278 @@ TPacoteDados TSaida::RelatorioAtendimentoZurazEdidivu(qint64 pCodProduto)
                                        {QStringLiteral("dtSaida"), TipoCampo::DataHora},
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
                                        {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+}
+
+// ---------------------------------------------------------------------------
+// Operations of the shared entity library that no window of this program calls
+
+namespace {
+
+const QList<TCampo> CamposAcompanhamento{{QStringLiteral("qtSaidas"), TipoCampo::Inteiro},
+                                         {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
+                                         {QStringLiteral("qtVolumesConferidos"), TipoCampo::Inteiro},
+                                         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro64},
+                                         {QStringLiteral("qtConferida"), TipoCampo::Inteiro64}};
+
+TPacoteDados acompanhar(TComando comando, const QString &dataSaida, QString setor, const QList<TCampo> &chave)
+{
+    const QDate dia = ConverterData(dataSaida, QStringLiteral("Data da Saída"));
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(comando.definir(u"pDataSaida", dia).definir(u"pSetor", CuringaSeVazio(setor)),
+                                      chave + CamposAcompanhamento);
+}
+
+// An empty date filter matches every day.
+std::optional<QDate> dataDoFiltro(const QString &texto, const QString &nome)
+{
+    if (texto.trimmed().isEmpty())
+        return std::nullopt;
+    return ConverterData(texto, nome);
+}
+
+} // namespace
+
+TPacoteDados TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDataFinal, QString pDocumento,
+                               QString pCaixa, QString pLacre, QString pRotaInicial, QString pRotaFinal, QString pTipo,
+                               QString pSetor, QString pStatus, QString pCliente)
+{
+    const std::optional<QDate> inicial = dataDoFiltro(pDataInicial, QStringLiteral("Data Inicial"));
+    const std::optional<QDate> dataFinal = dataDoFiltro(pDataFinal, QStringLiteral("Data Final"));
+    bool ok = false;
+    const int rotaInicial = pRotaInicial.trimmed().toInt(&ok);
+    const int rotaMinima = ok ? rotaInicial : std::numeric_limits<int>::min();
+    const int rotaFinal = pRotaFinal.trimmed().toInt(&ok);
+    const int rotaMaxima = ok ? rotaFinal : std::numeric_limits<int>::max();
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(
+        modulo.qryPesquisar()
+            .definir(u"pCodigo", CuringaSeVazio(pCodigo))
+            .definir(u"pDocumento", CuringaSeVazio(pDocumento))
+            .definir(u"pTipo", CuringaSeVazio(pTipo))
+            .definir(u"pStatus", CuringaSeVazio(pStatus))
+            .definir(u"pCliente", CuringaSeVazio(pCliente))
+            .definir(u"pSemDataInicial", inicial ? 0 : 1)
+            .definir(u"pDataInicial", inicial.value_or(QDate(2000, 1, 1)))
+            .definir(u"pSemDataFinal", dataFinal ? 0 : 1)
+            .definir(u"pDataFinal", dataFinal.value_or(QDate(2000, 1, 1)))
+            .definir(u"pRotaInicial", rotaMinima)
+            .definir(u"pRotaFinal", rotaMaxima)
+            .definir(u"pSetor", CuringaSeVazio(pSetor))
+            .definir(u"pCaixa", CuringaSeVazio(pCaixa))
+            .definir(u"pLacre", CuringaSeVazio(pLacre)),
+        {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+         {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+         {QStringLiteral("nrDocumento"), TipoCampo::Texto},
+         {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
+         {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
+         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
+         {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
+         {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("nmCliente"), TipoCampo::Texto},
+         {QStringLiteral("cdRota"), TipoCampo::Inteiro},
+         {QStringLiteral("nmRota"), TipoCampo::Texto},
+         {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
+         {QStringLiteral("qtVolumesExpedicao"), TipoCampo::Inteiro},
+         {QStringLiteral("qtVolumesFinalizados"), TipoCampo::Inteiro},
+         {QStringLiteral("qtVolumesCancelados"), TipoCampo::Inteiro},
+         {QStringLiteral("qtCaixaFechada"), TipoCampo::Inteiro},
+         {QStringLiteral("qtCaixaPlastica"), TipoCampo::Inteiro},
+         {QStringLiteral("Volume"), TipoCampo::Decimal},
+         {QStringLiteral("Peso"), TipoCampo::Decimal},
+         {QStringLiteral("qtVolumesCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("qtCaixaFechadaCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("qtCaixaPlasticaCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("VolumeCliente"), TipoCampo::Decimal},
+         {QStringLiteral("PesoCliente"), TipoCampo::Decimal}});
+}
+
+TPacoteDados TSaida::AcompanharConferencia(const QString &pDataSaida, QString pSetor)
+{
+    return acompanhar(dm<TdmSaida>().qryAcompanharConferencia(), pDataSaida, pSetor,
+                      {{QStringLiteral("cdRota"), TipoCampo::Inteiro}, {QStringLiteral("nmRota"), TipoCampo::Texto}});
+}
+
+TPacoteDados TSaida::AcompanharConferenciaRota(const QString &pDataSaida, QString pSetor, int pCodigoRota)
+{
+    return acompanhar(dm<TdmSaida>().qryAcompanharConferenciaRota().definir(u"pCodigoRota", pCodigoRota), pDataSaida,
+                      pSetor,
+                      {{QStringLiteral("cdCliente"), TipoCampo::Inteiro}, {QStringLiteral("nmCliente"), TipoCampo::Texto}});
+}
+
+TPacoteDados TSaida::AcompanharConferenciaCliente(const QString &pDataSaida, QString pSetor, int pCodigoCliente)
+{
+    return acompanhar(dm<TdmSaida>().qryAcompanharConferenciaCliente().definir(u"pCodigoCliente", pCodigoCliente),
+                      pDataSaida, pSetor,
+                      {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                       {QStringLiteral("nrDocumento"), TipoCampo::Texto}});
+}
+
+TPacoteDados TSaida::AcompanharConferenciaSaida(qint64 pCodigoSaida)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryAcompanharConferenciaSaida().definir(u"pCdSaida", pCodigoSaida),
+                                      {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEnderecoSetor"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtConferida"), TipoCampo::Inteiro}});
+}
+
+void TSaida::AtualizarDataProcessamento()
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    modulo.conexao().executar(modulo.qryAtualizarDataProcessamento().definir(u"pCdSaida", FCodigo));
+}
+
+TPacoteDados TSaida::EtqSeparacaoFracionada(qint64 vCdSaida)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryEtqSeparacaoFracionada().definir(u"pCdSaida", vCdSaida),
+                                      {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto}});
+}
+
+bool TSaida::EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao()
+               .consultar(modulo.qryEtqFracionadaPorSetor()
+                              .definir(u"pCdVolume", pCdVolume)
+                              .definir(u"pCdEnderecoSetor", pEnderecoSetor),
+                          {{QStringLiteral("qtProdutos"), TipoCampo::Inteiro}})
+               .linha(0)
+               .inteiro(u"qtProdutos")
+           > 0;
+}
+
+void TSaida::ExcluirVolumes()
+{
+    RegistrarInfoFmt(QStringLiteral("Excluindo volumes da Saída %d."), FCodigo);
+    TdmSaida &modulo = dm<TdmSaida>();
+    TTransacao transacao(modulo.conexao());
+    TEstoqueReserva::ExcluirSaida(FCodigo);
+    modulo.conexao().executar(modulo.qryExcluirVolumes().definir(u"pCdSaida", FCodigo));
+    transacao.confirmar();
+    RegistrarInfoFmt(QStringLiteral("Volumes da Saída %d excluídos."), FCodigo);
+}
+
+void TSaida::ExcluirRessuprimento(qint64 vCdSaida)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    modulo.conexao().executar(modulo.qryExcluirRessuprimento().definir(u"pCdSaida", vCdSaida));
+}
+
+void TSaida::VerificarPendenciasZurazEdidivu()
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    const int pendentes = modulo.conexao()
+                              .consultar(modulo.qryVerificarPendenciasZurazEdidivu(),
+                                         {{QStringLiteral("qtSaidas"), TipoCampo::Inteiro}})
+                              .linha(0)
+                              .inteiro(u"qtSaidas");
+    if (pendentes > 0)
+        throw Erro(QStringLiteral("Operação inválida!\r\nExistem %1 Saídas com a separação pendente. Finalize essas "
+                                  "separações antes de processar novas Saídas.")
+                       .arg(pendentes));
+}
+
+TPacoteDados TSaida::ListarVolumesEmExpedicao() const
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryListarVolumesEmExpedicao().definir(u"pCdSaida", FCodigo),
+                                      {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtConferidos"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtEmExpedicao"), TipoCampo::Inteiro}});
+}
+
+TPacoteDados TSaida::ListarVolumesConferenciaCarga() const
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryListarVolumesConferenciaCarga().definir(u"pCdSaida", FCodigo),
+                                      {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto},
+                                       {QStringLiteral("Conferido"), TipoCampo::Inteiro}});
+}
+
+TPacoteDados TSaida::ListarSaidasCliente(int pCodCliente)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryListarSaidasCliente().definir(u"pCdCliente", pCodCliente),
+                                      {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+                                       {QStringLiteral("nrDocumento"), TipoCampo::Texto},
+                                       {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
+                                       {QStringLiteral("cdCarga"), TipoCampo::Inteiro}});
+}
+
+TPacoteDados TSaida::ListarSaidasVolumesCliente(qint64 pSaida)
+{
+    return ListarVolumes(pSaida);
+}
+
+TPacoteDados TSaida::ListarSaidasProdutoCliente(qint64 pCdVolume)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    return modulo.conexao().consultar(modulo.qryListarSaidasProdutoCliente().definir(u"pCdVolume", pCdVolume),
+                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEstoqueTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+}
+
+template<class Passo>
+void TSaida::MoverVolumes(bool (*qualifica)(int status), Passo passo)
+{
+    const TPacoteDados volumes = ListarVolumes();
+    TTransacao transacao(dm<TdmSaida>().conexao());
+    for (int i = 0; i < volumes.quantidadeLinhas(); ++i) {
+        if (!qualifica(volumes.linha(i).inteiro(u"cdVolumeStatus")))
+            continue;
+        TSaidaVolume volume(volumes.linha(i).inteiro64(u"cdVolume"));
+        volume.SetSaida(std::make_unique<TSaida>(FCodigo));
+        passo(volume);
+    }
+    transacao.confirmar();
+    AtualizarStatus();
+}
+
+void TSaida::RegistrarProcessamento(THistorico &pHistorico)
+{
+    MoverVolumes([](int status) { return status == TSaidaVolumeStatus::Processado; },
+                 [&](TSaidaVolume &volume) { volume.RegistrarProcessado(pHistorico); });
+}
+
+void TSaida::RegistrarCarregamento(THistorico &pHistorico)
+{
+    MoverVolumes([](int status) { return status != TSaidaVolumeStatus::Cancelado; },
+                 [&](TSaidaVolume &volume) { volume.RegistrarCarregamento(pHistorico); });
+}
+
+void TSaida::RegistrarEntrega(THistorico &pHistorico)
+{
+    MoverVolumes([](int status) { return status != TSaidaVolumeStatus::Cancelado; },
+                 [&](TSaidaVolume &volume) { volume.RegistrarEntrega(pHistorico); });
 }

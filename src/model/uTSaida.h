@@ -112,7 +112,55 @@ public:
     // open cross-docking orders that request the product.
     static TPacoteDados RelatorioAtendimentoZurazEdidivu(qint64 pCodProduto);
 
+    // Operations of the shared entity library that no window of this program
+    // calls.
+
+    // Orders matching the filters (texts; empty ones match everything; dates
+    // as "dd/mm/yyyy"), with their volume counts, m3 and kg, and the same
+    // totals per client.
+    static TPacoteDados Pesquisar(QString pCodigo, QString pDataInicial, QString pDataFinal, QString pDocumento,
+                                  QString pCaixa, QString pLacre, QString pRotaInicial, QString pRotaFinal,
+                                  QString pTipo, QString pSetor, QString pStatus, QString pCliente);
+    // Conference progress of a day's orders, by route, by client of a route
+    // and by order of a client: orders, volumes, conferred volumes, units
+    // requested and conferred. pSetor is a pattern of the picking sector.
+    static TPacoteDados AcompanharConferencia(const QString &pDataSaida, QString pSetor);
+    static TPacoteDados AcompanharConferenciaRota(const QString &pDataSaida, QString pSetor, int pCodigoRota);
+    static TPacoteDados AcompanharConferenciaCliente(const QString &pDataSaida, QString pSetor, int pCodigoCliente);
+    // The order's volumes per picking sector, with units requested and conferred.
+    static TPacoteDados AcompanharConferenciaSaida(qint64 pCodigoSaida);
+    void AtualizarDataProcessamento();
+    // Processed (status 1) volumes of the order in returnable boxes.
+    static TPacoteDados EtqSeparacaoFracionada(qint64 vCdSaida);
+    // Whether the volume holds products picked in the sector.
+    static bool EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor);
+    // Removes the order's reservations and all its volumes.
+    void ExcluirVolumes();
+    // Deletes the order while it is still processed (status 1).
+    static void ExcluirRessuprimento(qint64 vCdSaida);
+    // Refuses while cross-docking orders have volumes in separation.
+    static void VerificarPendenciasZurazEdidivu();
+    // The order's volume counts: not cancelled, conferred, in the expedition.
+    TPacoteDados ListarVolumesEmExpedicao() const;
+    // The order's volumes in the expedition or loaded, with Conferido = 1
+    // when a load already conferred them.
+    TPacoteDados ListarVolumesConferenciaCarga() const;
+    // A client's orders, newest first.
+    static TPacoteDados ListarSaidasCliente(int pCodCliente);
+    static TPacoteDados ListarSaidasVolumesCliente(qint64 pSaida);
+    // A volume's lots with stock area and address.
+    static TPacoteDados ListarSaidasProdutoCliente(qint64 pCdVolume);
+    // The volume transitions applied to the order's volumes, in one
+    // transaction: processing to the processed ones, loading and delivery to
+    // every volume not cancelled.
+    void RegistrarProcessamento(THistorico &pHistorico);
+    void RegistrarCarregamento(THistorico &pHistorico);
+    void RegistrarEntrega(THistorico &pHistorico);
+
 private:
+    // Applies the step to every listed volume whose status qualifies.
+    template<class Passo>
+    void MoverVolumes(bool (*qualifica)(int status), Passo passo);
     qint64 FCodigo = 0;
     QDateTime FData;
     QString FDocumento;

@@ -1,7 +1,9 @@
 #include "uTSaidaVolume.h"
 
 #include "uDmCaixa.h"
+#include "uDmSaida.h"
 #include "uDmSaidaVolume.h"
+#include "uTEstoqueReserva.h"
 #include "uTHistorico.h"
 
 #include <QThread>
@@ -88,6 +90,16 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(QString pCodigo)
     return volume;
 }
 
+void TSaidaVolume::BloquearSaida() const
+{
+    if (CodigoSaida() <= 0)
+        return;
+    TdmSaida &modulo = dm<TdmSaida>();
+    modulo.conexao().consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", CodigoSaida()),
+                               {{QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
+                                {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro}});
+}
+
 void TSaidaVolume::RecarregarStatus()
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
@@ -109,21 +121,10 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico &pHistorico)
         dona = transacao.dona();
         QString observacao = pHistorico.Observacao();
         if (pCodigoStatus <= 100) {
+            BloquearSaida();
             executar(modulo.qryGravarStatus().definir(u"pCdVolumeStatus", pCodigoStatus));
 
-            QVariant momento;
-            if (pHistorico.DataHora().isValid()) {
-                QDateTime segundos = pHistorico.DataHora();
-                segundos.setTime(QTime(segundos.time().hour(), segundos.time().minute(), segundos.time().second()));
-                momento = segundos;
-            }
-            const auto historicoStatus = [&](TComando comando) {
-                return executar(comando.definir(u"pCdVolumeStatus", pCodigoStatus)
-                                    .definir(u"pCdUsuario", pHistorico.CodigoUsuario())
-                                    .definir(u"pDataHora", momento));
-            };
-            if (historicoStatus(modulo.qryHistoricoStatusAtualizar()) == 0)
-                historicoStatus(modulo.qryHistoricoStatusInserir());
+            GravarHistoricoStatus(pCodigoStatus, pHistorico);
 
             // The box travels with its volume: in transit with it, then left
             // in the shop.
@@ -149,23 +150,46 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico &pHistorico)
     }
 }
 
+void TSaidaVolume::GravarHistoricoStatus(int pCodigoStatus, const THistorico &pHistorico)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    QVariant momento;
+    if (pHistorico.DataHora().isValid()) {
+        QDateTime segundos = pHistorico.DataHora();
+        segundos.setTime(QTime(segundos.time().hour(), segundos.time().minute(), segundos.time().second()));
+        momento = segundos;
+    }
+    const auto historicoStatus = [&](TComando comando) {
+        return executar(comando.definir(u"pCdVolumeStatus", pCodigoStatus)
+                            .definir(u"pCdUsuario", pHistorico.CodigoUsuario())
+                            .definir(u"pDataHora", momento));
+    };
+    if (historicoStatus(modulo.qryHistoricoStatusAtualizar()) == 0)
+        historicoStatus(modulo.qryHistoricoStatusInserir());
+}
+
+void TSaidaVolume::FecharConferencia(int pCodigoStatus, THistorico &pHistorico)
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    BloquearSaida();
+    LimparLotes();
+    FinalizarConferencia();
+    InserirReservasConferidas();
+    AlterarStatus(pCodigoStatus, pHistorico);
+    LimparConferencia();
+    AtualizarQuantidadesAtendidas();
+    transacao.confirmar();
+}
+
 void TSaidaVolume::RegistrarSeparado(THistorico &pHistorico)
 {
     switch (Saida()->Tipo().Codigo()) {
     case TSaidaTipo::Normal:
         AlterarStatus(TSaidaVolumeStatus::Separado, pHistorico);
         break;
-    case TSaidaTipo::ZurazEdidivu: {
-        TTransacao transacao(dm<TdmSaidaVolume>().conexao());
-        LimparLotes();
-        FinalizarConferencia();
-        InserirReservasConferidas();
-        AlterarStatus(TSaidaVolumeStatus::Separado, pHistorico);
-        LimparConferencia();
-        AtualizarQuantidadesAtendidas();
-        transacao.confirmar();
+    case TSaidaTipo::ZurazEdidivu:
+        FecharConferencia(TSaidaVolumeStatus::Separado, pHistorico);
         break;
-    }
     default:
         break;
     }
@@ -183,6 +207,7 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
                                   "foi integrada com o ERP."));
     {
         TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+        BloquearSaida();
         RecarregarStatus();
         const int status = CodigoStatus();
         if (status >= TSaidaVolumeStatus::Carregado && status <= TSaidaVolumeStatus::Cancelado)
@@ -261,7 +286,7 @@ void TSaidaVolume::LimparConferencia()
 
 void TSaidaVolume::ExcluirReservas()
 {
-    executar(dm<TdmSaidaVolume>().qryExcluirReservas());
+    TEstoqueReserva::ExcluirVolume(FCodigo);
 }
 
 void TSaidaVolume::AtualizarQuantidadesAtendidas()
@@ -288,8 +313,7 @@ void TSaidaVolume::FinalizarConferencia()
 
 void TSaidaVolume::InserirReservasConferidas()
 {
-    ExcluirReservas();
-    executar(dm<TdmSaidaVolume>().qryInserirReservasConferidas());
+    TEstoqueReserva::InserirVolumeConferido(FCodigo);
 }
 
 void TSaidaVolume::DesvincularCaixa()
@@ -371,4 +395,294 @@ TPacoteDados TSaidaVolume::ListarLacres() const
 TPacoteDados TSaidaVolume::ListarHistorico() const
 {
     return THistorico::Pesquisar(30, FCodigo);
+}
+
+// ---------------------------------------------------------------------------
+// Operations of the shared entity library that no window of this program calls
+
+std::unique_ptr<TSaidaVolume> TSaidaVolume::CriarVolume(qint64 pCodigoSaida, int pTipoCaixa)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    const qint64 codigo =
+        modulo.conexao()
+            .consultar(modulo.qryCriarVolume().definir(u"pCdSaida", pCodigoSaida).definir(u"pCdCaixaTipo", pTipoCaixa),
+                       {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}})
+            .linha(0)
+            .inteiro64(u"cdVolume");
+    return PegarVolume(QString::number(codigo));
+}
+
+void TSaidaVolume::IniciarNovaConferencia()
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    LimparConferencia();
+    executar(dm<TdmSaidaVolume>().qryIniciarConferencia());
+    transacao.confirmar();
+}
+
+void TSaidaVolume::ConferirItem(int pCodigoLote, int pQuantidade)
+{
+    try {
+        executar(dm<TdmSaidaVolume>().qryConferirItem().definir(u"pCdLote", pCodigoLote).definir(u"pQtConferida", pQuantidade));
+    } catch (const Erro &erro) {
+        throw Erro(QStringLiteral("Informe esse Código(Quor_854/121 ") + erro.mensagem());
+    }
+}
+
+void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtdConferida, const TPacoteDados &pLotes)
+{
+    int soma = 0;
+    for (int i = 0; i < pLotes.quantidadeLinhas(); ++i)
+        soma += pLotes.linha(i).inteiro(u"qtSolicitada");
+    if (soma != pQtdProduto)
+        throw Erro(QStringLiteral("Operação inválida!\rA soma das quantidades dos Lotes deve ser igual à quantidade do "
+                                  "Produto."));
+    const bool comTipo = pLotes.indiceCampo(u"cdEstoqueTipo") >= 0;
+    const bool comEndereco = pLotes.indiceCampo(u"cdEndereco") >= 0;
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TTransacao transacao(modulo.conexao());
+    executar(modulo.qryLimparConferenciaProduto().definir(u"pCdProduto", pCodigoProduto));
+    int restante = pQtdConferida;
+    for (int i = 0; i < pLotes.quantidadeLinhas(); ++i) {
+        const TPacoteDados::Linha lote = pLotes.linha(i);
+        const int solicitada = lote.inteiro(u"qtSolicitada");
+        const int conferida = qBound(0, restante, solicitada);
+        const int endereco = comEndereco ? lote.inteiro(u"cdEndereco") : 0;
+        executar(modulo.qryAjustarLote()
+                     .definir(u"pCdLote", lote.inteiro(u"cdLote"))
+                     .definir(u"pCdEstoqueTipo", comTipo ? lote.inteiro(u"cdEstoqueTipo") : 2)
+                     .definir(u"pCdEndereco", endereco > 0 ? QVariant(endereco) : QVariant())
+                     .definir(u"pQtSolicitada", solicitada)
+                     .definir(u"pQtConferida", conferida));
+        restante -= conferida;
+    }
+    transacao.confirmar();
+}
+
+void TSaidaVolume::InserirProduto(qint64 pCodigoProduto, int pQtdSolicitada, int pQtdAtendida, int pQtdEmbalagem)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TTransacao transacao(modulo.conexao());
+    const auto comQuantidades = [&](TComando comando) {
+        return comando.definir(u"pCdProduto", pCodigoProduto)
+            .definir(u"pQtSolicitada", pQtdSolicitada)
+            .definir(u"pQtAtendida", pQtdAtendida);
+    };
+    if (executar(comQuantidades(modulo.qryAcrescentarProduto())) == 0)
+        executar(comQuantidades(modulo.qryInserirProduto()).definir(u"pQtEmbalagem", pQtdEmbalagem));
+    transacao.confirmar();
+}
+
+void TSaidaVolume::InserirLote(int pCodigoLote, int pCodigoEstoqueTipo, int pCodigoEndereco, int pQtdSolicitada,
+                               int pQtdAtendida)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TTransacao transacao(modulo.conexao());
+    const auto comQuantidades = [&](TComando comando) {
+        return comando.definir(u"pCdLote", pCodigoLote)
+            .definir(u"pCdEstoqueTipo", pCodigoEstoqueTipo)
+            .definir(u"pQtSolicitada", pQtdSolicitada)
+            .definir(u"pQtAtendida", pQtdAtendida);
+    };
+    if (executar(comQuantidades(modulo.qryAcrescentarLote()).definir(u"pCdEnderecoChave", qMax(pCodigoEndereco, 0))) == 0)
+        executar(comQuantidades(modulo.qryInserirLote())
+                     .definir(u"pCdEndereco", pCodigoEndereco > 0 ? QVariant(pCodigoEndereco) : QVariant()));
+    transacao.confirmar();
+}
+
+void TSaidaVolume::RegistrarProcessado(THistorico &pHistorico)
+{
+    AlterarStatus(TSaidaVolumeStatus::Processado, pHistorico);
+}
+
+void TSaidaVolume::RegistrarImpresso(THistorico &pHistorico)
+{
+    AlterarStatus(TSaidaVolumeStatus::Impresso, pHistorico);
+}
+
+void TSaidaVolume::RegistrarEmSeparacao(THistorico &pHistorico)
+{
+    AlterarStatus(TSaidaVolumeStatus::EmSeparacao, pHistorico);
+}
+
+void TSaidaVolume::RegistrarEmConferencia(THistorico &pHistorico)
+{
+    AlterarStatus(TSaidaVolumeStatus::EmConferencia, pHistorico);
+}
+
+void TSaidaVolume::RegistrarConferido(THistorico &pHistorico)
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    RecarregarStatus();
+    switch (CodigoStatus()) {
+    case TSaidaVolumeStatus::Conferido:
+    case TSaidaVolumeStatus::EmExpedicao:
+    case TSaidaVolumeStatus::Carregado:
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume já foi Conferido."));
+    case TSaidaVolumeStatus::EmTransito:
+    case TSaidaVolumeStatus::Entregue:
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume já foi Finalizado."));
+    case TSaidaVolumeStatus::Cancelado:
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume já foi Cancelado."));
+    default:
+        break;
+    }
+    FecharConferencia(TSaidaVolumeStatus::Conferido, pHistorico);
+    transacao.confirmar();
+}
+
+void TSaidaVolume::RegistrarCarregamento(THistorico &pHistorico)
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    AlterarStatus(TSaidaVolumeStatus::Carregado, pHistorico);
+    LimparConferencia();
+    transacao.confirmar();
+}
+
+void TSaidaVolume::RegistrarEntrega(THistorico &pHistorico)
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    AlterarStatus(TSaidaVolumeStatus::Entregue, pHistorico);
+    LimparConferencia();
+    transacao.confirmar();
+}
+
+void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico &pHistorico)
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    GravarHistoricoStatus(pCodigoStatus, pHistorico);
+    pHistorico.SetObservacao(TSaidaVolumeStatus::NomeDoCodigo(pCodigoStatus));
+    AlterarStatus(pCodigoStatus, pHistorico);
+    transacao.confirmar();
+}
+
+void TSaidaVolume::RegistrarEmReconferencia(THistorico &pHistorico)
+{
+    RegistrarReconferencia(TSaidaVolumeStatus::EmReconferencia, pHistorico);
+}
+
+void TSaidaVolume::RegistrarReconferido(THistorico &pHistorico)
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    BloquearSaida();
+    LimparLotes();
+    FinalizarConferencia();
+    InserirReservasConferidas();
+    AtualizarQuantidadesAtendidas();
+    RegistrarReconferencia(TSaidaVolumeStatus::Reconferido, pHistorico);
+    transacao.confirmar();
+}
+
+void TSaidaVolume::CancelarConferencia(THistorico &pHistorico)
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    RecarregarStatus();
+    if (CodigoStatus() == TSaidaVolumeStatus::EmConferencia) {
+        AlterarStatus(TSaidaVolumeStatus::Separado, pHistorico);
+        DesvincularCaixa();
+    }
+    transacao.confirmar();
+}
+
+void TSaidaVolume::CancelarReconferencia()
+{
+    executar(dm<TdmSaidaVolume>().qryExcluirHistoricoStatus().definir(u"pCdVolumeStatus",
+                                                                       TSaidaVolumeStatus::EmReconferencia));
+}
+
+void TSaidaVolume::CancelarSeparacao(THistorico &pHistorico)
+{
+    AlterarStatus(TSaidaVolumeStatus::EmSeparacao, pHistorico);
+}
+
+bool TSaidaVolume::ValidarLacre(const QString &pNumeroLacre)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao()
+               .consultar(modulo.qryLacreEmUso().definir(u"pNrLacre", pNumeroLacre),
+                          {{QStringLiteral("qtLacres"), TipoCampo::Inteiro}})
+               .linha(0)
+               .inteiro(u"qtLacres")
+           == 0;
+}
+
+void TSaidaVolume::VincularLacres(TPacoteDados &pLacres)
+{
+    const int campoErro = pLacres.indiceCampo(u"Erro");
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TTransacao transacao(modulo.conexao());
+    LimparLacres();
+    bool recusado = false;
+    for (int i = 0; i < pLacres.quantidadeLinhas(); ++i) {
+        const QString lacre = pLacres.linha(i).texto(u"nrLacre");
+        const bool aceito = ValidarLacre(lacre);
+        if (campoErro >= 0)
+            pLacres.definirValor(i, campoErro, aceito ? 0 : 1);
+        if (aceito)
+            executar(modulo.qryInserirLacre().definir(u"pNrLacre", lacre));
+        else
+            recusado = true;
+    }
+    if (recusado)
+        throw Erro(QStringLiteral("Operação inválida!\rExistem lacres vinculados a outros Volumes."));
+    transacao.confirmar();
+}
+
+TPacoteDados TSaidaVolume::ListarConferenciaLotes() const
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    try {
+        return modulo.conexao().consultar(modulo.qryListarConferenciaLotes().definir(u"pCdVolume", FCodigo),
+                                          {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                           {QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                           {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                           {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                           {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
+                                           {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                           {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                           {QStringLiteral("qtConferida"), TipoCampo::Inteiro}});
+    } catch (const Erro &erro) {
+        throw Erro(QStringLiteral("Informe esse Código: Quor_038/038 ") + erro.mensagem());
+    }
+}
+
+TPacoteDados TSaidaVolume::GetVolumeLotes(qint64 pCdVolume, qint64 pCdProduto)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao().consultar(modulo.QryVolumeLotes()
+                                          .definir(u"pCdVolume", pCdVolume)
+                                          .definir(u"pTodos", pCdProduto == 0 ? 1 : 0)
+                                          .definir(u"pCdProduto", pCdProduto),
+                                      {{QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                       {QStringLiteral("dtFabricacao"), TipoCampo::DataHora},
+                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+}
+
+TPacoteDados TSaidaVolume::GetVolumeStatus(qint64 pCdVolume)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao().consultar(modulo.QryGetVolumeStatus().definir(u"pCdVolume", pCdVolume),
+                                      {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}});
+}
+
+TPacoteDados TSaidaVolume::ListarItensImpressao() const
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao().consultar(modulo.qryListarItensImpressao().definir(u"pCdVolume", FCodigo),
+                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("nmEAN"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("endMascara"), TipoCampo::Texto},
+                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
 }

@@ -89,7 +89,61 @@ public:
     TPacoteDados ListarLacres() const;
     TPacoteDados ListarHistorico() const;
 
+    // Operations of the shared entity library that no window of this program
+    // calls.
+
+    // A new volume of the order: status 1, the next code and the order's
+    // next number.
+    static std::unique_ptr<TSaidaVolume> CriarVolume(qint64 pCodigoSaida, int pTipoCaixa);
+    // Conference rows rebuilt from the lot rows, nothing conferred yet; a
+    // volume conferred before (status 6 on) is checked against what it serves.
+    void IniciarNovaConferencia();
+    void ConferirItem(int pCodigoLote, int pQuantidade);
+    // pLotes: cdLote and qtSolicitada per row (cdEstoqueTipo and cdEndereco
+    // when present; cross docking without address otherwise). The conferred
+    // quantity fills the lots in the packet's order.
+    void AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtdConferida, const TPacoteDados &pLotes);
+    // Adds to the volume's row of the product (or lot), or creates it.
+    void InserirProduto(qint64 pCodigoProduto, int pQtdSolicitada, int pQtdAtendida, int pQtdEmbalagem);
+    void InserirLote(int pCodigoLote, int pCodigoEstoqueTipo, int pCodigoEndereco, int pQtdSolicitada,
+                     int pQtdAtendida);
+    void RegistrarProcessado(THistorico &pHistorico);
+    void RegistrarImpresso(THistorico &pHistorico);
+    void RegistrarEmSeparacao(THistorico &pHistorico);
+    void RegistrarEmConferencia(THistorico &pHistorico);
+    // The conference rows become the volume's lots and reservations; status 6.
+    void RegistrarConferido(THistorico &pHistorico);
+    void RegistrarCarregamento(THistorico &pHistorico);
+    void RegistrarEntrega(THistorico &pHistorico);
+    // Statuses 101 and 102 live in the volume's status history only.
+    void RegistrarEmReconferencia(THistorico &pHistorico);
+    void RegistrarReconferido(THistorico &pHistorico);
+    // A volume in conference (5) goes back to separated (4) and releases its box.
+    void CancelarConferencia(THistorico &pHistorico);
+    // Forgets the re-conference (101) of the volume's status history.
+    void CancelarReconferencia();
+    // Back to in separation (3).
+    void CancelarSeparacao(THistorico &pHistorico);
+    // Replaces the volume's seals by those of the packet (nrLacre, Erro). A
+    // seal in use by another volume gets Erro = 1 and nothing is stored.
+    void VincularLacres(TPacoteDados &pLacres);
+    // No volume conferred, in the expedition, loaded or in transit has it.
+    static bool ValidarLacre(const QString &pNumeroLacre);
+    TPacoteDados ListarConferenciaLotes() const;
+    // Every product when pCdProduto is 0; by expiry date.
+    static TPacoteDados GetVolumeLotes(qint64 pCdVolume, qint64 pCdProduto);
+    static TPacoteDados GetVolumeStatus(qint64 pCdVolume);
+    TPacoteDados ListarItensImpressao() const;
+
 private:
+    // Locks the volume's order row first, so that every workstation takes
+    // the order before the volume and its stock rows.
+    void BloquearSaida() const;
+    // The conference rows become the lots and reservations, with the status.
+    void FecharConferencia(int pCodigoStatus, THistorico &pHistorico);
+    // The volume's status history row for the status and the history's user.
+    void GravarHistoricoStatus(int pCodigoStatus, const THistorico &pHistorico);
+    void RegistrarReconferencia(int pCodigoStatus, THistorico &pHistorico);
     void RecarregarStatus();
     void AtualizarQuantidadesAtendidas();
     void LimparLotes();
