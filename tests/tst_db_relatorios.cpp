@@ -335,6 +335,8 @@ private slots:
         auto janela = janelaSaida();
         QCOMPARE(mensagemDe([&] { janela->CarregarSaida(QStringLiteral(" abc ")); }), QString());
         QVERIFY(!janela->Saida());
+        QCOMPARE(mensagemDe([&] { janela->CarregarSaida(QStringLiteral("99999999999999999999")); }),
+                 QStringLiteral("[TfrmRelatorioSaida] Código da Saída(99999999999999999999) inválido!"));
         QCOMPARE(mensagemDe([&] { janela->CarregarSaida(QStringLiteral("987654")); }),
                  QStringLiteral("Código da Saída(987654) não encontrado!"));
         QVERIFY(!janela->Saida());
@@ -942,31 +944,68 @@ private slots:
     }
 
     // ------------------------------------------------------------------
+    // The hand-over to the ERP fails after the cancellation was stored: the
+    // window shows what was stored, then the message
+
+    void cancelamentoGravadoSemIntegracao()
+    {
+        executar(QStringLiteral("alter table tbSaidaIntegracaoERP rename to tbSaidaIntegracaoERPFora"));
+        const auto religar = qScopeGuard(
+            [] { executar(QStringLiteral("alter table tbSaidaIntegracaoERPFora rename to tbSaidaIntegracaoERP")); });
+        TPromptDeTeste prompt;
+
+        auto saida = janelaSaida();
+        saida->CarregarSaida(QStringLiteral("6002"));
+        prompt->responderPergunta(true);
+        prompt->responderPergunta(true);
+        QVERIFY(mensagemDe([&] { saida->CancelarSaida(); })
+                    .startsWith(QStringLiteral("[TSaida] A Saída 6002 foi cancelada, mas a integração com o ERP falhou: ")));
+        QCOMPARE(statusVolume(602), 11);
+        QCOMPARE(saida->edtStatus->text(), QStringLiteral("Cancelada"));
+        QCOMPARE(saida->cdsVolumes->Texto(0, u"nmVolumeStatus"), QStringLiteral("Cancelado"));
+
+        auto volume = janelaVolume();
+        volume->CarregarVolume(QStringLiteral("605"));
+        prompt->responderPergunta(true);
+        QVERIFY(mensagemDe([&] { volume->CancelarVolume(); })
+                    .startsWith(QStringLiteral("[TSaidaVolume] O Volume 605 foi cancelado, mas a integração com o ERP "
+                                               "falhou: ")));
+        QCOMPARE(statusVolume(605), 11);
+        QCOMPARE(volume->edtStatus->text(), QStringLiteral("Cancelado"));
+        QVERIFY(!prompt->mensagens().contains(SucessoCancelamento));
+    }
+
+    // ------------------------------------------------------------------
     // Both windows filled, as the operator sees them
 
     void telas()
     {
         const QString pasta = qEnvironmentVariable("KESTRA_TELAS");
+        const auto capturar = [&pasta](QWidget &janela, const QString &nome) {
+            const QPixmap imagem = janela.grab();
+            QVERIFY(!imagem.isNull());
+            if (!pasta.isEmpty())
+                QVERIFY(imagem.save(QDir(pasta).filePath(nome)));
+        };
         auto saida = janelaSaida();
         saida->resize(1000, 620);
         saida->CarregarSaida(QStringLiteral("6001"));
         saida->show();
         QVERIFY(QTest::qWaitForWindowExposed(saida.get()));
-        const QPixmap imagemSaida = saida->grab();
-        QVERIFY(!imagemSaida.isNull());
+        capturar(*saida, QStringLiteral("relatorio_saida.png"));
+        saida->pgcSaida->setCurrentWidget(saida->tbsVolumes);
+        capturar(*saida, QStringLiteral("relatorio_saida_volumes.png"));
 
         auto volume = janelaVolume();
         volume->resize(1000, 620);
         volume->CarregarVolume(QStringLiteral("5010.1"));
         volume->show();
         QVERIFY(QTest::qWaitForWindowExposed(volume.get()));
-        const QPixmap imagemVolume = volume->grab();
-        QVERIFY(!imagemVolume.isNull());
-
-        if (!pasta.isEmpty()) {
-            QVERIFY(imagemSaida.save(QDir(pasta).filePath(QStringLiteral("relatorio_saida.png"))));
-            QVERIFY(imagemVolume.save(QDir(pasta).filePath(QStringLiteral("relatorio_volume.png"))));
-        }
+        capturar(*volume, QStringLiteral("relatorio_volume.png"));
+        volume->pgcVolume->setCurrentWidget(volume->tbsHistorico);
+        capturar(*volume, QStringLiteral("relatorio_volume_historico.png"));
+        volume->pgcVolume->setCurrentWidget(volume->tbsExpedicao);
+        capturar(*volume, QStringLiteral("relatorio_volume_expedicao.png"));
     }
 };
 

@@ -75,6 +75,7 @@ void TfrmRelatorioSaida::criarTela()
                                               {{QStringLiteral("Endereco"), QStringLiteral("nmEndereco")}});
     itens->addWidget(dbgItens, 1);
     auto *totaisItens = new QHBoxLayout;
+    totaisItens->setSpacing(24);
     lblItens = new QLabel(tbsItens);
     lblSolicitado = new QLabel(tbsItens);
     lblAtendido = new QLabel(tbsItens);
@@ -94,6 +95,7 @@ void TfrmRelatorioSaida::criarTela()
     dbgVolumes = RelatorioSaidaTela::CriarGradeOrdenavel(tbsVolumes, cdsVolumes);
     volumes->addWidget(dbgVolumes, 1);
     auto *totaisVolumes = new QHBoxLayout;
+    totaisVolumes->setSpacing(24);
     lblTotalVolumes = new QLabel(tbsVolumes);
     lblTotalPeso = new QLabel(tbsVolumes);
     lblTotalVolumes->setMinimumWidth(120);

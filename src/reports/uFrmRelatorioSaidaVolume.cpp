@@ -72,6 +72,7 @@ void TfrmRelatorioSaidaVolume::criarTela()
                                                        {{QStringLiteral("Endereco"), QStringLiteral("nmEndereco")}});
     itens->addWidget(dbgItens, 1);
     auto *totais = new QHBoxLayout;
+    totais->setSpacing(24);
     lblItens = new QLabel(tbsItens);
     lblSolicitado = new QLabel(tbsItens);
     lblAtendido = new QLabel(tbsItens);
