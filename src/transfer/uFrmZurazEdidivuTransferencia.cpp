@@ -149,6 +149,9 @@ void TFrmZurazEdidivuTransferencia::Consultar()
     for (QLineEdit *campo : {EdtQtde, EdtProc, EdtDisponivel})
         campo->clear();
 
+    // A failure still shows what it left (rows read before the natures
+    // failed, the counters) before it is reported. The reader's own errors
+    // reach the user as the reader raised them.
     try {
         executarRequisicao([this] { m_transferencia->Consultar(EdtCdMinuta->text()); });
     } catch (const ErroLeituraResposta &) {
@@ -226,6 +229,7 @@ void TFrmZurazEdidivuTransferencia::executarBotao(const std::function<void()> &a
     try {
         acao();
     } catch (const Abortar &) {
+        // ended on purpose; nothing to show
     } catch (const Erro &erro) {
         MostrarErroAplicacao(erro.mensagem());
     }
