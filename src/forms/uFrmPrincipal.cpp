@@ -3,6 +3,8 @@
 #include "uAmbiente.h"
 #include "uErro.h"
 #include "uFrmConfigurarEstacao.h"
+#include "uFrmRelatorioSaida.h"
+#include "uFrmRelatorioSaidaVolume.h"
 #include "uFrmZurazEdidivuTransferencia.h"
 #include "uLoggerSingleton.h"
 #include "uPrompt.h"
@@ -41,7 +43,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : TfrmPadraoPrincipal(parent)
     connect(volume, &QAction::triggered, this, &TfrmPrincipal::Volume1Click);
 
     // Windows still to come are present but disabled.
-    for (QAction *pendente : {saida, etiquetas, relatorioSaida, volume})
+    for (QAction *pendente : {saida, etiquetas})
         pendente->setEnabled(false);
 }
 
@@ -71,5 +73,21 @@ void TfrmPrincipal::MnConfTransferenciaClick()
     MostrarFilha(janela);
 }
 void TfrmPrincipal::ImprimirEtiquetas1Click() {}
-void TfrmPrincipal::Saida2Click() {}
-void TfrmPrincipal::Volume1Click() {}
+void TfrmPrincipal::Saida2Click()
+{
+    AbrirFilha(m_frmRelatorioSaida, [this](TfrmRelatorioSaida &janela) {
+        // A volume double-clicked in the order opens the volume report.
+        connect(&janela, &TfrmRelatorioSaida::abrirVolume, this,
+                [this](qint64 codigoVolume) {
+                    Volume1Click();
+                    if (m_frmRelatorioSaidaVolume)
+                        m_frmRelatorioSaidaVolume->CarregarVolume(QString::number(codigoVolume));
+                },
+                Qt::UniqueConnection);
+    });
+}
+
+void TfrmPrincipal::Volume1Click()
+{
+    AbrirFilha(m_frmRelatorioSaidaVolume, [](TfrmRelatorioSaidaVolume &) {});
+}

@@ -26,4 +26,6 @@ public:
 private:
     QPointer<class TfrmConfigurarEstacao> m_frmConfigurarEstacao;
     QPointer<class TFrmZurazEdidivuTransferencia> m_frmTransferencia;
+    QPointer<class TfrmRelatorioSaida> m_frmRelatorioSaida;
+    QPointer<class TfrmRelatorioSaidaVolume> m_frmRelatorioSaidaVolume;
 };
