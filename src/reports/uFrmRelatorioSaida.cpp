@@ -80,10 +80,8 @@ void TfrmRelatorioSaida::criarTela()
     lblSolicitado = new QLabel(tbsItens);
     lblAtendido = new QLabel(tbsItens);
     lblEficiencia = new QLabel(tbsItens);
-    for (QLabel *rotulo : {lblItens, lblSolicitado, lblAtendido, lblEficiencia}) {
-        rotulo->setMinimumWidth(120);
+    for (QLabel *rotulo : {lblItens, lblSolicitado, lblAtendido, lblEficiencia})
         totaisItens->addWidget(rotulo);
-    }
     totaisItens->addStretch();
     itens->addLayout(totaisItens);
     itens->addWidget(RelatorioSaidaTela::CriarLegenda(tbsItens, true));
@@ -98,7 +96,6 @@ void TfrmRelatorioSaida::criarTela()
     totaisVolumes->setSpacing(24);
     lblTotalVolumes = new QLabel(tbsVolumes);
     lblTotalPeso = new QLabel(tbsVolumes);
-    lblTotalVolumes->setMinimumWidth(120);
     totaisVolumes->addWidget(lblTotalVolumes);
     totaisVolumes->addWidget(lblTotalPeso);
     totaisVolumes->addStretch();

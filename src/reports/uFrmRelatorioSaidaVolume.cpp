@@ -71,20 +71,26 @@ void TfrmRelatorioSaidaVolume::criarTela()
     dbgItens = RelatorioSaidaTela::CriarGradeOrdenavel(tbsItens, cdsItens,
                                                        {{QStringLiteral("Endereco"), QStringLiteral("nmEndereco")}});
     itens->addWidget(dbgItens, 1);
+    // Quantities on one line, weights on the next, so that neither is cut
+    // short in a narrow window.
     auto *totais = new QHBoxLayout;
     totais->setSpacing(24);
+    auto *pesos = new QHBoxLayout;
+    pesos->setSpacing(24);
     lblItens = new QLabel(tbsItens);
     lblSolicitado = new QLabel(tbsItens);
     lblAtendido = new QLabel(tbsItens);
     lblEficiencia = new QLabel(tbsItens);
     lblPesoItens = new QLabel(tbsItens);
     lblPesoVolume = new QLabel(tbsItens);
-    for (QLabel *rotulo : {lblItens, lblSolicitado, lblAtendido, lblEficiencia, lblPesoItens, lblPesoVolume}) {
-        rotulo->setMinimumWidth(100);
+    for (QLabel *rotulo : {lblItens, lblSolicitado, lblAtendido, lblEficiencia})
         totais->addWidget(rotulo);
-    }
     totais->addStretch();
+    pesos->addWidget(lblPesoItens);
+    pesos->addWidget(lblPesoVolume);
+    pesos->addStretch();
     itens->addLayout(totais);
+    itens->addLayout(pesos);
     itens->addWidget(RelatorioSaidaTela::CriarLegenda(tbsItens, false));
     pgcVolume->addTab(tbsItens, QStringLiteral("Itens"));
 
