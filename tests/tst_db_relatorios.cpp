@@ -6,9 +6,6 @@
 #include "uFrmRelatorioSaidaVolume.h"
 #include "uModeloPacote.h"
 #include "uModulosDados.h"
-#include "uRelatorioSaidaCalculos.h"
-#include "uTSaida.h"
-#include "uTSaidaVolume.h"
 #include "uTUsuario.h"
 
 #include <QDir>
