@@ -298,9 +298,17 @@ private slots:
         QVERIFY(!janela->cdsSaidas->Filtrado());
     }
 
+    void relatorioUmaPaginaPorVolume_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("outro valor") << "Relatorio";
+        QTest::newRow("vazio") << "";
+        QTest::newRow("etiqueta em minúsculas") << "etiqueta";
+    }
     void relatorioUmaPaginaPorVolume()
     {
-        definirParametro(QStringLiteral("saiTipoIdentificacaoVolume"), QStringLiteral("Relatorio"));
+        QFETCH(QString, tipo);
+        definirParametro(QStringLiteral("saiTipoIdentificacaoVolume"), tipo);
         principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
         principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5009)"));
         // No label may be sent: this port would fail.
