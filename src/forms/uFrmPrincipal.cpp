@@ -76,15 +76,16 @@ void TfrmPrincipal::ImprimirEtiquetas1Click() {}
 void TfrmPrincipal::Saida2Click()
 {
     AbrirFilha(m_frmRelatorioSaida, [this](TfrmRelatorioSaida &janela) {
-        // A volume double-clicked in the order opens the volume report.
-        connect(&janela, &TfrmRelatorioSaida::abrirVolume, this,
-                [this](qint64 codigoVolume) {
-                    Volume1Click();
-                    if (m_frmRelatorioSaidaVolume)
-                        m_frmRelatorioSaidaVolume->CarregarVolume(QString::number(codigoVolume));
-                },
+        connect(&janela, &TfrmRelatorioSaida::abrirVolume, this, &TfrmPrincipal::AbrirVolumeDaSaida,
                 Qt::UniqueConnection);
     });
+}
+
+void TfrmPrincipal::AbrirVolumeDaSaida(qint64 codigoVolume)
+{
+    Volume1Click();
+    if (m_frmRelatorioSaidaVolume)
+        m_frmRelatorioSaidaVolume->CarregarVolume(QString::number(codigoVolume));
 }
 
 void TfrmPrincipal::Volume1Click()

@@ -23,6 +23,9 @@ public:
 
     QAction *AcaoMenu(const QString &nome) const;
 
+    // A volume double-clicked in the order report opens in the volume report.
+    void AbrirVolumeDaSaida(qint64 codigoVolume);
+
 private:
     QPointer<class TfrmConfigurarEstacao> m_frmConfigurarEstacao;
     QPointer<class TFrmZurazEdidivuTransferencia> m_frmTransferencia;
