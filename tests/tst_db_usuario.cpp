@@ -134,7 +134,7 @@ private slots:
         QTest::newRow("senha de outro usuário") << 1 << "1234" << 9 << senhaInvalida;
         QTest::newRow("senha vazia") << 2 << "" << 9 << senhaInvalida;
         QTest::newRow("branco no fim conta") << 1 << "4321 " << 9 << senhaInvalida;
-        QTest::newRow("senha embaralhada gravada") << 1 << "EBC@" << 9 << senhaInvalida;
+        QTest::newRow("senha embaralhada gravada") << 1 << "KLMN" << 9 << senhaInvalida;
         QTest::newRow("inativo") << 3 << "3333" << 9 << inativo;
         QTest::newRow("inativo com senha errada: a senha vem antes") << 3 << "0000" << 9 << senhaInvalida;
         QTest::newRow("perfil sem o módulo 9") << 5 << "5555" << 9 << semModulo;
@@ -367,7 +367,7 @@ private slots:
         // back to the default: the user is sent to the change again
         TUsuario::AlterarSenha(4, QStringLiteral("123"));
         QVERIFY(TUsuario::PegarUsuario(4)->UsaSenhaPadrao());
-        QCOMPARE(senhaGravada(4), QStringLiteral("@CB"));
+        QCOMPARE(senhaGravada(4), QStringLiteral("NML"));
     }
 
     void alterarSenhaRecusaOQueNaoGuardaria()

@@ -76,10 +76,7 @@ void TfrmUsuarioAlterarSenha::done(int resultado)
 
 void TfrmUsuarioAlterarSenha::closeEvent(QCloseEvent *evento)
 {
-    LiberarHistorico();
-    if (!podeSair()) {
-        evento->ignore();
-        return;
-    }
+    // Closing goes through reject() and done(), which ask about the default
+    // password; asking here as well would ask twice.
     TfrmPadrao::closeEvent(evento);
 }
