@@ -4,6 +4,7 @@
 #include "uErro.h"
 #include "uFrmConfigurarEstacao.h"
 #include "uFrmRelatorioSaida.h"
+#include "uFrmRelatorioZurazEdidivuImprimirEtiquetas.h"
 #include "uFrmRelatorioSaidaVolume.h"
 #include "uFrmZurazEdidivuTransferencia.h"
 #include "uLoggerSingleton.h"
@@ -43,7 +44,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : TfrmPadraoPrincipal(parent)
     connect(volume, &QAction::triggered, this, &TfrmPrincipal::Volume1Click);
 
     // Windows still to come are present but disabled.
-    for (QAction *pendente : {saida, etiquetas})
+    for (QAction *pendente : {saida})
         pendente->setEnabled(false);
 }
 
@@ -72,7 +73,11 @@ void TfrmPrincipal::MnConfTransferenciaClick()
     m_frmTransferencia = janela;
     MostrarFilha(janela);
 }
-void TfrmPrincipal::ImprimirEtiquetas1Click() {}
+void TfrmPrincipal::ImprimirEtiquetas1Click()
+{
+    AbrirFilha(m_frmImprimirEtiquetas,
+               [](TfrmRelatorioZurazEdidivuImprimirEtiquetas &janela) { janela.ValidarEstacao(); });
+}
 void TfrmPrincipal::Saida2Click()
 {
     AbrirFilha(m_frmRelatorioSaida, [this](TfrmRelatorioSaida &janela) {

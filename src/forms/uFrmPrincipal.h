@@ -30,5 +30,6 @@ private:
     QPointer<class TfrmConfigurarEstacao> m_frmConfigurarEstacao;
     QPointer<class TFrmZurazEdidivuTransferencia> m_frmTransferencia;
     QPointer<class TfrmRelatorioSaida> m_frmRelatorioSaida;
+    QPointer<class TfrmRelatorioZurazEdidivuImprimirEtiquetas> m_frmImprimirEtiquetas;
     QPointer<class TfrmRelatorioSaidaVolume> m_frmRelatorioSaidaVolume;
 };
