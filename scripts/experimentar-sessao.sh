@@ -2,7 +2,8 @@
 # Tries the program as a new user would, under a virtual display, on the demo
 # database, and saves a screenshot of each step into the folder given
 # (default /tmp/kestra-telas): login, main window, workstation printer window,
-# saved, password change dialog, exit confirmation.
+# saved, password change dialog, label reprint window, order report, volume
+# report, transfer login, exit confirmation.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 saida=${1:-/tmp/kestra-telas}
@@ -47,5 +48,19 @@ tecla Return; tecla Escape
 tecla alt+s; tecla a
 foto 05-alterar-senha
 tecla Escape
+tecla alt+r; tecla e
+foto 06-imprimir-etiquetas
+tecla Escape
+tecla alt+r; tecla s; tecla s
+digitar 5010; tecla Tab
+foto 07-relatorio-saida
+tecla Escape
+tecla alt+r; tecla s; tecla v
+digitar 5010.2; tecla Tab
+foto 08-relatorio-volume
+tecla Escape
+tecla alt+c; tecla t
+foto 09-transferencia-login
+tecla Escape
 tecla alt+s; tecla s
-foto 06-sair
+foto 10-sair
