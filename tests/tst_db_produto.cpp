@@ -4,9 +4,13 @@
 #include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uTHistorico.h"
+#include "uFrmProdutoPesquisar.h"
 #include "uTProduto.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 
@@ -332,6 +336,52 @@ private slots:
         QCOMPARE(cafe.linha(0).inteiro(u"qtEAN"), 1);
     }
 
+    void janelaDePesquisa_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperados");
+        QTest::newRow("nome") << int(TfrmProdutoPesquisar::PorNome) << QStringLiteral("arroz") << QStringLiteral("1001");
+        QTest::newRow("parte do nome") << int(TfrmProdutoPesquisar::PorNome) << QStringLiteral("500")
+                                       << QStringLiteral("1003,1004,1005");
+        QTest::newRow("endereço como mostrado") << int(TfrmProdutoPesquisar::PorEndereco)
+                                                << QStringLiteral("A.01.01.02") << QStringLiteral("1002");
+        QTest::newRow("endereço em dígitos") << int(TfrmProdutoPesquisar::PorEndereco) << QStringLiteral("02010101")
+                                             << QStringLiteral("1004");
+        QTest::newRow("endereço com pontos") << int(TfrmProdutoPesquisar::PorEndereco)
+                                             << QStringLiteral("01.01.01.01") << QStringLiteral("1001");
+        QTest::newRow("endereço sem produto") << int(TfrmProdutoPesquisar::PorEndereco)
+                                              << QStringLiteral("A.01.02.01") << QString();
+    }
+    void janelaDePesquisa()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, texto);
+        QFETCH(QString, esperados);
+        TfrmProdutoPesquisar janela;
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Pesquisar Produto"));
+        auto *combo = janela.findChild<QComboBox *>();
+        QCOMPARE(combo->currentText(), QStringLiteral("Nome"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("Endereço"));
+        combo->setCurrentIndex(tipo);
+        janela.findChild<QLineEdit *>()->setText(texto);
+        janela.ExecutarPesquisa();
+
+        const TModeloPacote &lista = janela.cdsPesquisar();
+        QCOMPARE(codigos(lista.Pacote()), esperados);
+        QCOMPARE(lista.CamposVisiveis(), (QStringList{QStringLiteral("cdProduto"), QStringLiteral("nmProduto"),
+                                                      QStringLiteral("Endereco"), QStringLiteral("nmFabricante")}));
+        bool achouTotal = false;
+        for (const QLabel *rotulo : janela.findChildren<QLabel *>())
+            achouTotal |= rotulo->text() == QStringLiteral("Total de registros: %1").arg(lista.QuantidadeLinhas());
+        QVERIFY(achouTotal);
+        if (esperados == u"1001") {
+            QCOMPARE(lista.Texto(0, u"Endereco"), QStringLiteral("A.01.01.01"));
+            QCOMPARE(lista.Texto(0, u"nmFabricante"), QStringLiteral("Alimentos Bom Grão"));
+            QCOMPARE(janela.ValorAtual(QStringLiteral("cdProduto")).toLongLong(), qint64(1001));
+        }
+    }
+
     void lotesDoProduto()
     {
         const TPacoteDados arroz = TProduto::ListarLotes(1001);
@@ -518,5 +568,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDbProduto)
+QTEST_MAIN(TstDbProduto)
 #include "tst_db_produto.moc"
