@@ -1,0 +1,153 @@
+#include "uDmEstoqueZurazEdidivu.h"
+
+namespace {
+
+// A conference row of the volume that matches the outer row's lot, stock
+// area and address (a missing address counts as 0, as the unique keys do).
+QString conferenciaCorrespondente(const QString &tabela)
+{
+    return QStringLiteral("from tbSaidaVolumeConferencia cnf"
+                          " where cnf.cdVolume = %1.cdVolume and cnf.cdLote = %1.cdLote"
+                          "   and cnf.cdEstoqueTipo = %1.cdEstoqueTipo"
+                          "   and coalesce(cnf.cdEndereco, 0) = coalesce(%1.cdEndereco, 0)")
+        .arg(tabela);
+}
+
+} // namespace
+
+TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+
+    m_qryBloquearSaida = QStringLiteral("select sai.cdSaida from tbSaida sai%1"
+                                        " where sai.cdSaida = (select vol.cdSaida from tbSaidaVolume vol"
+                                        "                       where vol.cdVolume = :pCdVolume)%2")
+                             .arg(d.bloqueioTabela(), d.bloqueioFinal());
+    // The status name comes from a subquery, so that only the volume's row is
+    // locked and not the status row every other volume shares.
+    m_qryBloquearVolume = QStringLiteral("select vol.cdVolumeStatus,"
+                                         "       (select sts.nmVolumeStatus from tbSaidaVolumeStatus sts"
+                                         "         where sts.cdVolumeStatus = vol.cdVolumeStatus) as nmVolumeStatus"
+                                         "  from tbSaidaVolume vol%1 where vol.cdVolume = :pCdVolume%2")
+                              .arg(d.bloqueioTabela(), d.bloqueioFinal());
+    m_qryBloquearEstoqueProduto = QStringLiteral("select est.cdLote from tbEstoqueZurazEdidivu est%1"
+                                                 " where est.cdLote in (select lot.cdLote from tbLote lot"
+                                                 "                       where lot.cdProduto = :pCdProduto)"
+                                                 " order by est.cdLote%2")
+                                      .arg(d.bloqueioTabela(), d.bloqueioFinal());
+
+    m_qryQuantidadeSolicitada = QStringLiteral("select coalesce(sum(qtSolicitada), 0) as qtSolicitada"
+                                               "  from tbSaidaVolumeProduto"
+                                               " where cdVolume = :pCdVolume and cdProduto = :pCdProduto");
+
+    // Units count as taken while an open volume (status 1, 2 or 3) of a
+    // cross-docking order holds them in its conference rows, and once it is
+    // closed, through its reservations.
+    m_qryVerificarZurazEdidivu = QStringLiteral(
+        "select est.cdLote, lot.dtVencimento,"
+        "       est.qtLote"
+        "     - coalesce((select sum(cnf.qtConferida) from tbSaidaVolumeConferencia cnf"
+        "                  inner join tbSaidaVolume vol on vol.cdVolume = cnf.cdVolume"
+        "                  inner join tbSaida sai on sai.cdSaida = vol.cdSaida"
+        "                  where cnf.cdLote = est.cdLote and cnf.cdEstoqueTipo = 2"
+        "                    and vol.cdVolumeStatus in (1, 2, 3) and sai.cdSaidaTipo = 2), 0)"
+        "     - coalesce((select sum(res.qtReservada) from tbEstoqueReserva res"
+        "                  where res.cdLote = est.cdLote and res.cdEstoqueTipo = 2), 0) as qtLote"
+        "  from tbEstoqueZurazEdidivu est"
+        " inner join tbLote lot on lot.cdLote = est.cdLote"
+        " where lot.cdProduto = :pCdProduto"
+        " order by est.cdLote");
+
+    m_qryConferirItemAtualizar = QStringLiteral(
+        "update tbSaidaVolumeConferencia"
+        "   set qtSolicitada = qtSolicitada + :pQtConferida, qtConferida = qtConferida + :pQtConferida"
+        " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = 2 and cdEndereco is null");
+    m_qryConferirItemInserir = QStringLiteral(
+        "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)"
+        " values (:pCdVolume, :pCdLote, 2, null, :pQtConferida, :pQtConferida)");
+
+    m_qryContarConferidos = QStringLiteral("select count(*) as qtConferidos from tbSaidaVolumeConferencia"
+                                           " where cdVolume = :pCdVolume and qtConferida > 0");
+    m_qryCriarVolumeExtra =
+        QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1"
+                       " select (select coalesce(max(ult.cdVolume), 0) + 1 from tbSaidaVolume ult),"
+                       "        vol.cdSaida,"
+                       "        (select coalesce(max(nro.nrVolume), 0) + 1 from tbSaidaVolume nro"
+                       "          where nro.cdSaida = vol.cdSaida),"
+                       "        vol.cdCaixaTipo, 3, null"
+                       "   from tbSaidaVolume vol where vol.cdVolume = :pCdVolume%2")
+            .arg(d.identidadeSaida(QStringLiteral("cdVolume")), d.identidadeRetorno(QStringLiteral("cdVolume")));
+
+    const QString conferidosPorProduto = QStringLiteral(
+        "select lot.cdProduto, sum(cnf.qtConferida) as qtConferida from tbSaidaVolumeConferencia cnf"
+        " inner join tbLote lot on lot.cdLote = cnf.cdLote"
+        " where cnf.cdVolume = :pCdVolume group by lot.cdProduto");
+    m_qryExtraProdutosFaltantes =
+        QStringLiteral("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)"
+                       " select :pCdVolumeNovo, vp.cdProduto,"
+                       "        vp.qtSolicitada - coalesce(cnf.qtConferida, 0),"
+                       "        vp.qtSolicitada - coalesce(cnf.qtConferida, 0), vp.qtEmbalagem"
+                       "   from tbSaidaVolumeProduto vp"
+                       "   left join (%1) cnf on cnf.cdProduto = vp.cdProduto"
+                       "  where vp.cdVolume = :pCdVolume and vp.qtSolicitada > coalesce(cnf.qtConferida, 0)")
+            .arg(conferidosPorProduto);
+    m_qryExtraProdutosConferencia = QStringLiteral(
+        "insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)"
+        " select :pCdVolumeNovo, lot.cdProduto, sum(cnf.qtSolicitada - cnf.qtConferida),"
+        "        sum(cnf.qtSolicitada - cnf.qtConferida), coalesce(max(spr.qtEmbalagem), 1)"
+        "   from tbSaidaVolumeConferencia cnf"
+        "  inner join tbLote lot on lot.cdLote = cnf.cdLote"
+        "  inner join tbSaidaVolume vol on vol.cdVolume = cnf.cdVolume"
+        "   left join tbSaidaProduto spr on spr.cdSaida = vol.cdSaida and spr.cdProduto = lot.cdProduto"
+        "  where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida"
+        "  group by lot.cdProduto");
+    m_qryExtraLotesConferencia = QStringLiteral(
+        "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida)"
+        " select :pCdVolumeNovo, cnf.cdLote, cnf.cdEstoqueTipo, cnf.cdEndereco,"
+        "        cnf.qtSolicitada - cnf.qtConferida, cnf.qtSolicitada - cnf.qtConferida"
+        "   from tbSaidaVolumeConferencia cnf"
+        "  where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida");
+    m_qryExtraReservasConferencia = QStringLiteral(
+        "insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro,"
+        " qtReservada)"
+        " select null, cnf.cdEstoqueTipo, cnf.cdEndereco, cnf.cdLote, 1, :pCdVolumeNovo,"
+        "        cnf.qtSolicitada - cnf.qtConferida"
+        "   from tbSaidaVolumeConferencia cnf"
+        "  where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida");
+
+    m_qryAjustarConferencia = QStringLiteral(
+        "update tbSaidaVolumeConferencia set qtSolicitada = qtConferida where cdVolume = :pCdVolume");
+    const QString solicitadoDoProduto = QStringLiteral(
+        "coalesce((select sum(cnf.qtSolicitada) from tbSaidaVolumeConferencia cnf"
+        "           inner join tbLote lot on lot.cdLote = cnf.cdLote"
+        "           where cnf.cdVolume = tbSaidaVolumeProduto.cdVolume"
+        "             and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0)");
+    m_qryAjustarProdutos = QStringLiteral("update tbSaidaVolumeProduto set qtSolicitada = %1, qtAtendida = %1"
+                                          " where cdVolume = :pCdVolume")
+                               .arg(solicitadoDoProduto);
+    const QString lotesConferidos = conferenciaCorrespondente(QStringLiteral("tbSaidaVolumeLote"));
+    m_qryAjustarLotes = QStringLiteral("update tbSaidaVolumeLote"
+                                       "   set qtSolicitada = (select cnf.qtSolicitada %1),"
+                                       "       qtAtendida = (select cnf.qtSolicitada %1)"
+                                       " where cdVolume = :pCdVolume and exists (select 1 %1)")
+                            .arg(lotesConferidos);
+    const QString reservasConferidas = QStringLiteral(
+        "from tbSaidaVolumeConferencia cnf"
+        " where cnf.cdVolume = tbEstoqueReserva.cdRegistro and cnf.cdLote = tbEstoqueReserva.cdLote"
+        "   and cnf.cdEstoqueTipo = tbEstoqueReserva.cdEstoqueTipo"
+        "   and coalesce(cnf.cdEndereco, 0) = coalesce(tbEstoqueReserva.cdEndereco, 0)");
+    m_qryAjustarReservas = QStringLiteral("update tbEstoqueReserva set qtReservada = (select cnf.qtSolicitada %1)"
+                                          " where cdReservaMotivo = 1 and cdRegistro = :pCdVolume"
+                                          "   and exists (select 1 %1)")
+                               .arg(reservasConferidas);
+    m_qryExcluirProdutosVazios =
+        QStringLiteral("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume and qtSolicitada <= 0");
+    m_qryExcluirLotesVazios =
+        QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume and qtSolicitada <= 0");
+    m_qryExcluirConferenciaVazia =
+        QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume and qtSolicitada <= 0");
+    m_qryExcluirReservasVazias = QStringLiteral(
+        "delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = :pCdVolume and qtReservada <= 0");
+    m_qryExcluirProdutosDoVolume = QStringLiteral("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume");
+    m_qryExcluirVolume = QStringLiteral("delete from tbSaidaVolume where cdVolume = :pCdVolume");
+}

@@ -1,0 +1,108 @@
+#include "uTEstoqueReserva.h"
+
+#include "uDmEstoqueReserva.h"
+#include "uErro.h"
+#include "uModulosDados.h"
+
+#include <QThread>
+
+namespace {
+
+const QString Prefixo = QStringLiteral("[TEstoqueReserva] ");
+
+// One unit of work of the family: the steps run in one transaction (the
+// caller's when one is open); a failure is logged with the class prefix and
+// travels on with its own text.
+template<class Passos>
+void ExecutarReserva(Passos &&passos, bool esperarAntesDeFalhar = false)
+{
+    TdmEstoqueReserva &modulo = dm<TdmEstoqueReserva>();
+    try {
+        TTransacao transacao(modulo.conexao());
+        passos(modulo, modulo.conexao());
+        transacao.confirmar();
+    } catch (const Erro &erro) {
+        // Gives the workstation that collided with this one time to finish.
+        if (esperarAntesDeFalhar)
+            QThread::msleep(1000);
+        LogError(Prefixo + erro.mensagem());
+        throw;
+    }
+}
+
+QVariant NuloSeZero(int codigo)
+{
+    return codigo == 0 ? QVariant() : QVariant(codigo);
+}
+
+} // namespace
+
+void TEstoqueReserva::InserirVolumeConferido(qint64 pCodigoVolume)
+{
+    ExecutarReserva([&](TdmEstoqueReserva &modulo, TConexao &conexao) {
+        conexao.executar(modulo.qryExcluirVolume().definir(u"pCdVolume", pCodigoVolume));
+        conexao.executar(modulo.qryInserirVolumeConferido().definir(u"pCdVolume", pCodigoVolume));
+    });
+}
+
+void TEstoqueReserva::ExcluirVolume(qint64 pCodigoVolume)
+{
+    ExecutarReserva([&](TdmEstoqueReserva &modulo, TConexao &conexao) {
+        conexao.executar(modulo.qryExcluirVolume().definir(u"pCdVolume", pCodigoVolume));
+    });
+}
+
+void TEstoqueReserva::ExcluirSaida(qint64 pCodigoSaida)
+{
+    ExecutarReserva([&](TdmEstoqueReserva &modulo, TConexao &conexao) {
+        conexao.executar(modulo.qryExcluirSaida().definir(u"pCdSaida", pCodigoSaida));
+    });
+}
+
+void TEstoqueReserva::InserirVolume(qint64 pCodigoVolume)
+{
+    ExecutarReserva([&](TdmEstoqueReserva &modulo, TConexao &conexao) {
+        conexao.executar(modulo.qryInserirVolume().definir(u"pCdVolume", pCodigoVolume));
+    });
+}
+
+void TEstoqueReserva::InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, int pCdEndereco, int pCdLote,
+                                         int pQtReservada, int pCdReservaMotivo, qint64 pCdRegistro)
+{
+    ExecutarReserva([&](TdmEstoqueReserva &modulo, TConexao &conexao) {
+        const auto preencher = [&](TComando comando) {
+            return comando.definir(u"pCdUsuario", NuloSeZero(pCdUsuario))
+                .definir(u"pCdEstoqueTipo", pCdEstoqueTipo)
+                .definir(u"pCdEndereco", NuloSeZero(pCdEndereco))
+                .definir(u"pCdLote", pCdLote)
+                .definir(u"pCdReservaMotivo", pCdReservaMotivo)
+                .definir(u"pCdRegistro", pCdRegistro)
+                .definir(u"pQtReservada", pQtReservada);
+        };
+        if (conexao.executar(preencher(modulo.qryAcrescentar())) == 0)
+            conexao.executar(preencher(modulo.qryInserir()));
+    });
+}
+
+void TEstoqueReserva::MoverVolumeParaExpedicao(qint64 pCodigoVolume)
+{
+    ExecutarReserva(
+        [&](TdmEstoqueReserva &modulo, TConexao &conexao) {
+            conexao.executar(modulo.qryExcluirVolume().definir(u"pCdVolume", pCodigoVolume));
+            conexao.executar(modulo.qryInserirVolumeExpedicao().definir(u"pCdVolume", pCodigoVolume));
+        },
+        true);
+}
+
+void TEstoqueReserva::MoveByPicking(int pCdLote, int pQtdLote, int pCdEnderecoOrigem)
+{
+    ExecutarReserva([&](TdmEstoqueReserva &modulo, TConexao &conexao) {
+        const auto preencher = [&](TComando comando) {
+            return comando.definir(u"pCdLote", pCdLote)
+                .definir(u"pQtdLote", pQtdLote)
+                .definir(u"pCdEndereco", pCdEnderecoOrigem);
+        };
+        if (conexao.executar(preencher(modulo.qryMoveByPickingExcluir())) == 0)
+            conexao.executar(preencher(modulo.qryMoveByPickingSubtrair()));
+    });
+}
