@@ -23,5 +23,5 @@ for comando in "$@"; do
     DISPLAY=$tela xdotool $comando
     sleep 1
 done
-DISPLAY=$tela xwd -root -silent | convert xwd:- "$saida"
+DISPLAY=$tela import -window root "$saida"
 echo "Tela salva em $saida"

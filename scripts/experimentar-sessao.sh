@@ -27,7 +27,8 @@ gerenciador=$!
 trap 'kill $programa $gerenciador $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$tela
 
-foto() { sleep 1.5; xwd -root -silent | convert xwd:- "$saida/$1.png"; echo "  $saida/$1.png"; }
+# ImageMagick's import reads the windows themselves; xwd -root shows dialogs black here.
+foto() { sleep 3; import -window root "$saida/$1.png"; echo "  $saida/$1.png"; }
 tecla() { xdotool key --clearmodifiers "$@"; sleep 0.7; }
 digitar() { xdotool type --delay 80 "$1"; sleep 0.5; }
 
