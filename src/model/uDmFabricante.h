@@ -11,11 +11,13 @@ public:
 
     TComando qryPegar() const
     {
-        return TComando(QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where cdFabricante = :pCdFabricante"));
+        return TComando(QStringLiteral(
+            "select cdFabricante, nmFabricante from tbFabricante where cdFabricante = :pCdFabricante"));
     }
     TComando qryPesquisar() const
     {
-        return TComando(QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where %1 order by nmFabricante")
-                            .arg(dialeto().contemSemCaixa(QStringLiteral("nmFabricante"), QStringLiteral(":pNmFabricante"))));
+        return TComando(
+            QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where %1 order by nmFabricante")
+                .arg(dialeto().contemSemCaixa(QStringLiteral("nmFabricante"), QStringLiteral(":pNmFabricante"))));
     }
 };

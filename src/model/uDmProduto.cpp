@@ -21,9 +21,20 @@ QString TdmProduto::SemZerosAEsquerda(const TDialeto &dialeto, const QString &ex
 {
     // An all-zero text becomes NULL, so that it matches nothing.
     if (dialeto.motor() == TDialeto::Motor::SqlServer)
-        return QStringLiteral("case when patindex('%[^0]%', %1) > 0 then substring(%1, patindex('%[^0]%', %1), 8000) end")
+        return QStringLiteral("case when patindex('%[^0]%', %1) > 0"
+                              " then substring(%1, patindex('%[^0]%', %1), 8000) end")
             .arg(expressao);
     return QStringLiteral("nullif(ltrim(%1, '0'), '')").arg(expressao);
+}
+
+QString TdmProduto::TextoComparavel(const TDialeto &dialeto, const QString &parametro)
+{
+    // ODBC sends texts as nvarchar; compared with a varchar column that
+    // would turn the index seek into a scan. The length is the largest a
+    // varchar takes, so that a long scan is never cut into a stored barcode.
+    if (dialeto.motor() == TDialeto::Motor::SqlServer)
+        return QStringLiteral("cast(%1 as varchar(8000))").arg(parametro);
+    return parametro;
 }
 
 TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
@@ -39,12 +50,12 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "select cdProduto, nmProduto, qtEAN from ("
         " select prd.cdProduto, prd.nmProduto, ean.qtEAN, 1 as Ordem"
         "   from tbProdutoEAN ean%1 inner join tbProduto prd%1 on prd.cdProduto = ean.cdProduto"
-        "  where ean.nmEAN = :pNmEAN"
+        "  where ean.nmEAN = %2"
         " union all"
         " select prd.cdProduto, prd.nmProduto, 1, 2"
         "   from tbProduto prd%1"
         "  where prd.cdProduto = :pCdProduto"
-        ") achados order by Ordem, cdProduto").arg(sem);
+        ") achados order by Ordem, cdProduto").arg(sem, TextoComparavel(d, QStringLiteral(":pNmEAN")));
 
     // The operator's hot path: every open volume (status 1, 2, 3) of a
     // cross-docking order of the workstation's clients that requests the

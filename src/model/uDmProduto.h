@@ -17,6 +17,9 @@ public:
     // that ignore them; on PostgreSQL and SQLite the same expression as the
     // index ixProdutoEANSemZeros.
     static QString SemZerosAEsquerda(const TDialeto &dialeto, const QString &expressao);
+    // A text parameter in the column's own text type, so that comparing it
+    // with a barcode seeks the index.
+    static QString TextoComparavel(const TDialeto &dialeto, const QString &parametro);
 
     TComando qryPegarProdutoConferencia() const { return TComando(m_qryPegarProdutoConferencia); }
     TComando qryListarSaidas() const { return TComando(m_qryListarSaidas); }

@@ -6,7 +6,8 @@ class TdmRotaStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmRotaStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbRotaStatus"), QStringLiteral("cdRotaStatus"), QStringLiteral("nmRotaStatus")})
+        : TDataModuleCodigo(principal, {QStringLiteral("tbRotaStatus"), QStringLiteral("cdRotaStatus"),
+                                        QStringLiteral("nmRotaStatus")})
     {
     }
 };

@@ -18,7 +18,8 @@ TdmTransportadora::TdmTransportadora(TdmPrincipal &principal) : TDataModule(prin
         "  from tbTransportadora trp"
         "  left join tbTransportadoraStatus stt on stt.cdTransportadoraStatus = trp.cdTransportadoraStatus");
     m_qryPegar = campos + QStringLiteral(" where trp.cdTransportadora = :pCdTransportadora");
-    m_qryPesquisar = campos + QStringLiteral(" where %1 like :pCdTransportadora and %2 and %3 like :pCdTransportadoraStatus"
+    m_qryPesquisar = campos + QStringLiteral(" where %1 like :pCdTransportadora and %2"
+                                             "   and %3 like :pCdTransportadoraStatus"
                                              " order by trp.nmTransportadora, trp.cdTransportadora")
                                   .arg(d.comoTexto(QStringLiteral("trp.cdTransportadora")),
                                        d.contemSemCaixa(QStringLiteral("trp.nmTransportadora"),

@@ -298,20 +298,22 @@ void TProduto::DesvincularPicking(qint64 pCdProduto)
 TPacoteDados TProduto::ListarLotes(qint64 pCodigo)
 {
     TdmProduto &modulo = dm<TdmProduto>();
+    const QList<TCampo> quantidades{{QStringLiteral("qtEspera"), TipoCampo::Inteiro},
+                                    {QStringLiteral("qtProducao"), TipoCampo::Inteiro},
+                                    {QStringLiteral("qtSegregado"), TipoCampo::Inteiro},
+                                    {QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro},
+                                    {QStringLiteral("qtTotal"), TipoCampo::Inteiro}};
     return modulo.conexao().consultar(modulo.qryListarLotes().definir(u"pCdProduto", pCodigo),
-                                      CamposLotes + QList<TCampo>{{QStringLiteral("qtEspera"), TipoCampo::Inteiro},
-                                                                  {QStringLiteral("qtProducao"), TipoCampo::Inteiro},
-                                                                  {QStringLiteral("qtSegregado"), TipoCampo::Inteiro},
-                                                                  {QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro},
-                                                                  {QStringLiteral("qtTotal"), TipoCampo::Inteiro}});
+                                      CamposLotes + quantidades);
 }
 
 TPacoteDados TProduto::ListarLotesEstoque(qint64 pCodigo)
 {
     TdmProduto &modulo = dm<TdmProduto>();
+    const QList<TCampo> estoque{{QStringLiteral("qtTotal"), TipoCampo::Inteiro},
+                                {QStringLiteral("cdTipoEstoque"), TipoCampo::Inteiro}};
     return modulo.conexao().consultar(modulo.qryListarLotesEstoque().definir(u"pCdProduto", pCodigo),
-                                      CamposLotes + QList<TCampo>{{QStringLiteral("qtTotal"), TipoCampo::Inteiro},
-                                                                  {QStringLiteral("cdTipoEstoque"), TipoCampo::Inteiro}});
+                                      CamposLotes + estoque);
 }
 
 TPacoteDados TProduto::ListarEnderecos(qint64 pCodigo)
