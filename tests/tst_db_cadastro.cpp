@@ -66,16 +66,6 @@ class TstDbCadastro : public QObject
     }
     static void limparHistorico() { principal().ExecuteSql(QStringLiteral("delete from tbHistorico")); }
 
-    // The refusal of a delete comes from the database. Qt's SQLite driver
-    // reports every failed step as a connection error, and the shared delete
-    // pattern lets connection errors through unchanged, so on SQLite the
-    // database's own text arrives instead of the family's message.
-    void recusaDoBanco() const
-    {
-        if (m_sessao->banco().motor() == TDataLink::Motor::Sqlite)
-            QEXPECT_FAIL("", "SQLite step errors arrive as connection errors (TConexao::falhar)", Continue);
-    }
-
     static int escalar(const QString &sql) { return principal().ExecuteScalar(sql, -1).toInt(); }
 
     static QString codigos(const TPacoteDados &dados, QStringView campo)
@@ -310,7 +300,6 @@ private slots:
         limparHistorico();
         THistorico h = historico();
         // Route 1 carries loads 1 and 2: refused, its clients keep it.
-        recusaDoBanco();
         QCOMPARE(mensagemDe([&] { TRota::Excluir(1, h); }),
                  QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão desta Rota."));
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbCliente where cdRota = 1")), 2);
@@ -478,7 +467,6 @@ private slots:
     {
         limparHistorico();
         THistorico h = historico();
-        recusaDoBanco();
         QCOMPARE(mensagemDe([&] { TTransportadora::Excluir(1, h); }),
                  QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão desta Transportadora."));
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbTransportadora where cdTransportadora = 1")), 1);
@@ -578,9 +566,7 @@ private slots:
                                 "Cargas que estão ativas."));
         QCOMPARE(joao->ListarTelefones().quantidadeLinhas(), 1);
         const QString vinculos = QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste motorista.");
-        recusaDoBanco();
         QCOMPARE(mensagemDe([&] { TMotorista::Excluir(1, h); }), vinculos);
-        recusaDoBanco();
         QVERIFY(noLog(QStringLiteral("[ERROR] [TMotorista] Operação inválida! Existem vínculos que impedem a exclusão "
                                      "deste motorista.")));
 
@@ -693,10 +679,8 @@ private slots:
         QCOMPARE(mensagemDe([&] { vuc->Salvar(h); }),
                  QStringLiteral("Operação não permitida!\rEste Caminhão possui vínculos com Rotas ou Cargas que estão "
                                 "ativas."));
-        recusaDoBanco();
         QCOMPARE(mensagemDe([&] { TCaminhao::Excluir(1, h); }),
                  QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste caminhão."));
-        recusaDoBanco();
         QVERIFY(noLog(QStringLiteral("[ERROR] [TCaminhao] Operação inválida! Existem vínculos que impedem a exclusão "
                                      "deste caminhão.")));
         TCaminhao::Excluir(codigo, h);

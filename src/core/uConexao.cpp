@@ -196,8 +196,10 @@ void TConexao::falhar(const QSqlError &erro) const
         LogError(QStringLiteral("[%1] %2").arg(m_nome, texto));
         throw ErroBanco(MensagemChaveDuplicada, ErroBanco::Tipo::ChaveDuplicada, codigo);
     }
-    throw ErroBanco(texto, erro.type() == QSqlError::ConnectionError ? ErroBanco::Tipo::Conexao : ErroBanco::Tipo::Geral,
-                    codigo);
+    // Qt's SQLite driver reports every failed step as a connection error;
+    // only a session that is really down is one.
+    const bool conexaoPerdida = erro.type() == QSqlError::ConnectionError && motor() != TDataLink::Motor::Sqlite;
+    throw ErroBanco(texto, conexaoPerdida ? ErroBanco::Tipo::Conexao : ErroBanco::Tipo::Geral, codigo);
 }
 
 void TConexao::executarDireto(const QString &texto)
