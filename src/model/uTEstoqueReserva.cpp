@@ -71,8 +71,7 @@ void TEstoqueReserva::InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, int
 {
     ExecutarReserva([&](TdmEstoqueReserva &modulo, TConexao &conexao) {
         const auto preencher = [&](TComando comando) {
-            return comando.definir(u"pCdUsuario", NuloSeZero(pCdUsuario))
-                .definir(u"pCdEstoqueTipo", pCdEstoqueTipo)
+            return comando.definir(u"pCdEstoqueTipo", pCdEstoqueTipo)
                 .definir(u"pCdEndereco", NuloSeZero(pCdEndereco))
                 .definir(u"pCdLote", pCdLote)
                 .definir(u"pCdReservaMotivo", pCdReservaMotivo)
@@ -80,7 +79,7 @@ void TEstoqueReserva::InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, int
                 .definir(u"pQtReservada", pQtReservada);
         };
         if (conexao.executar(preencher(modulo.qryAcrescentar())) == 0)
-            conexao.executar(preencher(modulo.qryInserir()));
+            conexao.executar(preencher(modulo.qryInserir()).definir(u"pCdUsuario", NuloSeZero(pCdUsuario)));
     });
 }
 
