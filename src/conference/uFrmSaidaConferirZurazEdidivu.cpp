@@ -127,6 +127,22 @@ private:
     TModeloPacote *m_lista;
 };
 
+// The round grid: the percentage keeps its colour on the current row too,
+// so the operator always sees how far each order is.
+class TDelegadoPercentual final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem celula = opcao;
+        if (Campo(CampoDaColuna(indice), "prcSeparacao") && indice.data(Qt::BackgroundRole).isValid())
+            celula.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(pintor, celula, indice);
+    }
+};
+
 QTableView *NovaGrade(QWidget *pai, const QString &nome)
 {
     auto *grade = new QTableView(pai);
@@ -274,6 +290,10 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
         narrow = QFont(QStringLiteral("Arial"));
     narrow.setPixelSize(24);
     dbgSeparacao->setFont(narrow);
+    QFont titulos = dbgSeparacao->horizontalHeader()->font();
+    titulos.setPixelSize(16);
+    titulos.setBold(true);
+    dbgSeparacao->horizontalHeader()->setFont(titulos);
     dbgSeparacao->verticalHeader()->setDefaultSectionSize(36);
     QPalette ardosia = dbgSeparacao->palette();
     ardosia.setColor(QPalette::Base, Ardosia);
@@ -290,6 +310,7 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     auto *dentroSaidas = new QVBoxLayout(grupoSaidas);
     dbgSaidas = NovaGrade(grupoSaidas, QStringLiteral("dbgSaidas"));
     dbgSaidas->setModel(cdsSaidas);
+    dbgSaidas->setItemDelegate(new TDelegadoPercentual(dbgSaidas));
     dentroSaidas->addWidget(dbgSaidas);
     baixo->addWidget(grupoSaidas, 3);
 
@@ -566,7 +587,7 @@ void TfrmSaidaConferirZurazEdidivu::AtualizarSeparacao()
         dbgSeparacao->setColumnWidth(cliente, qMax(dbgSeparacao->columnWidth(cliente), 320));
     const int conferido = cdsSeparacao->ColunaDoCampo(u"Conferido");
     if (conferido >= 0)
-        dbgSeparacao->setColumnWidth(conferido, 62);
+        dbgSeparacao->setColumnWidth(conferido, qMax(dbgSeparacao->columnWidth(conferido), 62));
 }
 
 bool TfrmSaidaConferirZurazEdidivu::ConferirSaidaCompleta() const
