@@ -619,6 +619,88 @@ private slots:
         QCOMPARE(status(1), 6);
     }
 
+    // ---- Finishing a workstation's round
+
+    static TPacoteDados rodada(const QList<QPair<qint64, qint64>> &saidasEVolumes)
+    {
+        TPacoteDados pacote({{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                             {QStringLiteral("cdVolume"), TipoCampo::Inteiro64}});
+        for (const auto &[saida, volume] : saidasEVolumes)
+            pacote.adicionarLinha({saida, volume});
+        return pacote;
+    }
+    static QString ultimaRodada()
+    {
+        return linhas(QStringLiteral("select cdSaida from tbEstacaoUltimaSeparacao where cdEstacao = :p "
+                                     "order by cdSaida"),
+                      1, [](const TPacoteDados::Linha &l) { return l.texto(u"cdSaida"); });
+    }
+
+    void finalizarRegistraEApagaVazios()
+    {
+        TSessaoBanco sessao(TBancoTeste::Conteudo::Demo);
+        QCOMPARE(conferir({"2:1001:6"}), QString());
+        // volume 3 holds nothing but a box was linked to it
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdCaixa = 9001 where cdVolume = 3"));
+        principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = 9001"));
+        TEstacao estacao(1, QStringLiteral("01"), QString());
+        THistorico h = historico();
+        TSeparacaoEstacao(estacao).FinalizarSeparacao(rodada({{5002, 2}, {5003, 3}}), h, true);
+        QCOMPARE(status(2), 4); // a separate conference step follows
+        QCOMPARE(lotes(2), QStringLiteral("2:6/6"));
+        QCOMPARE(reservas(2), QStringLiteral("2:6"));
+        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume where cdVolume = 3")), 0);
+        QCOMPARE(produtos(3), QString());
+        QCOMPARE(escalar(QStringLiteral("select cdCaixaStatus from tbCaixa where cdCaixa = 9001")), 1);
+        QCOMPARE(escalar(QStringLiteral("select cdSaidaStatus from tbSaida where cdSaida = 5003")), 1);
+        // the audit history of the deleted volume stays
+        QCOMPARE(auditoria(3), 1);
+        QCOMPARE(ultimaRodada(), QStringLiteral("5002 5003"));
+    }
+
+    // A volume of the list that another workstation closed meanwhile keeps
+    // its lots and reservations.
+    void finalizarNaoRegistraVolumeJaFechado()
+    {
+        TSessaoBanco sessao(TBancoTeste::Conteudo::Demo);
+        const QString lotesAntes = lotes(4);
+        TEstacao estacao(1, QStringLiteral("01"), QString());
+        THistorico h = historico();
+        TSeparacaoEstacao(estacao).FinalizarSeparacao(rodada({{5004, 4}}), h, false);
+        QCOMPARE(lotes(4), lotesAntes);
+        QCOMPARE(reservas(4), QStringLiteral("3:12"));
+        QCOMPARE(status(4), 6);
+        QCOMPARE(auditoria(4), 0);
+        QCOMPARE(ultimaRodada(), QStringLiteral("5004"));
+    }
+
+    // A failure on the third order leaves everything as it was.
+    void finalizarFalhaDesfazTudo()
+    {
+        TSessaoBanco sessao(TBancoTeste::Conteudo::Demo);
+        QCOMPARE(conferir({"1:1001:12", "2:1001:6"}), QString());
+        TEstacao estacao(1, QStringLiteral("01"), QString());
+        THistorico h = historico();
+        // the same order twice: its second last-round row is refused by the key
+        const QString falha = mensagemDe(
+            [&] { TSeparacaoEstacao(estacao).FinalizarSeparacao(rodada({{5001, 1}, {5002, 2}, {5001, 1}}), h, false); });
+        QVERIFY2(falha.startsWith(QStringLiteral("[TEstacao] ")), qPrintable(falha));
+        QCOMPARE(status(1), 3);
+        QCOMPARE(status(2), 3);
+        QCOMPARE(conferencia(1), QStringLiteral("2:12"));
+        QCOMPARE(lotes(1), QString());
+        QCOMPARE(ultimaRodada(), QStringLiteral("5010"));
+    }
+
+    void finalizarRodadaVaziaSoLimpaAUltima()
+    {
+        TSessaoBanco sessao(TBancoTeste::Conteudo::Demo);
+        TEstacao estacao(1, QStringLiteral("01"), QString());
+        THistorico h = historico();
+        TSeparacaoEstacao(estacao).FinalizarSeparacao(rodada({}), h, false);
+        QCOMPARE(ultimaRodada(), QString());
+    }
+
     // ---- The conference window, driven by its keys
 
     // The whole round on the demo data with the keyboard alone: scan, Enter

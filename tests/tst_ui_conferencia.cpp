@@ -625,6 +625,7 @@ private slots:
         QTest::addColumn<QString>("embalagens");
         QTest::addColumn<int>("unidades");
         QTest::newRow("2 caixas de 6") << "1001" << "2" << 12;
+        QTest::newRow("2 caixas de 12") << "1002" << "2" << 24;
         QTest::newRow("zero tira o produto") << "1001" << "0" << 0;
         // order 5001 asks 5 units of 1003, packed by 1
         QTest::newRow("embalagem 1") << "1003" << "2" << 2;
