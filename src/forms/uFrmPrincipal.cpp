@@ -3,6 +3,7 @@
 #include "uAmbiente.h"
 #include "uErro.h"
 #include "uFrmConfigurarEstacao.h"
+#include "uFrmSaidaConferirZurazEdidivu.h"
 #include "uFrmRelatorioSaida.h"
 #include "uFrmRelatorioZurazEdidivuImprimirEtiquetas.h"
 #include "uFrmRelatorioSaidaVolume.h"
@@ -43,9 +44,6 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : TfrmPadraoPrincipal(parent)
     volume->setObjectName(QStringLiteral("Volume1"));
     connect(volume, &QAction::triggered, this, &TfrmPrincipal::Volume1Click);
 
-    // Windows still to come are present but disabled.
-    for (QAction *pendente : {saida})
-        pendente->setEnabled(false);
 }
 
 QAction *TfrmPrincipal::AcaoMenu(const QString &nome) const
@@ -61,7 +59,16 @@ void TfrmPrincipal::Estao1Click()
         LogErrorRaise(erro.mensagem());
     }
 }
-void TfrmPrincipal::Saida1Click() {}
+void TfrmPrincipal::Saida1Click()
+{
+    // The conference runs modally: the workstation must be registered and the
+    // user must hold function 57. A failing check frees the half-built window.
+    std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela(
+        CriarJanela<TfrmSaidaConferirZurazEdidivu>(Contexto(), this));
+    janela->ValidarEstacao();
+    janela->ValidarAcesso();
+    janela->exec();
+}
 void TfrmPrincipal::MnConfTransferenciaClick()
 {
     // While a transfer window is open this item does nothing.
