@@ -645,7 +645,7 @@ private slots:
         principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = 9001"));
         TEstacao estacao(1, QStringLiteral("01"), QString());
         THistorico h = historico();
-        TSeparacaoEstacao(estacao).FinalizarSeparacao(rodada({{5002, 2}, {5003, 3}}), h, true);
+        estacao.FinalizarSeparacao(rodada({{5002, 2}, {5003, 3}}), h, true);
         QCOMPARE(status(2), 4); // a separate conference step follows
         QCOMPARE(lotes(2), QStringLiteral("2:6/6"));
         QCOMPARE(reservas(2), QStringLiteral("2:6"));
@@ -666,7 +666,7 @@ private slots:
         const QString lotesAntes = lotes(4);
         TEstacao estacao(1, QStringLiteral("01"), QString());
         THistorico h = historico();
-        TSeparacaoEstacao(estacao).FinalizarSeparacao(rodada({{5004, 4}}), h, false);
+        estacao.FinalizarSeparacao(rodada({{5004, 4}}), h, false);
         QCOMPARE(lotes(4), lotesAntes);
         QCOMPARE(reservas(4), QStringLiteral("3:12"));
         QCOMPARE(status(4), 6);
@@ -683,7 +683,7 @@ private slots:
         THistorico h = historico();
         // the same order twice: its second last-round row is refused by the key
         const QString falha = mensagemDe(
-            [&] { TSeparacaoEstacao(estacao).FinalizarSeparacao(rodada({{5001, 1}, {5002, 2}, {5001, 1}}), h, false); });
+            [&] { estacao.FinalizarSeparacao(rodada({{5001, 1}, {5002, 2}, {5001, 1}}), h, false); });
         QVERIFY2(falha.startsWith(QStringLiteral("[TEstacao] ")), qPrintable(falha));
         QCOMPARE(status(1), 3);
         QCOMPARE(status(2), 3);
@@ -697,7 +697,7 @@ private slots:
         TSessaoBanco sessao(TBancoTeste::Conteudo::Demo);
         TEstacao estacao(1, QStringLiteral("01"), QString());
         THistorico h = historico();
-        TSeparacaoEstacao(estacao).FinalizarSeparacao(rodada({}), h, false);
+        estacao.FinalizarSeparacao(rodada({}), h, false);
         QCOMPARE(ultimaRodada(), QString());
     }
 

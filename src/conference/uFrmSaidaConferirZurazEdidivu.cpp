@@ -798,7 +798,7 @@ void TfrmSaidaConferirZurazEdidivu::EncerrarSeparacao()
     }
     PrepararHistorico();
     const bool conferir = LerParametro(QStringLiteral("crsConferirSeparacao")) == u"1";
-    TSeparacaoEstacao(*vgEstacao).FinalizarSeparacao(cdsSaidas->Pacote(), *vgHistorico, conferir);
+    vgEstacao->FinalizarSeparacao(cdsSaidas->Pacote(), *vgHistorico, conferir);
     TPrompt::Atual().Mensagem(QStringLiteral("Separação finalizada com sucesso!"), QStringLiteral("Sucesso"),
                               TPrompt::Icone::Informacao);
     cdsSeparacao->Fechar();

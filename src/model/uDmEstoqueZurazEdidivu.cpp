@@ -148,6 +148,4 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
         QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume and qtSolicitada <= 0");
     m_qryExcluirReservasVazias = QStringLiteral(
         "delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = :pCdVolume and qtReservada <= 0");
-    m_qryExcluirProdutosDoVolume = QStringLiteral("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume");
-    m_qryExcluirVolume = QStringLiteral("delete from tbSaidaVolume where cdVolume = :pCdVolume");
 }

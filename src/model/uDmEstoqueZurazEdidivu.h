@@ -60,15 +60,7 @@ public:
     TComando qryExcluirConferenciaVazia() const { return TComando(m_qryExcluirConferenciaVazia); }
     TComando qryExcluirReservasVazias() const { return TComando(m_qryExcluirReservasVazias); }
 
-    // Deleting an empty volume: its product rows, then the volume row (its
-    // lots, conference rows and reservations go first through the volume's
-    // own statements).
-    TComando qryExcluirProdutosDoVolume() const { return TComando(m_qryExcluirProdutosDoVolume); }
-    TComando qryExcluirVolume() const { return TComando(m_qryExcluirVolume); }
-
 private:
-    QString m_qryExcluirProdutosDoVolume;
-    QString m_qryExcluirVolume;
     QString m_qryBloquearSaida;
     QString m_qryBloquearVolume;
     QString m_qryBloquearEstoqueProduto;

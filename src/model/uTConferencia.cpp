@@ -1,16 +1,12 @@
 #include "uTConferencia.h"
 
 #include "uConexao.h"
-#include "uDmEstacao.h"
 #include "uDmEstoqueZurazEdidivu.h"
 #include "uDmSaidaVolume.h"
 #include "uErro.h"
 #include "uFuncoes.h"
 #include "uModulosDados.h"
-#include "uTEstacao.h"
-#include "uTEstoqueReserva.h"
 #include "uTHistorico.h"
-#include "uTSaida.h"
 #include "uTSaidaVolume.h"
 
 #include <algorithm>
@@ -215,54 +211,4 @@ void TConferenciaVolume::CriarVolumeExtraZurazEdidivu(THistorico &pHistorico, bo
     if (!pConferir)
         m_volume.RegistrarConferidoZurazEdidivu(pHistorico);
     transacao.confirmar();
-}
-
-// ---------------------------------------------------------------------------
-
-void TSeparacaoEstacao::FinalizarSeparacao(const TPacoteDados &pSaidas, THistorico &pHistorico, bool pConferir)
-{
-    const TdmEstacao &estacao = dm<TdmEstacao>();
-    const TdmEstoqueZurazEdidivu &modulo = dm<TdmEstoqueZurazEdidivu>();
-    TConexao &conexao = modulo.conexao();
-    try {
-        TTransacao transacao(conexao);
-        conexao.executar(estacao.qryLimparUltimaSeparacao().definir(u"pCdEstacao", m_estacao.Codigo()));
-        TConferenciaEstoque bloqueios(conexao);
-        for (int i = 0; i < pSaidas.quantidadeLinhas(); ++i) {
-            const qint64 codigoSaida = pSaidas.linha(i).inteiro64(u"cdSaida");
-            const qint64 codigoVolume = pSaidas.linha(i).inteiro64(u"cdVolume");
-            const int status = bloqueios.BloquearVolume(codigoVolume);
-            if (status >= TSaidaVolumeStatus::Processado && status <= TSaidaVolumeStatus::EmSeparacao) {
-                auto volume = TSaidaVolume::PegarVolume(QString::number(codigoVolume));
-                volume->RegistrarSeparado(pHistorico);
-                if (!pConferir)
-                    volume->RegistrarConferidoZurazEdidivu(pHistorico);
-            }
-
-            const TPacoteDados vazios =
-                conexao.consultar(estacao.qryVolumesVazios().definir(u"pCdSaida", codigoSaida),
-                                  {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                   {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64}});
-            for (int v = 0; v < vazios.quantidadeLinhas(); ++v) {
-                const qint64 vazio = vazios.linha(v).inteiro64(u"cdVolume");
-                const TdmSaidaVolume &volumes = dm<TdmSaidaVolume>();
-                // A box that travelled nowhere is free for the next volume,
-                // and a later volume under the same code inherits nothing.
-                if (vazios.linha(v).inteiro64(u"cdCaixa") > 0)
-                    conexao.executar(volumes.qryDesvincularCaixa().definir(u"pCdVolume", vazio));
-                TEstoqueReserva::ExcluirVolume(vazio);
-                for (TComando comando : {volumes.qryLimparConferencia(), volumes.qryLimparLotes(),
-                                         modulo.qryExcluirProdutosDoVolume(), modulo.qryExcluirVolume()})
-                    conexao.executar(comando.definir(u"pCdVolume", vazio));
-            }
-            if (!vazios.vazio())
-                TSaida::PegarSaida(codigoSaida)->AtualizarStatus();
-            conexao.executar(estacao.qryRegistrarUltimaSeparacao()
-                                 .definir(u"pCdEstacao", m_estacao.Codigo())
-                                 .definir(u"pCdSaida", codigoSaida));
-        }
-        transacao.confirmar();
-    } catch (const Erro &erro) {
-        RegistrarErro(erro.mensagem());
-    }
 }

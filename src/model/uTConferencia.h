@@ -7,7 +7,6 @@
 #include <QString>
 
 class TConexao;
-class TEstacao;
 class TPacoteDados;
 class THistorico;
 class TSaidaVolume;
@@ -102,28 +101,6 @@ public:
 
 private:
     TSaidaVolume &m_volume;
-};
-
-// Finishing a workstation's separation round (the operation
-// FinalizarSeparacao of the workstation).
-class TSeparacaoEstacao : public TPadrao
-{
-public:
-    explicit TSeparacaoEstacao(TEstacao &estacao) : m_estacao(estacao) {}
-
-    QString NomeClasse() const override { return QStringLiteral("TEstacao"); }
-
-    // In one transaction: forgets the workstation's last round; registers the
-    // open volume of each order of pSaidas (cdSaida, cdVolume) as separated
-    // and, unless pConferir, conferred -- a volume another workstation closed
-    // meanwhile is left as it is; deletes the order's volumes that hold
-    // nothing (their rows go with them, a box they held is released) and
-    // derives the order's status again; and records the orders as the
-    // workstation's last round. Any failure leaves everything as it was.
-    void FinalizarSeparacao(const TPacoteDados &pSaidas, THistorico &pHistorico, bool pConferir);
-
-private:
-    TEstacao &m_estacao;
 };
 
 // Refusals of the conference, shared by the operations and their window.
