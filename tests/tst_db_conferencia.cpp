@@ -769,7 +769,11 @@ private slots:
         QCOMPARE(escalar(QStringLiteral("select nrVolume from tbSaidaVolume where cdVolume = 15")), 2);
         QCOMPARE(produtos(15), QStringLiteral("1002:12/12 1003:5/5"));
         QCOMPARE(status(15), 3);
+        // the product is dropped with its orders; the round is read again
         QVERIFY(janela->edtCodigoProduto->text().isEmpty());
+        QCOMPARE(janela->edtProduto->text(), QString());
+        QVERIFY(janela->cdsSeparacao->Vazio());
+        QCOMPARE(janela->cdsSaidas->Valor(0, u"qtAtendida").toInt(), 24);
 
         // F10 below the minimum efficiency: confirmed, function 43 held
         prompt->responderPergunta(true);
@@ -777,6 +781,7 @@ private slots:
         QCOMPARE(prompt->mensagens(), QStringList{QStringLiteral("Separação finalizada com sucesso!")});
         QVERIFY(janela->cdsSaidas->Vazio());
         QVERIFY(janela->cdsSeparacao->Vazio());
+        QCOMPARE(janela->edtProduto->text(), QString());
         QVERIFY(janela->edtCodigoProduto->hasFocus());
         // volumes that held something are separated and conferred with their lots
         QCOMPARE(status(5), 6);

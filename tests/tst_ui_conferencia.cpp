@@ -358,6 +358,8 @@ private slots:
                              {QStringLiteral("Cor"), TipoCampo::Inteiro}});
         pacote.adicionarLinha({5001, 101, QStringLiteral("Loja Centro"), 255});
         pacote.adicionarLinha({5002, 102, QStringLiteral("Loja Shopping Norte"), 65280});
+        // as the conference window lists the round: the colour is in no column
+        saidas.DefinirColunas({QStringLiteral("cdSaida"), QStringLiteral("cdCliente"), QStringLiteral("nmCliente")});
         saidas.Carregar(pacote);
         QItemSelectionModel atual(&saidas);
         std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> dialogo(

@@ -477,9 +477,7 @@ bool TfrmSaidaConferirZurazEdidivu::TeclaAntesDosControles(QKeyEvent *evento)
         }
         return false;
     case Qt::Key_Escape:
-        // Clearing an empty code still drops the product and its orders.
-        edtCodigoProduto->clear();
-        LimparProduto();
+        LimparCodigoProduto();
         edtCodigoProduto->setFocus();
         return true;
     case Qt::Key_F1:
@@ -540,6 +538,13 @@ void TfrmSaidaConferirZurazEdidivu::ReproduzirTeclasPendentes()
 
 // ---------------------------------------------------------------------------
 // Scanning and refreshing
+
+void TfrmSaidaConferirZurazEdidivu::LimparCodigoProduto()
+{
+    // Clearing an empty code still drops the product and its orders.
+    edtCodigoProduto->clear();
+    LimparProduto();
+}
 
 void TfrmSaidaConferirZurazEdidivu::LimparProduto()
 {
@@ -707,7 +712,7 @@ void TfrmSaidaConferirZurazEdidivu::FecharVolume()
     const auto encerrar = [this] {
         vgVolume.reset();
         AtualizarSaidas();
-        edtCodigoProduto->clear();
+        LimparCodigoProduto();
     };
     try {
         vgVolume = TSaidaVolume::PegarVolume(cdsSaidas->Valor(LinhaAtual(dbgSaidas), u"cdVolume").toString());
@@ -801,9 +806,8 @@ void TfrmSaidaConferirZurazEdidivu::EncerrarSeparacao()
     vgEstacao->FinalizarSeparacao(cdsSaidas->Pacote(), *vgHistorico, conferir);
     TPrompt::Atual().Mensagem(QStringLiteral("Separação finalizada com sucesso!"), QStringLiteral("Sucesso"),
                               TPrompt::Icone::Informacao);
-    cdsSeparacao->Fechar();
     cdsSaidas->Fechar();
-    edtCodigoProduto->clear();
+    LimparCodigoProduto();
     edtCodigoProduto->setFocus();
 }
 

@@ -101,6 +101,7 @@ private:
     void ConfigurarSeparacao();
     void ConfigurarSaidas();
     void LimparProduto();
+    void LimparCodigoProduto();
     bool ConferirSaidaCompleta() const;
     int LinhaAtual(const QTableView *grade) const;
     void IrParaLinha(QTableView *grade, int linha);

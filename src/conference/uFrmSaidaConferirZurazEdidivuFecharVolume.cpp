@@ -46,18 +46,18 @@ public:
 class TDelegadoEscolha final : public QStyledItemDelegate
 {
 public:
-    explicit TDelegadoEscolha(QTableView *grade) : QStyledItemDelegate(grade), m_grade(grade) {}
+    TDelegadoEscolha(QTableView *grade, const TModeloPacote *saidas)
+        : QStyledItemDelegate(grade), m_grade(grade), m_saidas(saidas)
+    {
+    }
 
     void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
     {
         const bool escolhida = m_grade->hasFocus() && m_grade->currentIndex().row() == indice.row();
-        const QString campo = indice.model()->headerData(indice.column(), Qt::Horizontal, TModeloPacote::PapelCampo)
-                                  .toString();
-        QColor fundo = m_grade->palette().color(QPalette::Window);
-        if (escolhida)
-            fundo = CorDoCliente(indice.siblingAtColumn(colunaDe(indice, QStringLiteral("Cor")))
-                                     .data(TModeloPacote::PapelValor)
-                                     .toInt());
+        const QString campo = m_saidas->CampoDaColuna(indice.column());
+        // The colour is a field of the list, shown in no column.
+        const QColor fundo = escolhida ? CorDoCliente(m_saidas->Valor(indice.row(), u"Cor").toInt())
+                                       : m_grade->palette().color(QPalette::Window);
         pintor->fillRect(opcao.rect, fundo);
         if (campo.compare(QStringLiteral("cdSaida"), Qt::CaseInsensitive) == 0) {
             ImagensConferencia::DesenharNaCelula(*pintor, opcao.rect,
@@ -77,20 +77,8 @@ public:
     }
 
 private:
-    static int colunaDe(const QModelIndex &indice, const QString &campo)
-    {
-        const QAbstractItemModel *modelo = indice.model();
-        for (int c = 0; c < modelo->columnCount(); ++c) {
-            if (modelo->headerData(c, Qt::Horizontal, TModeloPacote::PapelCampo)
-                    .toString()
-                    .compare(campo, Qt::CaseInsensitive)
-                == 0)
-                return c;
-        }
-        return indice.column();
-    }
-
     QTableView *m_grade;
+    const TModeloPacote *m_saidas;
 };
 
 } // namespace
@@ -114,7 +102,6 @@ TfrmSaidaConferirZurazEdidivuFecharVolume::TfrmSaidaConferirZurazEdidivuFecharVo
     dbgSaidas->setFont(fonte);
     dbgSaidas->verticalHeader()->setDefaultSectionSize(36);
     dbgSaidas->horizontalHeader()->setStretchLastSection(true);
-    dbgSaidas->setItemDelegate(new TDelegadoEscolha(dbgSaidas));
     dentro->addWidget(dbgSaidas);
     layout->addWidget(grupo);
     resize(640, 360);
@@ -126,6 +113,7 @@ void TfrmSaidaConferirZurazEdidivuFecharVolume::DefinirSaidas(TModeloPacote *cds
     auto *titulos = new TTitulosEscolha(this);
     titulos->setSourceModel(cdsSaidas);
     dbgSaidas->setModel(titulos);
+    dbgSaidas->setItemDelegate(new TDelegadoEscolha(dbgSaidas, cdsSaidas));
     const QStringList colunas{QStringLiteral("cdSaida"), QStringLiteral("cdCliente"), QStringLiteral("nmCliente")};
     for (int c = 0; c < titulos->columnCount(); ++c) {
         const QString campo = titulos->headerData(c, Qt::Horizontal, TModeloPacote::PapelCampo).toString();
