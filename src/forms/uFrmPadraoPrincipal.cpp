@@ -325,11 +325,9 @@ void TfrmPadraoPrincipal::IniciarSessao()
 
 void TfrmPadraoPrincipal::closeEvent(QCloseEvent *evento)
 {
-    if (!m_fechamentoConfirmado) {
-        if (!TPrompt::Atual().Perguntar(QStringLiteral("Deseja SAIR do Quor WMS?"), QStringLiteral("Sair"))) {
-            evento->ignore();
-            return;
-        }
+    if (!TPrompt::Atual().Perguntar(QStringLiteral("Deseja SAIR do Quor WMS?"), QStringLiteral("Sair"))) {
+        evento->ignore();
+        return;
     }
     if (vgUsuario)
         LogInfo(vgUsuario->Nome() + QStringLiteral(" encerrou a aplicação.\r\r"));

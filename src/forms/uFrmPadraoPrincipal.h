@@ -104,5 +104,4 @@ private:
     QToolBar *m_barra = nullptr;
     QList<QLabel *> m_paineis;
     QTimer m_relogio;
-    bool m_fechamentoConfirmado = false;
 };
