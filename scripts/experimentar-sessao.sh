@@ -2,8 +2,10 @@
 # Tries the program as a new user would, under a virtual display, on the demo
 # database, and saves a screenshot of each step into the folder given
 # (default /tmp/kestra-telas): login, main window, workstation printer window,
-# saved, password change dialog, label reprint window, order report, volume
-# report, transfer login, exit confirmation.
+# saved, password change dialog, label reprint window with the demo round
+# ticked, its labels printed to a network printer stand-in on 127.0.0.1 (the
+# bytes it received are kept beside the screenshots), the label preview,
+# order report, volume report, transfer login, exit confirmation.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 saida=${1:-/tmp/kestra-telas}
@@ -11,20 +13,31 @@ bin="$raiz/build/bin"
 mkdir -p "$saida"
 
 faltando=""
-for p in xvfb xauth x11-apps xdotool imagemagick openbox; do
+for p in xvfb xauth x11-apps xdotool imagemagick openbox python3; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || faltando="$faltando $p"
 done
 [ -z "$faltando" ] || env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $faltando >/dev/null
 [ -x "$bin/KestraWMS" ] || "$raiz/scripts/compilar.sh" "$raiz/build"
 "$bin/kestra-admin" preparar-demo "$bin" >/dev/null
 
+# The workstation's printer becomes a stand-in listening on 127.0.0.1; what it
+# receives is kept beside the screenshots. The original settings come back
+# at the end.
+porta_impressora=$((19100 + RANDOM % 800))
+recebido="$saida/impressora-recebido.prn"
+: >"$recebido"
+cp "$bin/KestraWMS.ini" "$saida/.KestraWMS.ini.original"
+sed -i "s/^Porta=.*/Porta=127.0.0.1:$porta_impressora/" "$bin/KestraWMS.ini"
+python3 "$raiz/scripts/impressora-falsa.py" "$porta_impressora" "$recebido" &
+impressora=$!
+
 tela=:$((80 + RANDOM % 9))
-Xvfb "$tela" -screen 0 1280x800x24 >/dev/null 2>&1 &
+Xvfb "$tela" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 DISPLAY=$tela openbox >/dev/null 2>&1 &
 gerenciador=$!
-trap 'kill $programa $gerenciador $xvfb 2>/dev/null || true' EXIT
+trap 'kill $programa $impressora $gerenciador $xvfb 2>/dev/null || true; mv "$saida/.KestraWMS.ini.original" "$bin/KestraWMS.ini"' EXIT
 export DISPLAY=$tela
 
 # ImageMagick's import reads the windows themselves; xwd -root shows dialogs black here.
@@ -34,6 +47,8 @@ digitar() { xdotool type --delay 80 "$1"; sleep 0.5; }
 
 "$bin/KestraWMS" &
 programa=$!
+# A busy machine takes a while to show the window and its login.
+xdotool search --sync --onlyvisible --name "Kestra WMS" >/dev/null
 sleep 3
 echo "Telas:"
 foto 01-login
@@ -50,18 +65,27 @@ tecla alt+s; tecla a
 foto 05-alterar-senha
 tecla Escape
 tecla alt+r; tecla e
+tecla space
 foto 06-imprimir-etiquetas
-tecla Escape
+tecla ctrl+p
+sleep 3
+foto 07-etiquetas-impressas
+tecla Return
+tecla alt+v
+foto 08-visualizar-etiquetas
+tecla Escape; tecla Escape
 tecla alt+r; tecla s; tecla s
 digitar 5010; tecla Tab
-foto 07-relatorio-saida
+foto 09-relatorio-saida
 tecla Escape
 tecla alt+r; tecla s; tecla v
 digitar 5010.2; tecla Tab
-foto 08-relatorio-volume
+foto 10-relatorio-volume
 tecla Escape
 tecla alt+c; tecla t
-foto 09-transferencia-login
+foto 11-transferencia-login
 tecla Escape
 tecla alt+s; tecla s
-foto 10-sair
+foto 12-sair
+echo "A impressora de rede simulada recebeu $(wc -c <"$recebido") bytes ($(grep -c $'\x02L' "$recebido" || true) etiquetas DPL): $recebido"
+

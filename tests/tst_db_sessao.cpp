@@ -331,6 +331,22 @@ private slots:
         prompt->responderPergunta(true);
         QVERIFY(principal.close());
     }
+
+    // The frame used to shrink a child to its layout's minimum, cutting the
+    // grid of the label reprint window to two columns.
+    void filhaGuardaOTamanhoEscolhido()
+    {
+        TPromptDeTeste prompt;
+        TfrmPrincipal principal;
+        principal.resize(1200, 900);
+        principal.show();
+        auto *janela = CriarJanela<TfrmConfigurarEstacao>(principal.Contexto());
+        janela->resize(700, 500);
+        principal.MostrarFilha(janela);
+        QCOMPARE(janela->size(), QSize(700, 500));
+        prompt->responderPergunta(true);
+        QVERIFY(principal.close());
+    }
 };
 
 QTEST_MAIN(TstDbSessao)

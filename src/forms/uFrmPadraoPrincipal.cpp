@@ -181,8 +181,13 @@ QMdiSubWindow *TfrmPadraoPrincipal::MostrarFilha(TfrmPadrao *janela)
 {
     janela->setAttribute(Qt::WA_DeleteOnClose);
     connect(janela, &TfrmPadrao::atalhosAlterados, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
+    // A window that chose its size keeps it inside the frame; the frame
+    // otherwise shrinks it to what its layout needs at least.
+    const QSize tamanhoEscolhido = janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize();
     QMdiSubWindow *moldura = m_area->addSubWindow(janela);
     moldura->setAttribute(Qt::WA_DeleteOnClose);
+    if (tamanhoEscolhido.isValid())
+        moldura->resize(tamanhoEscolhido.expandedTo(janela->minimumSizeHint()) + moldura->sizeHint() - janela->sizeHint());
     connect(janela, &TfrmPadrao::fechada, moldura, &QMdiSubWindow::close);
     janela->show();
     moldura->show();

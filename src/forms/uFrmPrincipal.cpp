@@ -28,7 +28,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : TfrmPadraoPrincipal(parent)
     QAction *saida = conferir->addAction(QStringLiteral("&Saída"));
     saida->setObjectName(QStringLiteral("Saida1"));
     connect(saida, &QAction::triggered, this, &TfrmPrincipal::Saida1Click);
-    QAction *transferencia = conferir->addAction(QStringLiteral("Transferência"));
+    QAction *transferencia = conferir->addAction(QStringLiteral("&Transferência"));
     transferencia->setObjectName(QStringLiteral("MnConfTransferencia"));
     connect(transferencia, &QAction::triggered, this, &TfrmPrincipal::MnConfTransferenciaClick);
 

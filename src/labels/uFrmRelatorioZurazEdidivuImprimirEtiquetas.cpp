@@ -152,6 +152,10 @@ void TfrmRelatorioZurazEdidivuImprimirEtiquetas::ValidarEstacao()
         const int larguras[] = {30, 80, 240, 90, 70};
         for (int coluna = 0; coluna < 5; ++coluna)
             dbgSaidas->setColumnWidth(coluna, larguras[coluna]);
+        // The operator ticks with the space bar from the first order on.
+        if (!cdsSaidas->Vazio())
+            dbgSaidas->setCurrentIndex(cdsSaidas->index(0, 0));
+        dbgSaidas->setFocus();
     } catch (const Erro &erro) {
         vgEstacao.reset();
         MostrarMensagem(erro.mensagem());
