@@ -174,6 +174,10 @@ void TConexao::configurarSessao()
         consultar(TComando(QStringLiteral("select set_config('TimeZone', :pZona, false)"))
                       .definir(u"pZona", QString::fromUtf8(zona)));
         executarDireto(QStringLiteral("SET statement_timeout = %1").arg(TempoLimiteComando * 1000));
+        // A wait for another workstation's row lock ends a second before the
+        // statement's own limit, as "lock_not_available": the operator reads
+        // that another station held the records, not a bare cancel.
+        executarDireto(QStringLiteral("SET lock_timeout = %1").arg((TempoLimiteComando - 1) * 1000));
         executarDireto(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED"));
         break;
     }
