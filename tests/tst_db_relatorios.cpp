@@ -731,10 +731,12 @@ private slots:
         QCOMPARE(prompt->interacoes[0].texto, PerguntaCancelarSaida);
         QCOMPARE(prompt->interacoes[0].titulo, QStringLiteral("Cancelar"));
         QCOMPARE(prompt->interacoes[0].icone, TPrompt::Icone::Aviso);
+        QCOMPARE(prompt->interacoes[0].padrao, TPrompt::Padrao::Nao);
         if (perguntas > 1) {
             QCOMPARE(prompt->interacoes[1].texto, ConfirmacaoCancelarSaida);
             QCOMPARE(prompt->interacoes[1].titulo, QStringLiteral("Confirmação"));
             QCOMPARE(prompt->interacoes[1].icone, TPrompt::Icone::Aviso);
+            QCOMPARE(prompt->interacoes[1].padrao, TPrompt::Padrao::Nao);
         }
         QCOMPARE(m_alertas, alertas);
         QCOMPARE(statusVolume(602), 6);
@@ -878,6 +880,7 @@ private slots:
         QCOMPARE(prompt->interacoes.size(), 1);
         QCOMPARE(prompt->interacoes[0].texto, PerguntaCancelarVolume);
         QCOMPARE(prompt->interacoes[0].titulo, QStringLiteral("Cancelar"));
+        QCOMPARE(prompt->interacoes[0].padrao, TPrompt::Padrao::Nao);
         QCOMPARE(statusVolume(603), 6);
     }
 

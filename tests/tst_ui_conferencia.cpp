@@ -687,6 +687,7 @@ private slots:
                  QStringLiteral("Separação pendente!\r\nExistem Saídas com separação abaixo da Eficiência Mínima."
                                 "\r\n\r\nDeseja FINALIZAR a separação assim mesmo?"));
         QCOMPARE(prompt->interacoes[0].titulo, QStringLiteral("Separação Pendente"));
+        QCOMPARE(prompt->interacoes[0].padrao, TPrompt::Padrao::Nao);
         QCOMPARE(prompt->mensagens(),
                  QStringList{QStringLiteral("[TfrmSaidaConferirZurazEdidivu] Finalização cancelada!")});
         QCOMPARE(janela->cdsSaidas->QuantidadeLinhas(), 4);

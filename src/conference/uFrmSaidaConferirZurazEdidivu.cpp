@@ -785,7 +785,8 @@ void TfrmSaidaConferirZurazEdidivu::FinalizarSeparacao()
         if (!TPrompt::Atual().Perguntar(QStringLiteral("Separação pendente!\r\nExistem Saídas com separação abaixo da "
                                                        "Eficiência Mínima.\r\n\r\nDeseja FINALIZAR a separação assim "
                                                        "mesmo?"),
-                                        QStringLiteral("Separação Pendente"), TPrompt::Icone::Aviso))
+                                        QStringLiteral("Separação Pendente"), TPrompt::Icone::Aviso,
+                                        TPrompt::Padrao::Nao))
             MostrarMensagem(QStringLiteral("Finalização cancelada!"));
         ValidarPermissao(43);
     }

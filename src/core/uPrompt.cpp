@@ -11,7 +11,7 @@ class TPromptAusente final : public TPrompt
 {
 public:
     void Mensagem(const QString &texto, const QString &, Icone) override { falhar(texto); }
-    bool Perguntar(const QString &texto, const QString &, Icone) override { falhar(texto); }
+    bool Perguntar(const QString &texto, const QString &, Icone, Padrao) override { falhar(texto); }
     std::optional<QString> Entrada(const QString &titulo, const QString &, const QString &, bool) override
     {
         falhar(titulo);

@@ -10,12 +10,16 @@ class TPrompt
 {
 public:
     enum class Icone { Nenhum, Informacao, Aviso, Erro, Pergunta };
+    // The button Enter presses in a question.
+    enum class Padrao { Sim, Nao };
 
     virtual ~TPrompt() = default;
 
     virtual void Mensagem(const QString &texto, const QString &titulo, Icone icone) = 0;
-    // A Yes/No box ("Sim"/"Não"); true for "Sim".
-    virtual bool Perguntar(const QString &texto, const QString &titulo, Icone icone = Icone::Pergunta) = 0;
+    // A Yes/No box ("Sim"/"Não"); true for "Sim". Enter presses the default
+    // button ("Sim" unless a question says otherwise); Esc answers "Não".
+    virtual bool Perguntar(const QString &texto, const QString &titulo, Icone icone = Icone::Pergunta,
+                           Padrao padrao = Padrao::Sim) = 0;
     // An input box; empty when the user cancels.
     virtual std::optional<QString> Entrada(const QString &titulo, const QString &rotulo,
                                            const QString &valorInicial = {}, bool senha = false) = 0;

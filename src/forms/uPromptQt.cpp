@@ -43,12 +43,12 @@ void TPromptQt::Mensagem(const QString &texto, const QString &titulo, Icone icon
     caixa.exec();
 }
 
-bool TPromptQt::Perguntar(const QString &texto, const QString &titulo, Icone icone)
+bool TPromptQt::Perguntar(const QString &texto, const QString &titulo, Icone icone, Padrao padrao)
 {
     QMessageBox caixa(iconeQt(icone), titulo, comQuebras(texto), QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton *sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
     QPushButton *nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
-    caixa.setDefaultButton(nao);
+    caixa.setDefaultButton(padrao == Padrao::Sim ? sim : nao);
     caixa.setEscapeButton(nao);
     caixa.exec();
     return caixa.clickedButton() == sim;

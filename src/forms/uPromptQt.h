@@ -8,7 +8,7 @@ class TPromptQt final : public TPrompt
 {
 public:
     void Mensagem(const QString &texto, const QString &titulo, Icone icone) override;
-    bool Perguntar(const QString &texto, const QString &titulo, Icone icone) override;
+    bool Perguntar(const QString &texto, const QString &titulo, Icone icone, Padrao padrao) override;
     std::optional<QString> Entrada(const QString &titulo, const QString &rotulo, const QString &valorInicial,
                                    bool senha) override;
     std::optional<QString> ArquivoParaSalvar(const QString &titulo, const QString &nomeSugerido,

@@ -304,10 +304,11 @@ void TfrmRelatorioSaida::CancelarSaida()
     ValidarPermissao(34);
     TPrompt &prompt = TPrompt::Atual();
     if (!prompt.Perguntar(QStringLiteral("Deseja CANCELAR esta Saída?"), QStringLiteral("Cancelar"),
-                          TPrompt::Icone::Aviso))
+                          TPrompt::Icone::Aviso, TPrompt::Padrao::Nao))
         return;
     TocarAlerta();
-    if (!prompt.Perguntar(TextoConfirmacaoCancelamento, QStringLiteral("Confirmação"), TPrompt::Icone::Aviso))
+    if (!prompt.Perguntar(TextoConfirmacaoCancelamento, QStringLiteral("Confirmação"), TPrompt::Icone::Aviso,
+                          TPrompt::Padrao::Nao))
         return;
     {
         TAguarde aguarde;

@@ -253,7 +253,7 @@ void TfrmRelatorioSaidaVolume::CancelarVolume()
     ValidarPermissao(33);
     TPrompt &prompt = TPrompt::Atual();
     if (!prompt.Perguntar(QStringLiteral("Deseja CANCELAR este Volume?"), QStringLiteral("Cancelar"),
-                          TPrompt::Icone::Aviso))
+                          TPrompt::Icone::Aviso, TPrompt::Padrao::Nao))
         return;
     const int status = vgVolume->CodigoStatus();
     if (status == TSaidaVolumeStatus::EmExpedicao)

@@ -106,9 +106,9 @@ void TPromptRoteirizado::Mensagem(const QString &texto, const QString &titulo, I
     interacoes.append({Tipo::Mensagem, texto, titulo, icone});
 }
 
-bool TPromptRoteirizado::Perguntar(const QString &texto, const QString &titulo, Icone icone)
+bool TPromptRoteirizado::Perguntar(const QString &texto, const QString &titulo, Icone icone, Padrao padrao)
 {
-    interacoes.append({Tipo::Pergunta, texto, titulo, icone});
+    interacoes.append({Tipo::Pergunta, texto, titulo, icone, padrao});
     if (m_perguntas.empty())
         throw Erro(QStringLiteral("Pergunta sem resposta no roteiro do teste: ") + texto);
     const bool resposta = m_perguntas.front();

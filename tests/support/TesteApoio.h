@@ -72,10 +72,11 @@ public:
         QString texto;
         QString titulo;
         Icone icone = Icone::Nenhum;
+        Padrao padrao = Padrao::Sim; // questions only
     };
 
     void Mensagem(const QString &texto, const QString &titulo, Icone icone) override;
-    bool Perguntar(const QString &texto, const QString &titulo, Icone icone) override;
+    bool Perguntar(const QString &texto, const QString &titulo, Icone icone, Padrao padrao) override;
     std::optional<QString> Entrada(const QString &titulo, const QString &rotulo, const QString &valorInicial,
                                    bool senha) override;
     std::optional<QString> ArquivoParaSalvar(const QString &titulo, const QString &nomeSugerido,
