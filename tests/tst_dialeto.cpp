@@ -19,18 +19,29 @@ private slots:
         QTest::addColumn<QString>("bloqueio");
         QTest::addColumn<QString>("concatenar");
         QTest::addColumn<QString>("procedimento");
+        QTest::addColumn<QString>("semZeros");
         QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "GETDATE()" << "CAST(dtSaida as Date)"
                                     << "select top 5 cdSaida from tbSaida"
                                     << "select cdSaida from tbSaida with (updlock, rowlock) where cdSaida = :p"
-                                    << "a + '.' + b" << "exec spIntegrarSaidaComERP :pCdSaida";
+                                    << "a + '.' + b" << "exec spIntegrarSaidaComERP :pCdSaida"
+                                    << "select cdEAN from tbProdutoEAN with (readuncommitted)"
+                                       " where case when patindex('%[^0]%', nmEAN) > 0"
+                                       " then substring(nmEAN, patindex('%[^0]%', nmEAN), 8000) end"
+                                       " = case when patindex('%[^0]%', cast(:p as varchar(8000))) > 0"
+                                       " then substring(cast(:p as varchar(8000)),"
+                                       " patindex('%[^0]%', cast(:p as varchar(8000))), 8000) end";
         QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "localtimestamp"
                                     << "CAST(dtSaida as Date)" << "select cdSaida from tbSaida limit 5"
                                     << "select cdSaida from tbSaida where cdSaida = :p for update"
-                                    << "a || '.' || b" << "select spIntegrarSaidaComERP(:pCdSaida)";
+                                    << "a || '.' || b" << "select spIntegrarSaidaComERP(:pCdSaida)"
+                                    << "select cdEAN from tbProdutoEAN"
+                                       " where ltrim(nmEAN, '0') = nullif(ltrim(cast(:p as text), '0'), '')";
         QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
                                 << "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')" << "date(dtSaida)"
                                 << "select cdSaida from tbSaida limit 5" << "select cdSaida from tbSaida where cdSaida = :p"
-                                << "a || '.' || b" << "";
+                                << "a || '.' || b" << ""
+                                << "select cdEAN from tbProdutoEAN"
+                                   " where ltrim(nmEAN, '0') = nullif(ltrim(cast(:p as text), '0'), '')";
     }
     void fragmentos()
     {
@@ -45,6 +56,10 @@ private slots:
         QTEST(dialeto->concatenar({"a", "'.'", "b"}), "concatenar");
         QTEST(dialeto->chamarProcedimento(QStringLiteral("spIntegrarSaidaComERP"), {QStringLiteral("pCdSaida")}),
               "procedimento");
+        QTEST(QStringLiteral("select cdEAN from tbProdutoEAN%1 where %2 = %3")
+                  .arg(dialeto->leituraSemEspera(), dialeto->colunaSemZerosAEsquerda(QStringLiteral("nmEAN")),
+                       dialeto->semZerosAEsquerda(dialeto->textoComparavel(QStringLiteral(":p")))),
+              "semZeros");
     }
 
     void conflitos_data()

@@ -39,6 +39,21 @@ public:
     {
         return QStringLiteral("CAST(%1 as varchar(30))").arg(expressao);
     }
+    QString leituraSemEspera() const override { return QStringLiteral(" with (readuncommitted)"); }
+    QString textoComparavel(const QString &parametro) const override
+    {
+        // ODBC sends texts as nvarchar; compared with a varchar column that
+        // turns the index seek into a scan. The length is the largest a
+        // varchar takes, so that a long scan is never cut into a stored code.
+        return QStringLiteral("cast(%1 as varchar(8000))").arg(parametro);
+    }
+    QString semZerosAEsquerda(const QString &expressao) const override
+    {
+        return QStringLiteral("case when patindex('%[^0]%', %1) > 0"
+                              " then substring(%1, patindex('%[^0]%', %1), 8000) end")
+            .arg(expressao);
+    }
+    QString colunaSemZerosAEsquerda(const QString &coluna) const override { return semZerosAEsquerda(coluna); }
     QString chamarProcedimento(const QString &nome, const QStringList &parametros) const override
     {
         return !parametros.isEmpty() ? QStringLiteral("exec %1 %2").arg(nome, placeholders(parametros))
@@ -172,6 +187,23 @@ QString TDialeto::contemSemCaixa(const QString &texto, const QString &padrao) co
 QString TDialeto::comoTexto(const QString &expressao) const
 {
     return QStringLiteral("CAST(%1 as varchar)").arg(expressao);
+}
+
+QString TDialeto::textoComparavel(const QString &parametro) const
+{
+    // PostgreSQL cannot infer the type of a parameter inside ltrim(); "text"
+    // compares with varchar columns through their index on both engines.
+    return QStringLiteral("cast(%1 as text)").arg(parametro);
+}
+
+QString TDialeto::semZerosAEsquerda(const QString &expressao) const
+{
+    return QStringLiteral("nullif(ltrim(%1, '0'), '')").arg(expressao);
+}
+
+QString TDialeto::colunaSemZerosAEsquerda(const QString &coluna) const
+{
+    return QStringLiteral("ltrim(%1, '0')").arg(coluna);
 }
 
 QString TDialeto::chamarProcedimento(const QString &, const QStringList &) const

@@ -29,6 +29,10 @@ public:
     // transaction begins, so it needs neither.
     virtual QString bloqueioTabela() const { return {}; }
     virtual QString bloqueioFinal() const { return {}; }
+    // A hint after a table name that lets a read pass rows other sessions are
+    // writing (SQL Server's READUNCOMMITTED); the other engines never make
+    // readers wait.
+    virtual QString leituraSemEspera() const { return {}; }
     // Top-N: "select top n" on SQL Server, "limit n" elsewhere.
     virtual QString topoInicio(int quantidade) const;
     virtual QString topoFim(int quantidade) const;
@@ -43,6 +47,16 @@ public:
     virtual QString contemSemCaixa(const QString &texto, const QString &padrao) const;
     // A text form of a number, for building labels such as "order.number".
     virtual QString comoTexto(const QString &expressao) const;
+    // A text parameter in the text type of the columns it is compared with,
+    // so that the comparison seeks their index.
+    virtual QString textoComparavel(const QString &parametro) const;
+    // A text without its leading zeros; an all-zero text becomes NULL, so
+    // that it matches nothing.
+    virtual QString semZerosAEsquerda(const QString &expressao) const;
+    // A column without its leading zeros, written as its expression index
+    // (ixProdutoEANSemZeros) is, so that comparing it with
+    // semZerosAEsquerda(...) seeks that index.
+    virtual QString colunaSemZerosAEsquerda(const QString &coluna) const;
     // Calling a stored procedure with the given ":pName" parameters; empty
     // when the engine has none (SQLite: the caller runs its own steps).
     virtual QString chamarProcedimento(const QString &nome, const QStringList &parametros) const;

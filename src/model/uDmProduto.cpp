@@ -12,35 +12,10 @@ const QString QuantidadesDoLote = QStringLiteral(
 
 } // namespace
 
-QString TdmProduto::LeituraSemEspera(const TDialeto &dialeto)
-{
-    return dialeto.motor() == TDialeto::Motor::SqlServer ? QStringLiteral(" with (readuncommitted)") : QString();
-}
-
-QString TdmProduto::SemZerosAEsquerda(const TDialeto &dialeto, const QString &expressao)
-{
-    // An all-zero text becomes NULL, so that it matches nothing.
-    if (dialeto.motor() == TDialeto::Motor::SqlServer)
-        return QStringLiteral("case when patindex('%[^0]%', %1) > 0"
-                              " then substring(%1, patindex('%[^0]%', %1), 8000) end")
-            .arg(expressao);
-    return QStringLiteral("nullif(ltrim(%1, '0'), '')").arg(expressao);
-}
-
-QString TdmProduto::TextoComparavel(const TDialeto &dialeto, const QString &parametro)
-{
-    // ODBC sends texts as nvarchar; compared with a varchar column that
-    // would turn the index seek into a scan. The length is the largest a
-    // varchar takes, so that a long scan is never cut into a stored barcode.
-    if (dialeto.motor() == TDialeto::Motor::SqlServer)
-        return QStringLiteral("cast(%1 as varchar(8000))").arg(parametro);
-    return parametro;
-}
-
 TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
-    const QString sem = LeituraSemEspera(d);
+    const QString sem = d.leituraSemEspera();
 
     // Barcode first, then product code: a text that is both one product's
     // barcode and another product's code always gives the barcode's product.
@@ -55,7 +30,7 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " select prd.cdProduto, prd.nmProduto, 1, 2"
         "   from tbProduto prd%1"
         "  where prd.cdProduto = :pCdProduto"
-        ") achados order by Ordem, cdProduto").arg(sem, TextoComparavel(d, QStringLiteral(":pNmEAN")));
+        ") achados order by Ordem, cdProduto").arg(sem, d.textoComparavel(QStringLiteral(":pNmEAN")));
 
     // The operator's hot path: every open volume (status 1, 2, 3) of a
     // cross-docking order of the workstation's clients that requests the
@@ -85,12 +60,8 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " where %2 = %3"
         " union all"
         " select prd.cdProduto, 1, 3 from tbProduto prd%1 where prd.cdProduto = :pCdProduto")
-        .arg(sem,
-             d.motor() == TDialeto::Motor::SqlServer ? SemZerosAEsquerda(d, QStringLiteral("ean.nmEAN"))
-                                                      : QStringLiteral("ltrim(ean.nmEAN, '0')"),
-             SemZerosAEsquerda(d, d.motor() == TDialeto::Motor::SqlServer
-                                      ? QStringLiteral(":pNmEAN")
-                                      : QStringLiteral("cast(:pNmEAN as text)")));
+        .arg(sem, d.colunaSemZerosAEsquerda(QStringLiteral("ean.nmEAN")),
+             d.semZerosAEsquerda(d.textoComparavel(QStringLiteral(":pNmEAN"))));
 
     m_qryPegarProduto = QStringLiteral(
         "select v.cdProduto, v.nmProduto, v.Embalagem, v.Altura, v.Largura, v.Comprimento, v.Volume, v.Peso,"
@@ -238,7 +209,7 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
 
 TComando TdmProduto::qryListarEan(int quantidadeSetores, bool porNome) const
 {
-    const QString sem = LeituraSemEspera(dialeto());
+    const QString sem = dialeto().leituraSemEspera();
     QStringList colunas;
     for (int i = 1; i <= 10; ++i)
         colunas << QStringLiteral("max(case when nr.Ordem = %1 then nr.nmEAN end) as EAN%2")

@@ -11,16 +11,6 @@ class TdmProduto : public TDataModule
 public:
     explicit TdmProduto(TdmPrincipal &principal);
 
-    // The table hint that lets a read pass rows other sessions are writing.
-    static QString LeituraSemEspera(const TDialeto &dialeto);
-    // A text expression without its leading zeros, for barcode comparisons
-    // that ignore them; on PostgreSQL and SQLite the same expression as the
-    // index ixProdutoEANSemZeros.
-    static QString SemZerosAEsquerda(const TDialeto &dialeto, const QString &expressao);
-    // A text parameter in the column's own text type, so that comparing it
-    // with a barcode seeks the index.
-    static QString TextoComparavel(const TDialeto &dialeto, const QString &parametro);
-
     TComando qryPegarProdutoConferencia() const { return TComando(m_qryPegarProdutoConferencia); }
     TComando qryListarSaidas() const { return TComando(m_qryListarSaidas); }
     TComando qryPegarProduto() const { return TComando(m_qryPegarProduto); }

@@ -1,11 +1,10 @@
 #include "uDmProdutoEAN.h"
 
-#include "uDmProduto.h"
 #include "uPersistencia.h"
 
 TdmProdutoEAN::TdmProdutoEAN(TdmPrincipal &principal) : TDataModule(principal)
 {
-    const QString sem = TdmProduto::LeituraSemEspera(dialeto());
+    const QString sem = dialeto().leituraSemEspera();
     m_qryListar = QStringLiteral("select cdEAN, nmEAN, Principal, qtEAN from tbProdutoEAN%1"
                                  " where cdProduto = :pCdProduto order by Principal desc, cdEAN")
                       .arg(sem);
