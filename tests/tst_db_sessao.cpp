@@ -1,6 +1,7 @@
 #include "TesteApoio.h"
 #include "uConfiguracao.h"
 #include "uDmPrincipal.h"
+#include "uDmUsuario.h"
 #include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uErro.h"
@@ -194,7 +195,9 @@ private slots:
         QVERIFY(principal.Usuario());
         QCOMPARE(principal.TextoPainel(2), QStringLiteral("Usuário: Supervisor Demo"));
         QCOMPARE(principal.TextoPainel(0), QStringLiteral("Versão: 4.11.38.1"));
-        QVERIFY(principal.TextoPainel(1).startsWith(QStringLiteral("Servidor/Banco: ")));
+        // server and database, without the version lines of the login dialog
+        QCOMPARE(principal.TextoPainel(1), QStringLiteral("Servidor/Banco: ") + dm<TdmUsuario>().ServerBD());
+        QVERIFY(!principal.TextoPainel(1).contains(u'\n'));
         QCOMPARE(dm<TdmPrincipal>().ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 9"), {})
                      .toString(),
                  QStringLiteral("4.11.38.1"));

@@ -2,6 +2,7 @@
 
 #include "uAmbiente.h"
 #include "uConfiguracao.h"
+#include "uDmUsuario.h"
 #include "uErro.h"
 #include "uFrmLogin.h"
 #include "uFrmSobre.h"
@@ -325,7 +326,8 @@ void TfrmPadraoPrincipal::IniciarSessao()
     if (!EfetuarLogin())
         return;
     m_paineis[0]->setText(QStringLiteral("Versão: ") + VersaoPrograma());
-    m_paineis[1]->setText(QStringLiteral("Servidor/Banco: ") + TUsuario::ServerBD());
+    // Server and database only; the login dialog shows the server's version.
+    m_paineis[1]->setText(QStringLiteral("Servidor/Banco: ") + dm<TdmUsuario>().ServerBD());
 }
 
 void TfrmPadraoPrincipal::closeEvent(QCloseEvent *evento)
