@@ -11,11 +11,14 @@ done
 if [ -n "${faltando:-}" ]; then
     env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $faltando >/dev/null
 fi
-tela=:$((90 + RANDOM % 9))
-Xvfb "$tela" -screen 0 1280x800x24 >/dev/null 2>&1 &
+programa="" xvfb=""
+numero=$(mktemp)
+trap 'kill $programa $xvfb 2>/dev/null || true; rm -f "$numero"' EXIT
+# Xvfb picks a free display itself and writes its number to the file.
+Xvfb -displayfd 5 -screen 0 1280x800x24 5>"$numero" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $programa $xvfb 2>/dev/null || true' EXIT
-sleep 1
+for _ in $(seq 100); do [ -s "$numero" ] && break; sleep 0.1; done
+tela=:$(head -n1 "$numero")
 DISPLAY=$tela "$pasta/KestraWMS" &
 programa=$!
 sleep "$espera"

@@ -27,17 +27,20 @@ porta_impressora=$((19100 + RANDOM % 800))
 recebido="$saida/impressora-recebido.prn"
 : >"$recebido"
 cp "$bin/KestraWMS.ini" "$saida/.KestraWMS.ini.original"
+programa="" impressora="" gerenciador="" xvfb=""
+trap 'kill $programa $impressora $gerenciador $xvfb 2>/dev/null || true; mv "$saida/.KestraWMS.ini.original" "$bin/KestraWMS.ini"' EXIT
 sed -i "s/^Porta=.*/Porta=127.0.0.1:$porta_impressora/" "$bin/KestraWMS.ini"
 python3 "$raiz/scripts/impressora-falsa.py" "$porta_impressora" "$recebido" &
 impressora=$!
 
-tela=:$((80 + RANDOM % 9))
-Xvfb "$tela" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the file.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 5>"$saida/.tela" >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
+for _ in $(seq 100); do [ -s "$saida/.tela" ] && break; sleep 0.1; done
+tela=:$(head -n1 "$saida/.tela")
+rm -f "$saida/.tela"
 DISPLAY=$tela openbox >/dev/null 2>&1 &
 gerenciador=$!
-trap 'kill $programa $impressora $gerenciador $xvfb 2>/dev/null || true; mv "$saida/.KestraWMS.ini.original" "$bin/KestraWMS.ini"' EXIT
 export DISPLAY=$tela
 
 # ImageMagick's import reads the windows themselves; xwd -root shows dialogs black here.

@@ -80,5 +80,6 @@ void TAplicacao::AplicarEstiloVisual()
                                  "QMenuBar::item:selected { background: #5B2C83; }"
                                  "QToolBar { background: #3E4855; border: none; }"
                                  "QStatusBar { background: #3E4855; color: white; }"
+                                 "QStatusBar QLabel { color: white; }"
                                  "QHeaderView::section { background: #5B2C83; color: white; padding: 3px; }"));
 }
