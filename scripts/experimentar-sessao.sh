@@ -28,7 +28,7 @@ recebido="$saida/impressora-recebido.prn"
 : >"$recebido"
 cp "$bin/KestraWMS.ini" "$saida/.KestraWMS.ini.original"
 programa="" impressora="" gerenciador="" xvfb=""
-trap 'kill $programa $impressora $gerenciador $xvfb 2>/dev/null || true; mv "$saida/.KestraWMS.ini.original" "$bin/KestraWMS.ini"' EXIT
+trap 'kill $programa $impressora $gerenciador $xvfb 2>/dev/null || true; wait 2>/dev/null; mv "$saida/.KestraWMS.ini.original" "$bin/KestraWMS.ini"' EXIT
 sed -i "s/^Porta=.*/Porta=127.0.0.1:$porta_impressora/" "$bin/KestraWMS.ini"
 python3 "$raiz/scripts/impressora-falsa.py" "$porta_impressora" "$recebido" &
 impressora=$!
@@ -51,7 +51,11 @@ digitar() { xdotool type --delay 80 "$1"; sleep 0.5; }
 "$bin/KestraWMS" &
 programa=$!
 # A busy machine takes a while to show the window and its login.
-xdotool search --sync --onlyvisible --name "Kestra WMS" >/dev/null
+if ! timeout 60 xdotool search --sync --onlyvisible --name "Kestra WMS" >/dev/null; then
+    import -window root "$saida/00-sem-janela.png"
+    echo "A janela do programa não apareceu em 60 s; veja $saida/00-sem-janela.png" >&2
+    exit 1
+fi
 sleep 3
 echo "Telas:"
 foto 01-login

@@ -1,6 +1,7 @@
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
+#include "uFrmAguarde.h"
 #include "uFrmRelatorioZurazEdidivuImprimirEtiquetas.h"
 #include "uFrmVisualizarEtiquetas.h"
 #include "uModeloPacote.h"
@@ -227,7 +228,11 @@ private slots:
         QVERIFY(servidor.listen(QHostAddress::LocalHost));
         TImpressora impressora(TImpressoraModelo(modelo), QStringLiteral("127.0.0.1:%1").arg(servidor.serverPort()));
         int pausas = 0;
-        impressora.DefinirPausa([&pausas](int) { ++pausas; });
+        bool aguardeEmCadaPausa = true;
+        impressora.DefinirPausa([&](int) {
+            ++pausas;
+            aguardeEmCadaPausa = aguardeEmCadaPausa && AguardeAtual();
+        });
 
         TPromptDeTeste prompt;
         const auto janela = abrir(contexto(&impressora));
@@ -238,6 +243,8 @@ private slots:
         janela->Imprimir();
 
         QCOMPARE(pausas, volumes.size());
+        QVERIFY(aguardeEmCadaPausa);
+        QVERIFY(!AguardeAtual()); // closed before the success box
         QCOMPARE(recebido(servidor, int(volumes.size())), etiquetasEsperadas(impressora, volumes));
         QVERIFY(!servidor.waitForNewConnection(100));
         QCOMPARE(prompt->mensagens(), QStringList{QStringLiteral("Impressão realizada com sucesso!")});
@@ -296,6 +303,8 @@ private slots:
                                 "em:\r\rConfigurar \\ Estação"));
         QVERIFY(prompt->interacoes.isEmpty());
         QVERIFY(!janela->cdsSaidas->Filtrado());
+        QVERIFY(!AguardeAtual()); // the error box must not sit behind the wait window
+        QVERIFY(janela->isEnabled());
     }
 
     void relatorioUmaPaginaPorVolume_data()

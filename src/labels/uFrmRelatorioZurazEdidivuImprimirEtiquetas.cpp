@@ -1,6 +1,7 @@
 #include "uFrmRelatorioZurazEdidivuImprimirEtiquetas.h"
 
 #include "uErro.h"
+#include "uFrmAguarde.h"
 #include "uFrmVisualizarEtiquetas.h"
 #include "uGradeMarca.h"
 #include "uModeloPacote.h"
@@ -239,12 +240,17 @@ void TfrmRelatorioZurazEdidivuImprimirEtiquetas::Imprimir()
         MostrarMensagem(QStringLiteral("Operação inválida!\r\nNenhuma Saída foi selecionada para impressão."));
     const bool etiquetas = LerParametro(QStringLiteral("saiTipoIdentificacaoVolume")) == TipoEtiqueta;
     TPacoteDados paginas(TRelatorioIdentificacaoVolume::Campos());
-    PercorrerVolumes([&](TSaida &saida, TSaidaVolume &volume) {
-        if (etiquetas)
-            TImpressora::ImprimirNaEstacao(Contexto().impressora, MontarEtiqueta(saida, volume));
-        else
-            paginas.adicionarLinha(RegistroDoVolume(saida, volume));
-    });
+    {
+        // Each label takes half a second; the wait window shows a long batch
+        // is under way.
+        const TAguarde aguarde;
+        PercorrerVolumes([&](TSaida &saida, TSaidaVolume &volume) {
+            if (etiquetas)
+                TImpressora::ImprimirNaEstacao(Contexto().impressora, MontarEtiqueta(saida, volume));
+            else
+                paginas.adicionarLinha(RegistroDoVolume(saida, volume));
+        });
+    }
     // The pages of the whole run go to the printer as one job.
     if (!paginas.vazio()) {
         Relatorios::Registrar(TRelatorioIdentificacaoVolume::Nome,
