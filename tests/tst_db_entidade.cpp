@@ -184,6 +184,53 @@ private slots:
             QCOMPARE(contar(QStringLiteral("tbCaixaMotivoRetirada")), 1);
         }
     }
+
+    // A workstation that waits too long for rows another one is changing
+    // gives up with the conflict message, whatever the engine's own error.
+    // The waits are shortened here; the sessions' real limits are minutes.
+    void esperaPorLinhaBloqueadaViraConflito()
+    {
+        principal().ExecuteSql(QStringLiteral("insert into tbParametro (cdParametro, nmParametro, vlParametro) "
+                                              "values (9901, 'tstBloqueio', '1')"));
+        const TDataLink link = m_sessao->banco().link();
+        const QString pasta = m_sessao->banco().pasta();
+        TConexao primeira(QStringLiteral("estacao1"), link, pasta);
+        primeira.abrir();
+        TConexao segunda(QStringLiteral("estacao2"), link, pasta);
+        segunda.abrir();
+        if (m_sessao->banco().motor() == TDataLink::Motor::Sqlite)
+            segunda.consultar(TComando(QStringLiteral("PRAGMA busy_timeout = 200")));
+        else
+            segunda.consultar(TComando(QStringLiteral("select set_config('lock_timeout', '200', false)")));
+
+        const auto alterar = [](TConexao &conexao, const QString &valor) {
+            TTransacao transacao(conexao);
+            conexao.executar(
+                TComando(QStringLiteral("update tbParametro set vlParametro = :pValor where cdParametro = 9901"))
+                    .definir(u"pValor", valor));
+            transacao.confirmar();
+        };
+        primeira.iniciarTransacao();
+        primeira.executar(TComando(QStringLiteral("update tbParametro set vlParametro = '2' where cdParametro = 9901")));
+        QString mensagem;
+        try {
+            alterar(segunda, QStringLiteral("3"));
+        } catch (const ErroBanco &erro) {
+            mensagem = erro.mensagem();
+            QCOMPARE(erro.tipo(), ErroBanco::Tipo::Conflito);
+        }
+        primeira.desfazerTransacao();
+        QCOMPARE(mensagem, QStringLiteral("Operação não concluída!\rOutra estação estava alterando os mesmos registros. "
+                                          "Nada foi gravado; tente novamente."));
+        QVERIFY(!segunda.emTransacao());
+        // once the first one is done, the second one goes through
+        alterar(segunda, QStringLiteral("3"));
+        QCOMPARE(principal()
+                     .ExecuteScalar(QStringLiteral("select vlParametro from tbParametro where cdParametro = 9901"), {})
+                     .toString(),
+                 QStringLiteral("3"));
+        principal().ExecuteSql(QStringLiteral("delete from tbParametro where cdParametro = 9901"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstDbEntidade)
