@@ -37,17 +37,6 @@ class TstDbCadastro : public QObject
         return h;
     }
 
-    // The message of the error the call raises; empty when it raises none.
-    static QString mensagemDe(const std::function<void()> &chamada)
-    {
-        try {
-            chamada();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
     static bool noLog(const QString &texto)
     {
         QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());

@@ -10,42 +10,6 @@
 #include <QFile>
 #include <QTest>
 
-// Makes every update of a table that matches the condition fail, while it lives.
-class FalhaSimulada
-{
-public:
-    FalhaSimulada(TDataLink::Motor motor, const QString &tabela, const QString &condicao)
-        : m_motor(motor), m_tabela(tabela)
-    {
-        TdmPrincipal &principal = dm<TdmPrincipal>();
-        if (m_motor == TDataLink::Motor::PostgreSql) {
-            principal.ExecuteSql(QStringLiteral("create function fnFalhaSimulada() returns trigger language plpgsql as "
-                                                "$$ begin raise exception 'falha simulada'; end; $$"));
-            principal.ExecuteSql(QStringLiteral("create trigger trFalhaSimulada before update on %1 for each row "
-                                                "when (%2) execute function fnFalhaSimulada()")
-                                     .arg(tabela, condicao));
-        } else {
-            principal.ExecuteSql(QStringLiteral("create trigger trFalhaSimulada before update on %1 for each row "
-                                                "when %2 begin select raise(abort, 'falha simulada'); end")
-                                     .arg(tabela, condicao));
-        }
-    }
-    ~FalhaSimulada()
-    {
-        TdmPrincipal &principal = dm<TdmPrincipal>();
-        if (m_motor == TDataLink::Motor::PostgreSql) {
-            principal.ExecuteSql(QStringLiteral("drop trigger trFalhaSimulada on %1").arg(m_tabela));
-            principal.ExecuteSql(QStringLiteral("drop function fnFalhaSimulada()"));
-        } else {
-            principal.ExecuteSql(QStringLiteral("drop trigger trFalhaSimulada"));
-        }
-    }
-
-private:
-    TDataLink::Motor m_motor;
-    QString m_tabela;
-};
-
 // Box types, returnable boxes, withdrawal reasons and linking a box to a
 // volume, against the demo data, on the backend named by KESTRA_TEST_UDL.
 class TstDbCaixa : public QObject
@@ -90,16 +54,6 @@ class TstDbCaixa : public QObject
             .ExecuteScalar(QStringLiteral("select coalesce(cdCaixa, 0) from tbSaidaVolume where cdVolume = :p"), -1,
                            {volume})
             .toLongLong();
-    }
-
-    static QString mensagemDe(const std::function<void()> &acao)
-    {
-        try {
-            acao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
     }
 
     static QString log()

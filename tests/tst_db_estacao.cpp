@@ -18,16 +18,6 @@ class TstDbEstacao : public QObject
 
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
-    static QString mensagemDe(const std::function<void()> &acao)
-    {
-        try {
-            acao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
     static TEstacao estacaoDaMaquina(const QString &nome, const QString &endereco)
     {
         TEstacao estacao;
@@ -208,11 +198,6 @@ private slots:
         for (int i = 0; i < dados.quantidadeLinhas(); ++i)
             saidas << dados.linha(i).inteiro64(u"cdSaida");
         return saidas;
-    }
-
-    static int statusVolume(qint64 volume)
-    {
-        return contar(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :p1"), {volume});
     }
 
     void finalizarSeparacao_data()

@@ -67,16 +67,6 @@ class TstDbEtiquetasJanela : public QObject
         return janela;
     }
 
-    static QString mensagemDe(const std::function<void()> &acao)
-    {
-        try {
-            acao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
     static void marcar(TfrmRelatorioZurazEdidivuImprimirEtiquetas &janela, qint64 saida, int valor)
     {
         TModeloPacote &lista = *janela.cdsSaidas;

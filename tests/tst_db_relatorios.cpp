@@ -44,11 +44,6 @@ qint64 integracoesERP(qint64 saida)
     return escalar(QStringLiteral("select count(*) from tbSaidaIntegracaoERP where cdSaida = %1").arg(saida));
 }
 
-int statusVolume(qint64 volume)
-{
-    return int(escalar(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = %1").arg(volume)));
-}
-
 // Every box shown, questions included, in order.
 QStringList textos(TPromptRoteirizado &prompt)
 {
@@ -56,16 +51,6 @@ QStringList textos(TPromptRoteirizado &prompt)
     for (const TPromptRoteirizado::Interacao &interacao : prompt.interacoes)
         lista.append(interacao.texto);
     return lista;
-}
-
-QString mensagemDe(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const Erro &erro) {
-        return erro.mensagem();
-    }
-    return {};
 }
 
 // The row of a list that shows the product.

@@ -12,42 +12,6 @@
 #include <QFile>
 #include <QTest>
 
-// Makes every update of a table that matches the condition fail, while it lives.
-class FalhaSimulada
-{
-public:
-    FalhaSimulada(TDataLink::Motor motor, const QString &tabela, const QString &condicao)
-        : m_motor(motor), m_tabela(tabela)
-    {
-        TdmPrincipal &principal = dm<TdmPrincipal>();
-        if (m_motor == TDataLink::Motor::PostgreSql) {
-            principal.ExecuteSql(QStringLiteral("create function fnFalhaSimulada() returns trigger language plpgsql as "
-                                                "$$ begin raise exception 'falha simulada'; end; $$"));
-            principal.ExecuteSql(QStringLiteral("create trigger trFalhaSimulada before update on %1 for each row "
-                                                "when (%2) execute function fnFalhaSimulada()")
-                                     .arg(tabela, condicao));
-        } else {
-            principal.ExecuteSql(QStringLiteral("create trigger trFalhaSimulada before update on %1 for each row "
-                                                "when %2 begin select raise(abort, 'falha simulada'); end")
-                                     .arg(tabela, condicao));
-        }
-    }
-    ~FalhaSimulada()
-    {
-        TdmPrincipal &principal = dm<TdmPrincipal>();
-        if (m_motor == TDataLink::Motor::PostgreSql) {
-            principal.ExecuteSql(QStringLiteral("drop trigger trFalhaSimulada on %1").arg(m_tabela));
-            principal.ExecuteSql(QStringLiteral("drop function fnFalhaSimulada()"));
-        } else {
-            principal.ExecuteSql(QStringLiteral("drop trigger trFalhaSimulada"));
-        }
-    }
-
-private:
-    TDataLink::Motor m_motor;
-    QString m_tabela;
-};
-
 // Outbound orders against the demo data, on the backend named by
 // KESTRA_TEST_UDL: loading, the status their volumes give them, cancelling
 // with the ERP hand-over, deleting and listings.
@@ -75,29 +39,9 @@ class TstDbSaida : public QObject
         return principal().ExecuteScalar(sql, -1, valores).toLongLong();
     }
 
-    static int statusVolume(qint64 volume)
-    {
-        return int(numero(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :p"), {volume}));
-    }
-
-    static int statusSaida(qint64 saida)
-    {
-        return int(numero(QStringLiteral("select cdSaidaStatus from tbSaida where cdSaida = :p"), {saida}));
-    }
-
     static int integracoes(qint64 saida)
     {
         return int(numero(QStringLiteral("select count(*) from tbSaidaIntegracaoERP where cdSaida = :p"), {saida}));
-    }
-
-    static QString mensagemDe(const std::function<void()> &acao)
-    {
-        try {
-            acao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
     }
 
     static QString log()

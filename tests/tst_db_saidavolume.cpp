@@ -34,29 +34,9 @@ class TstDbSaidaVolume : public QObject
         return principal().ExecuteScalar(sql, -1, valores).toLongLong();
     }
 
-    static int statusVolume(qint64 volume)
-    {
-        return int(numero(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :p"), {volume}));
-    }
-
-    static int statusSaida(qint64 saida)
-    {
-        return int(numero(QStringLiteral("select cdSaidaStatus from tbSaida where cdSaida = :p"), {saida}));
-    }
-
     static int integracoes(qint64 saida)
     {
         return int(numero(QStringLiteral("select count(*) from tbSaidaIntegracaoERP where cdSaida = :p"), {saida}));
-    }
-
-    static QString mensagemDe(const std::function<void()> &acao)
-    {
-        try {
-            acao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
     }
 
 private slots:

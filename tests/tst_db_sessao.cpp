@@ -41,16 +41,6 @@ class TstDbSessao : public QObject
         return c;
     }
 
-    static QString mensagemDe(const std::function<void()> &acao)
-    {
-        try {
-            acao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
 private slots:
     void initTestCase() { m_sessao = std::make_unique<TSessaoBanco>(TBancoTeste::Conteudo::Demo); }
     void cleanupTestCase() { m_sessao.reset(); }

@@ -22,7 +22,7 @@ namespace {
 // below.
 const QList<int> FuncoesDoPrograma{11, 30, 33, 34, 42, 43, 57, 58, 59};
 
-QString mensagemDe(const std::function<void()> &acao)
+QString mensagemOuSemErro(const std::function<void()> &acao)
 {
     try {
         acao();
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, senha);
         QFETCH(int, modulo);
         QFETCH(QString, mensagem);
-        QCOMPARE(mensagemDe([&] { TUsuario::PegarUsuario(codigo)->ValidarAcesso(modulo, senha); }), mensagem);
+        QCOMPARE(mensagemOuSemErro([&] { TUsuario::PegarUsuario(codigo)->ValidarAcesso(modulo, senha); }), mensagem);
     }
 
     void loginAceito_data()
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(bool, senhaPadrao);
         const std::unique_ptr<TUsuario> usuario = TUsuario::PegarUsuario(codigo);
-        QCOMPARE(mensagemDe([&] { usuario->ValidarAcesso(modulo, senha); }), QStringLiteral("<sem erro>"));
+        QCOMPARE(mensagemOuSemErro([&] { usuario->ValidarAcesso(modulo, senha); }), QStringLiteral("<sem erro>"));
         QCOMPARE(usuario->Codigo(), codigo);
         QCOMPARE(usuario->Nome(), nome);
         QCOMPARE(usuario->Status().Codigo(), TUsuarioStatus::Ativo);
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(usuario->ConfereSenha(senha));
         QVERIFY(!usuario->ConfereSenha(senha + u'x'));
         // A second check has no password left to compare with.
-        QCOMPARE(mensagemDe([&] { usuario->ValidarAcesso(modulo, senha); }), QStringLiteral("Senha inválida!"));
+        QCOMPARE(mensagemOuSemErro([&] { usuario->ValidarAcesso(modulo, senha); }), QStringLiteral("Senha inválida!"));
     }
 
     void pesquisaPorCodigoEhExataENuncaTrazASenha()
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QString, mensagem);
         const TTrechoDoLog log;
         int autorizador = 0;
-        const QString obtida = mensagemDe([&] { autorizador = TUsuario::AutorizarSupervisor(codigo, senha, funcao, 2); });
+        const QString obtida = mensagemOuSemErro([&] { autorizador = TUsuario::AutorizarSupervisor(codigo, senha, funcao, 2); });
         const QString registro = QStringLiteral("[TUsuario] Função %1 autorizada pelo usuário %2 para o usuário 2.")
                                      .arg(funcao)
                                      .arg(codigo);
@@ -361,7 +361,7 @@ private slots:
         QVERIFY(!usuario->UsaSenhaPadrao());
         QCOMPARE(senhaGravada(4), EmbaralharSenha(nova));
         QVERIFY(senhaGravada(4) != nova);
-        QCOMPARE(mensagemDe([] { TUsuario::PegarUsuario(4)->ValidarAcesso(9, QStringLiteral("123")); }),
+        QCOMPARE(mensagemOuSemErro([] { TUsuario::PegarUsuario(4)->ValidarAcesso(9, QStringLiteral("123")); }),
                  QStringLiteral("Senha inválida!"));
 
         // back to the default: the user is sent to the change again
@@ -373,10 +373,10 @@ private slots:
     void alterarSenhaRecusaOQueNaoGuardaria()
     {
         const QString antes = senhaGravada(2);
-        QCOMPARE(mensagemDe([] { TUsuario::AlterarSenha(2, QString(21, u'a')); }),
+        QCOMPARE(mensagemOuSemErro([] { TUsuario::AlterarSenha(2, QString(21, u'a')); }),
                  QStringLiteral("A Nova Senha pode ter no máximo 20 caracteres!"));
         QCOMPARE(senhaGravada(2), antes);
-        QCOMPARE(mensagemDe([] { TUsuario::AlterarSenha(99, QStringLiteral("5678")); }),
+        QCOMPARE(mensagemOuSemErro([] { TUsuario::AlterarSenha(99, QStringLiteral("5678")); }),
                  QStringLiteral("Usuário não encontrado!"));
         QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuario where cdUsuario = 99")), 0);
     }
@@ -435,7 +435,7 @@ private slots:
 
         THistorico h4 = historico();
         TUsuario::Excluir(7, h4);
-        QCOMPARE(mensagemDe([] { TUsuario::PegarUsuario(7); }), QStringLiteral("Usuário não encontrado!"));
+        QCOMPARE(mensagemOuSemErro([] { TUsuario::PegarUsuario(7); }), QStringLiteral("Usuário não encontrado!"));
         QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuarioFuncao where cdUsuario = 7")), 0);
         QCOMPARE(textosDoHistorico(7), (QStringList{QStringLiteral("Cadastro de Novo Usuário: Operadora Noturna"),
                                                     QStringLiteral("Alteração do Cadastro do Usuário: Operadora Diurna"),
@@ -457,7 +457,7 @@ private slots:
         usuario.SetPerfil(std::make_unique<TUsuarioPerfil>(2));
         usuario.SetStatus(std::make_unique<TUsuarioStatus>(TUsuarioStatus::Ativo));
         THistorico h = historico();
-        QVERIFY(mensagemDe([&] { usuario.Salvar(repetido, TPacoteDados(), h); }) != QStringLiteral("<sem erro>"));
+        QVERIFY(mensagemOuSemErro([&] { usuario.Salvar(repetido, TPacoteDados(), h); }) != QStringLiteral("<sem erro>"));
         QCOMPARE(usuario.Codigo(), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuario where nmUsuario = 'Falha'")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbHistorico where Observacao like '%Falha'")), 0);
@@ -465,7 +465,7 @@ private slots:
         // an update of a user deleted meanwhile is not reported as saved
         usuario.SetCodigo(99);
         THistorico h2 = historico();
-        QCOMPARE(mensagemDe([&] { usuario.Salvar(TPacoteDados(), TPacoteDados(), h2); }),
+        QCOMPARE(mensagemOuSemErro([&] { usuario.Salvar(TPacoteDados(), TPacoteDados(), h2); }),
                  QStringLiteral("Usuário não encontrado!"));
         QCOMPARE(usuario.Codigo(), 99);
         QCOMPARE(textosDoHistorico(99), QStringList());
@@ -504,7 +504,7 @@ private slots:
         // Only the same name, whatever its case, is another profile's.
         lido->SetNome(QStringLiteral("operador cross docking"));
         THistorico h2 = historico();
-        QCOMPARE(mensagemDe([&] { lido->Salvar(h2); }),
+        QCOMPARE(mensagemOuSemErro([&] { lido->Salvar(h2); }),
                  QStringLiteral("Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"));
         lido->SetNome(QStringLiteral("Operador"));
         lido->Salvar(h2);
@@ -513,13 +513,13 @@ private slots:
         const QString emUso = QStringLiteral("Operação inválida!\rExistem usuários cadastrados com este perfil.\r"
                                              "Altere o perfil destes usuários antes de realizar esta exclusão.");
         THistorico h3 = historico();
-        QCOMPARE(mensagemDe([&] { TUsuarioPerfil::Excluir(2, h3); }), emUso);
+        QCOMPARE(mensagemOuSemErro([&] { TUsuarioPerfil::Excluir(2, h3); }), emUso);
         QCOMPARE(TUsuarioPerfil::PegarPerfil(2)->Nome(), QStringLiteral("Operador Cross Docking"));
         QCOMPARE(textosDoHistorico(2), QStringList());
 
         THistorico h4 = historico();
         TUsuarioPerfil::Excluir(4, h4);
-        QCOMPARE(mensagemDe([] { TUsuarioPerfil::PegarPerfil(4); }), QStringLiteral("Código do Perfil inválido!"));
+        QCOMPARE(mensagemOuSemErro([] { TUsuarioPerfil::PegarPerfil(4); }), QStringLiteral("Código do Perfil inválido!"));
         QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuarioPerfilFuncao where cdPerfil = 4")), 0);
         QCOMPARE(textosDoHistorico(4), (QStringList{QStringLiteral("Cadastro de Novo Perfil de Usuário: Conferente Noturno"),
                                                     QStringLiteral("Alteração do Perfil de Usuário: Operador"),
@@ -627,7 +627,7 @@ private slots:
     {
         principal().ExecuteSql(QStringLiteral("alter table tbModulo rename to tbModuloFora"));
         const TTrechoDoLog log;
-        const QString mensagem = mensagemDe([] { TModulo::RegistrarVersaoModulo(9, QStringLiteral("4.11.38.1")); });
+        const QString mensagem = mensagemOuSemErro([] { TModulo::RegistrarVersaoModulo(9, QStringLiteral("4.11.38.1")); });
         principal().ExecuteSql(QStringLiteral("alter table tbModuloFora rename to tbModulo"));
         QVERIFY2(mensagem.startsWith(QStringLiteral("Ocorreu um erro ao atualizar o controle de Versão(")), qPrintable(mensagem));
         QVERIFY(mensagem.endsWith(u')'));

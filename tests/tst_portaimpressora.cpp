@@ -1,3 +1,4 @@
+#include "TesteApoio.h"
 #include "uAmbiente.h"
 #include "uErro.h"
 #include "uPortaImpressora.h"
@@ -51,16 +52,6 @@ struct Pausas
         };
     }
 };
-
-QString mensagemDe(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const Erro &e) {
-        return e.mensagem();
-    }
-    return {};
-}
 
 // A local TCP port on which nobody listens.
 quint16 portaFechada()

@@ -44,16 +44,6 @@ class TstUiConferencia : public QObject
         return c;
     }
 
-    static QString mensagemDe(const std::function<void()> &acao)
-    {
-        try {
-            acao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
     static int escalar(const QString &texto, const QVariantList &valores = {})
     {
         return principal().ExecuteScalar(texto, -1, valores).toInt();

@@ -168,3 +168,55 @@ TPromptDeTeste::~TPromptDeTeste()
 {
     TPrompt::Instalar(std::move(m_anterior));
 }
+
+QString mensagemDe(const std::function<void()> &acao)
+{
+    try {
+        acao();
+    } catch (const Erro &erro) {
+        return erro.mensagem();
+    }
+    return {};
+}
+
+int statusVolume(qint64 volume)
+{
+    return dm<TdmPrincipal>()
+        .ExecuteScalar(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :p"), -1, {volume})
+        .toInt();
+}
+
+int statusSaida(qint64 saida)
+{
+    return dm<TdmPrincipal>()
+        .ExecuteScalar(QStringLiteral("select cdSaidaStatus from tbSaida where cdSaida = :p"), -1, {saida})
+        .toInt();
+}
+
+FalhaSimulada::FalhaSimulada(TDataLink::Motor motor, const QString &tabela, const QString &condicao)
+    : m_motor(motor), m_tabela(tabela)
+{
+    TdmPrincipal &principal = dm<TdmPrincipal>();
+    if (m_motor == TDataLink::Motor::PostgreSql) {
+        principal.ExecuteSql(QStringLiteral("create function fnFalhaSimulada() returns trigger language plpgsql as "
+                                            "$$ begin raise exception 'falha simulada'; end; $$"));
+        principal.ExecuteSql(QStringLiteral("create trigger trFalhaSimulada before update on %1 for each row "
+                                            "when (%2) execute function fnFalhaSimulada()")
+                                 .arg(tabela, condicao));
+    } else {
+        principal.ExecuteSql(QStringLiteral("create trigger trFalhaSimulada before update on %1 for each row "
+                                            "when %2 begin select raise(abort, 'falha simulada'); end")
+                                 .arg(tabela, condicao));
+    }
+}
+
+FalhaSimulada::~FalhaSimulada()
+{
+    TdmPrincipal &principal = dm<TdmPrincipal>();
+    if (m_motor == TDataLink::Motor::PostgreSql) {
+        principal.ExecuteSql(QStringLiteral("drop trigger trFalhaSimulada on %1").arg(m_tabela));
+        principal.ExecuteSql(QStringLiteral("drop function fnFalhaSimulada()"));
+    } else {
+        principal.ExecuteSql(QStringLiteral("drop trigger trFalhaSimulada"));
+    }
+}

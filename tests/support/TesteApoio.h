@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -108,4 +109,27 @@ public:
 private:
     TPromptRoteirizado *m_prompt;
     std::unique_ptr<TPrompt> m_anterior;
+};
+
+// The message of the Erro that the action raises; empty when it raises none.
+QString mensagemDe(const std::function<void()> &acao);
+
+// Status of a volume and of an order as the database holds them now (-1 when
+// the row is missing).
+int statusVolume(qint64 volume);
+int statusSaida(qint64 saida);
+
+// Makes every update of a table that matches the condition fail with "falha
+// simulada", while it lives.
+class FalhaSimulada
+{
+public:
+    FalhaSimulada(TDataLink::Motor motor, const QString &tabela, const QString &condicao);
+    ~FalhaSimulada();
+    FalhaSimulada(const FalhaSimulada &) = delete;
+    FalhaSimulada &operator=(const FalhaSimulada &) = delete;
+
+private:
+    TDataLink::Motor m_motor;
+    QString m_tabela;
 };
