@@ -57,17 +57,18 @@ private slots:
         THistorico agora = historico(QString(300, u'x'));
         agora.Salvar();
         THistorico marcado = historico(QStringLiteral("segunda"));
-        marcado.SetDataHora(QDateTime(QDate(2026, 12, 14), QTime(8, 41, 37, 512)));
+        // A day long past, so that the order below holds whatever today is.
+        marcado.SetDataHora(QDateTime(QDate(2001, 12, 14), QTime(8, 41, 37, 512)));
         marcado.Salvar();
 
         const TPacoteDados lista = THistorico::Pesquisar(30, 777);
         QCOMPARE(lista.quantidadeLinhas(), 2);
-        // newest first: the marked one is tomorrow
-        QCOMPARE(lista.linha(0).texto(u"Observacao"), QStringLiteral("segunda"));
-        QCOMPARE(lista.linha(0).dataHora(u"DataHora"), QDateTime(QDate(2026, 12, 14), QTime(8, 41)));
-        QCOMPARE(lista.linha(1).texto(u"Observacao"), QString(255, u'x'));
-        QVERIFY(lista.linha(1).dataHora(u"DataHora") >= antes);
-        QCOMPARE(lista.linha(1).texto(u"nmUsuario"), QStringLiteral("Maria Conferente"));
+        // newest first: the one written now, then the marked one
+        QCOMPARE(lista.linha(0).texto(u"Observacao"), QString(255, u'x'));
+        QVERIFY(lista.linha(0).dataHora(u"DataHora") >= antes);
+        QCOMPARE(lista.linha(0).texto(u"nmUsuario"), QStringLiteral("Maria Conferente"));
+        QCOMPARE(lista.linha(1).texto(u"Observacao"), QStringLiteral("segunda"));
+        QCOMPARE(lista.linha(1).dataHora(u"DataHora"), QDateTime(QDate(2001, 12, 14), QTime(8, 41)));
         QCOMPARE(lista.campos().constFirst().nome, QStringLiteral("DataHora"));
         QCOMPARE(THistorico::Pesquisar(30, 778).quantidadeLinhas(), 0);
     }
