@@ -1,8 +1,12 @@
 #include "uComando.h"
 #include "uDialeto.h"
+#include "uDmEstoqueZurazEdidivu.h"
+#include "TesteApoio.h"
 #include "uPrompt.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(TRegistroDiagnostico)
 
 // The SQL Server fragments cannot run here; the text they produce is checked.
 class TstDialeto : public QObject
@@ -19,29 +23,25 @@ private slots:
         QTest::addColumn<QString>("bloqueio");
         QTest::addColumn<QString>("concatenar");
         QTest::addColumn<QString>("procedimento");
-        QTest::addColumn<QString>("semZeros");
+        QTest::addColumn<QString>("umDosTextos");
         QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "GETDATE()" << "CAST(dtSaida as Date)"
                                     << "select top 5 cdSaida from tbSaida"
                                     << "select cdSaida from tbSaida with (updlock, rowlock) where cdSaida = :p"
                                     << "a + '.' + b" << "exec spIntegrarSaidaComERP :pCdSaida"
                                     << "select cdEAN from tbProdutoEAN with (readuncommitted)"
-                                       " where case when patindex('%[^0]%', nmEAN) > 0"
-                                       " then substring(nmEAN, patindex('%[^0]%', nmEAN), 8000) end"
-                                       " = case when patindex('%[^0]%', cast(:p as varchar(8000))) > 0"
-                                       " then substring(cast(:p as varchar(8000)),"
-                                       " patindex('%[^0]%', cast(:p as varchar(8000))), 8000) end";
+                                       " where nmEAN in (cast(:pEAN0 as varchar(8000)), cast(:pEAN1 as varchar(8000)))";
         QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "localtimestamp"
                                     << "CAST(dtSaida as Date)" << "select cdSaida from tbSaida limit 5"
                                     << "select cdSaida from tbSaida where cdSaida = :p for update"
                                     << "a || '.' || b" << "select spIntegrarSaidaComERP(:pCdSaida)"
                                     << "select cdEAN from tbProdutoEAN"
-                                       " where ltrim(nmEAN, '0') = nullif(ltrim(cast(:p as text), '0'), '')";
+                                       " where nmEAN in (cast(:pEAN0 as text), cast(:pEAN1 as text))";
         QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
                                 << "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')" << "date(dtSaida)"
                                 << "select cdSaida from tbSaida limit 5" << "select cdSaida from tbSaida where cdSaida = :p"
                                 << "a || '.' || b" << ""
                                 << "select cdEAN from tbProdutoEAN"
-                                   " where ltrim(nmEAN, '0') = nullif(ltrim(cast(:p as text), '0'), '')";
+                                   " where nmEAN in (cast(:pEAN0 as text), cast(:pEAN1 as text))";
     }
     void fragmentos()
     {
@@ -56,53 +56,197 @@ private slots:
         QTEST(dialeto->concatenar({"a", "'.'", "b"}), "concatenar");
         QTEST(dialeto->chamarProcedimento(QStringLiteral("spIntegrarSaidaComERP"), {QStringLiteral("pCdSaida")}),
               "procedimento");
-        QTEST(QStringLiteral("select cdEAN from tbProdutoEAN%1 where %2 = %3")
-                  .arg(dialeto->leituraSemEspera(), dialeto->colunaSemZerosAEsquerda(QStringLiteral("nmEAN")),
-                       dialeto->semZerosAEsquerda(dialeto->textoComparavel(QStringLiteral(":p")))),
-              "semZeros");
+        QTEST(QStringLiteral("select cdEAN from tbProdutoEAN%1 where %2")
+                  .arg(dialeto->leituraSemEspera(),
+                       dialeto->umDosTextos(QStringLiteral("nmEAN"), {QStringLiteral(":pEAN0"), QStringLiteral(":pEAN1")})),
+              "umDosTextos");
     }
 
-    void conflitos_data()
+    // Text parameters compared with varchar columns (workstation name and
+    // number, seal, parameter name, barcode) take the column's type, so that
+    // SQL Server seeks instead of converting every row of the column.
+    void comparacoesDeTexto_data()
     {
         QTest::addColumn<int>("motor");
-        QTest::addColumn<QString>("codigo");
-        QTest::addColumn<bool>("conflito");
-        QTest::newRow("SQL Server deadlock") << int(TDataLink::Motor::SqlServer) << "1205" << true;
-        QTest::newRow("SQL Server chave duplicada") << int(TDataLink::Motor::SqlServer) << "2627" << false;
-        QTest::newRow("PostgreSQL serialização") << int(TDataLink::Motor::PostgreSql) << "40001" << true;
-        QTest::newRow("PostgreSQL deadlock") << int(TDataLink::Motor::PostgreSql) << "40P01" << true;
-        QTest::newRow("PostgreSQL única") << int(TDataLink::Motor::PostgreSql) << "23505" << false;
-        QTest::newRow("SQLite busy") << int(TDataLink::Motor::Sqlite) << "5" << true;
-        QTest::newRow("SQLite busy estendido") << int(TDataLink::Motor::Sqlite) << "517" << true;
-        QTest::newRow("SQLite constraint") << int(TDataLink::Motor::Sqlite) << "19" << false;
+        QTest::addColumn<QString>("igual");
+        QTest::addColumn<QString>("semCaixa");
+        QTest::addColumn<QString>("padrao");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer)
+                                    << "nrLacre = cast(:pNrLacre as varchar(8000))"
+                                    << "nmEstacao = cast(:pNmEstacao as varchar(8000))"
+                                    << "nrEstacao like cast(:pNrEstacao as varchar(8000))";
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "nrLacre = cast(:pNrLacre as text)"
+                                    << "lower(nmEstacao) = lower(cast(:pNmEstacao as text))"
+                                    << "nrEstacao ilike cast(:pNrEstacao as text)";
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << "nrLacre = cast(:pNrLacre as text)"
+                                << "lower(nmEstacao) = lower(cast(:pNmEstacao as text))"
+                                << "nrEstacao like cast(:pNrEstacao as text)";
     }
-    void conflitos()
+    void comparacoesDeTexto()
     {
         QFETCH(int, motor);
-        QFETCH(QString, codigo);
-        QTEST(TDialeto::Criar(TDataLink::Motor(motor))->conflito(codigo), "conflito");
+        const auto d = TDialeto::Criar(TDataLink::Motor(motor));
+        QTEST(QStringLiteral("nrLacre = ") + d->textoComparavel(QStringLiteral(":pNrLacre")), "igual");
+        QTEST(d->iguaisSemCaixa(QStringLiteral("nmEstacao"), d->textoComparavel(QStringLiteral(":pNmEstacao"))),
+              "semCaixa");
+        QTEST(d->contemSemCaixa(QStringLiteral("nrEstacao"), d->textoComparavel(QStringLiteral(":pNrEstacao"))),
+              "padrao");
     }
 
-    void chavesDuplicadas_data()
+    // The conference's lock on a product's cross-docking stock starts from
+    // the product's lots and reaches each stock row by its key; SQL Server
+    // keeps that order and join, so that its update locks fall on those rows
+    // only, and PostgreSQL locks the stock rows and not the lots.
+    void bloqueioDoEstoque_data()
     {
         QTest::addColumn<int>("motor");
-        QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<bool>("duplicada");
-        QTest::newRow("SQL Server 2627") << int(TDataLink::Motor::SqlServer) << "2627" << "" << true;
-        QTest::newRow("SQL Server 2601") << int(TDataLink::Motor::SqlServer) << "2601" << "" << true;
-        QTest::newRow("SQL Server 547") << int(TDataLink::Motor::SqlServer) << "547" << "" << false;
-        QTest::newRow("PostgreSQL 23505") << int(TDataLink::Motor::PostgreSql) << "23505" << "" << true;
-        QTest::newRow("SQLite 2067") << int(TDataLink::Motor::Sqlite) << "2067" << "" << true;
-        QTest::newRow("SQLite 19 UNIQUE") << int(TDataLink::Motor::Sqlite) << "19" << "UNIQUE constraint failed" << true;
-        QTest::newRow("SQLite 19 NOT NULL") << int(TDataLink::Motor::Sqlite) << "19" << "NOT NULL constraint failed" << false;
+        const QString inicio = QStringLiteral("select est.cdLote from tbLote lot inner join tbEstoqueZurazEdidivu est");
+        const QString fim = QStringLiteral(" on est.cdLote = lot.cdLote where lot.cdProduto = :pCdProduto"
+                                           " order by est.cdLote");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer)
+                                    << inicio + " with (updlock, rowlock)" + fim + " option (force order, loop join)";
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << inicio + fim + " for update of est";
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << inicio + fim;
     }
-    void chavesDuplicadas()
+    void bloqueioDoEstoque()
     {
         QFETCH(int, motor);
-        QFETCH(QString, codigo);
-        QFETCH(QString, texto);
-        QTEST(TDialeto::Criar(TDataLink::Motor(motor))->chaveDuplicada(codigo, texto), "duplicada");
+        QTEST(TdmEstoqueZurazEdidivu::TextoBloquearEstoqueProduto(*TDialeto::Criar(TDataLink::Motor(motor))), "texto");
+    }
+
+    // How each engine's failures are told apart. The SQL Server rows are the
+    // diagnostic records its ODBC drivers hand over: SQLSTATE, number, text.
+    void classificacaoDeErros_data()
+    {
+        using Tipo = ErroBanco::Tipo;
+        using R = TRegistroDiagnostico;
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QList<TRegistroDiagnostico>>("registros");
+        QTest::addColumn<bool>("conexaoSegundoDriver");
+        QTest::addColumn<int>("tipo");
+        const int ss = int(TDataLink::Motor::SqlServer);
+        const R terminada{"01000", "3621", "The statement has been terminated."};
+        QTest::newRow("SQL Server deadlock 1205")
+            << ss << QList<R>{{"40001", "1205", "Transaction (Process ID 61) was deadlocked on lock resources"}}
+            << false << int(Tipo::Conflito);
+        QTest::newRow("SQL Server lock time-out 1222")
+            << ss << QList<R>{{"HY000", "1222", "Lock request time out period exceeded."}} << false
+            << int(Tipo::Conflito);
+        QTest::newRow("SQL Server 1222 seguido de 3621")
+            << ss << QList<R>{{"HY000", "1222", "Lock request time out period exceeded."}, terminada} << false
+            << int(Tipo::Conflito);
+        QTest::newRow("SQL Server 2627")
+            << ss << QList<R>{{"23000", "2627", "Violation of PRIMARY KEY constraint 'PK_tbSaidaVolume'."}} << false
+            << int(Tipo::ChaveDuplicada);
+        QTest::newRow("SQL Server 2627 seguido de 3621")
+            << ss << QList<R>{{"23000", "2627", "Violation of PRIMARY KEY constraint 'PK_tbSaidaVolume'."}, terminada}
+            << false << int(Tipo::ChaveDuplicada);
+        QTest::newRow("SQL Server 2601")
+            << ss << QList<R>{{"23000", "2601", "Cannot insert duplicate key row in object 'dbo.tbProdutoEAN'"}}
+            << false << int(Tipo::ChaveDuplicada);
+        QTest::newRow("SQL Server 547: 23000 sem chave duplicada")
+            << ss << QList<R>{{"23000", "547", "The DELETE statement conflicted with the REFERENCE constraint"}, terminada}
+            << false << int(Tipo::Geral);
+        QTest::newRow("SQL Server 51222 não é 1222")
+            << ss << QList<R>{{"42000", "51222", "Erro de outro módulo."}} << false << int(Tipo::Geral);
+        QTest::newRow("SQL Server 12627 não é 2627")
+            << ss << QList<R>{{"42000", "12627", "Outro erro."}} << false << int(Tipo::Geral);
+        QTest::newRow("SQL Server 40001 sem número")
+            << ss << QList<R>{{"40001", "0", "Serialization failure"}} << false << int(Tipo::Conflito);
+        QTest::newRow("SQL Server HYT00")
+            << ss << QList<R>{{"HYT00", "0", "[FreeTDS][SQL Server]Query timeout expired"}} << false
+            << int(Tipo::Conflito);
+        QTest::newRow("SQL Server ligação perdida 08S01")
+            << ss << QList<R>{{"08S01", "20004", "Communication link failure"}} << true << int(Tipo::Conexao);
+        QTest::newRow("SQL Server erro de resultado seguinte não é conexão")
+            << ss << QList<R>{{"42000", "245", "Conversion failed when converting the varchar value"}} << true
+            << int(Tipo::Geral);
+        const int pg = int(TDataLink::Motor::PostgreSql);
+        QTest::newRow("PostgreSQL serialização") << pg << QList<R>{{"", "40001", ""}} << false << int(Tipo::Conflito);
+        QTest::newRow("PostgreSQL deadlock") << pg << QList<R>{{"", "40P01", ""}} << false << int(Tipo::Conflito);
+        QTest::newRow("PostgreSQL lock_not_available") << pg << QList<R>{{"", "55P03", ""}} << false
+                                                       << int(Tipo::Conflito);
+        QTest::newRow("PostgreSQL única") << pg << QList<R>{{"", "23505", ""}} << false << int(Tipo::ChaveDuplicada);
+        QTest::newRow("PostgreSQL chave estrangeira") << pg << QList<R>{{"", "23503", ""}} << false << int(Tipo::Geral);
+        QTest::newRow("PostgreSQL sessão caiu") << pg << QList<R>{{"", "", "server closed the connection"}} << true
+                                                << int(Tipo::Conexao);
+        const int sl = int(TDataLink::Motor::Sqlite);
+        QTest::newRow("SQLite busy") << sl << QList<R>{{"", "5", "database is locked"}} << true << int(Tipo::Conflito);
+        QTest::newRow("SQLite busy estendido") << sl << QList<R>{{"", "517", ""}} << true << int(Tipo::Conflito);
+        QTest::newRow("SQLite 2067") << sl << QList<R>{{"", "2067", ""}} << true << int(Tipo::ChaveDuplicada);
+        QTest::newRow("SQLite 19 UNIQUE") << sl << QList<R>{{"", "19", "UNIQUE constraint failed"}} << true
+                                          << int(Tipo::ChaveDuplicada);
+        QTest::newRow("SQLite 19 NOT NULL") << sl << QList<R>{{"", "19", "NOT NULL constraint failed"}} << true
+                                            << int(Tipo::Geral);
+    }
+    void classificacaoDeErros()
+    {
+        QFETCH(int, motor);
+        QFETCH(QList<TRegistroDiagnostico>, registros);
+        QFETCH(bool, conexaoSegundoDriver);
+        TDiagnostico diagnostico;
+        diagnostico.registros = registros;
+        diagnostico.conexaoSegundoDriver = conexaoSegundoDriver;
+        QTEST(int(TDialeto::Criar(TDataLink::Motor(motor))->classificar(diagnostico)), "tipo");
+    }
+
+    // The statements that differ per engine around inserts, upserts, code
+    // allocation and the unit of work, as SQL Server receives them.
+    void lotesDoServidor()
+    {
+        const auto ss = TDialeto::Criar(TDataLink::Motor::SqlServer);
+        const QString insercao = QStringLiteral("insert into tbX (cdX, nmX)%1 select coalesce(max(cdX), 0) + 1, :pNome from tbX");
+        QCOMPARE(ss->inserirRetornandoChave(insercao, QStringLiteral("cdX")),
+                 QStringLiteral("declare @chave table (chave bigint); insert into tbX (cdX, nmX) output inserted.cdX "
+                                "into @chave (chave) select coalesce(max(cdX), 0) + 1, :pNome from tbX; "
+                                "select chave as cdX from @chave"));
+        QCOMPARE(ss->atualizarSenaoInserir(QStringLiteral("update t set q = q + :pQ where k = :pK"),
+                                           QStringLiteral("insert into t (k, q) values (:pK, :pQ)")),
+                 QStringLiteral("declare @atualizadas int; update t set q = q + :pQ where k = :pK; "
+                                "set @atualizadas = @@ROWCOUNT; if @atualizadas = 0 insert into t (k, q) "
+                                "values (:pK, :pQ); select @atualizadas as atualizadas"));
+        const std::optional<TComando> bloqueio = ss->bloqueioAlocacao(QStringLiteral("tbSaidaVolume"));
+        QVERIFY(bloqueio);
+        QCOMPARE(bloqueio->texto(),
+                 QStringLiteral("declare @resultado int; exec @resultado = sp_getapplock @Resource = :pRecurso, "
+                                "@LockMode = 'Exclusive', @LockOwner = 'Transaction'; "
+                                "select case when @resultado >= 0 then 1 else 0 end as concedido"));
+        QCOMPARE(bloqueio->valores().constFirst().toString(), QStringLiteral("kestra.codigo.tbsaidavolume"));
+        QCOMPARE(ss->iniciarTransacao(), QStringList{QStringLiteral("BEGIN TRANSACTION")});
+        QCOMPARE(ss->verificarTransacao(),
+                 QStringLiteral("select case when @@TRANCOUNT > 0 and XACT_STATE() = 1 then 1 else 0 end as aberta"));
+        QCOMPARE(ss->desfazerTransacao(), QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"));
+        QStringList sessao;
+        for (const TComando &comando : ss->configuracaoSessao(300))
+            sessao << comando.texto();
+        QCOMPARE(sessao, (QStringList{QStringLiteral("SET LOCK_TIMEOUT 300000"),
+                                      QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"),
+                                      QStringLiteral("SET XACT_ABORT ON")}));
+        for (const QString &texto : sessao)
+            QVERIFY2(!texto.contains(QStringLiteral("NOCOUNT"), Qt::CaseInsensitive), qPrintable(texto));
+
+        const auto pg = TDialeto::Criar(TDataLink::Motor::PostgreSql);
+        QCOMPARE(pg->inserirRetornandoChave(insercao, QStringLiteral("cdX")),
+                 QStringLiteral("insert into tbX (cdX, nmX) select coalesce(max(cdX), 0) + 1, :pNome from tbX "
+                                "returning cdX"));
+        QVERIFY(pg->atualizarSenaoInserir(QStringLiteral("update"), QStringLiteral("insert")).isEmpty());
+        QVERIFY(pg->bloqueioAlocacao(QStringLiteral("tbSaidaVolume")));
+        QVERIFY(!TDialeto::Criar(TDataLink::Motor::Sqlite)->bloqueioAlocacao(QStringLiteral("tbSaidaVolume")));
+    }
+
+    // A batch keeps the values of the statements it is made of.
+    void loteDeComandos()
+    {
+        TComando atualizacao(QStringLiteral("update t set q = :pQ where k = :pK"));
+        atualizacao.definir(u"pQ", 5).definir(u"pK", 7);
+        TComando insercao(QStringLiteral("insert into t (k, q, u) values (:pK, :pQ, :pU)"));
+        insercao.definir(u"pK", 8).definir(u"pQ", 6);
+        const TComando lote(atualizacao.texto() + QStringLiteral("; ") + insercao.texto(), {atualizacao, insercao});
+        QCOMPARE(lote.nomes(), (QStringList{"pQ", "pK", "pK", "pQ", "pU"}));
+        QCOMPARE(lote.valores(), (QVariantList{5, 7, 8, 6, QVariant()}));
+        QVERIFY(!lote.atribuido(4));
+        QVERIFY(!mensagemDe([&] { (void)TComando(QStringLiteral("select :pOutro"), {atualizacao}); }).isEmpty());
     }
 
     void marcadoresPosicionais()
@@ -129,6 +273,54 @@ private slots:
     {
         QFETCH(QString, mensagem);
         QTEST(TextoErroAplicacao(mensagem), "mostrada");
+    }
+
+    // Scrambled passwords are bytes of a varchar column: written and read
+    // so that no code-page conversion touches them.
+    void bytesGuardados_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("escrita");
+        QTest::addColumn<QString>("leitura");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QVariant>("lido");
+        // quotes, control characters, bytes Windows-1252 leaves undefined, 0
+        const QByteArray bytes = QByteArray::fromHex("9d2722010a0d5c008198ff");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer)
+                                    << "update tbUsuario set Senha = cast(:pNovaSenha as varbinary(8000)) "
+                                       "where cdUsuario = :pCdUsuario"
+                                    << "select convert(varchar(8000), cast(usu.Senha as varbinary(4000)), 2) as Senha "
+                                       "from tbUsuario usu"
+                                    << QVariant(bytes) << QVariant(QStringLiteral("9D2722010A0D5C008198FF"));
+        for (const auto motor : {TDataLink::Motor::PostgreSql, TDataLink::Motor::Sqlite}) {
+            QTest::newRow(motor == TDataLink::Motor::Sqlite ? "SQLite" : "PostgreSQL")
+                << int(motor) << "update tbUsuario set Senha = :pNovaSenha where cdUsuario = :pCdUsuario"
+                << "select usu.Senha as Senha from tbUsuario usu" << QVariant(QString::fromLatin1(bytes))
+                << QVariant(QString::fromLatin1(bytes));
+        }
+    }
+    void bytesGuardados()
+    {
+        QFETCH(int, motor);
+        QFETCH(QVariant, valor);
+        QFETCH(QVariant, lido);
+        const auto dialeto = TDialeto::Criar(TDataLink::Motor(motor));
+        const QByteArray bytes = QByteArray::fromHex("9d2722010a0d5c008198ff");
+        QTEST(QStringLiteral("update tbUsuario set Senha = %1 where cdUsuario = :pCdUsuario")
+                  .arg(dialeto->parametroBytes(QStringLiteral(":pNovaSenha"))),
+              "escrita");
+        QTEST(QStringLiteral("select %1 as Senha from tbUsuario usu").arg(dialeto->colunaBytes(QStringLiteral("usu.Senha"))),
+              "leitura");
+        const QVariant ligado = dialeto->valorBytes(bytes);
+        QCOMPARE(ligado.metaType(), valor.metaType());
+        QCOMPARE(ligado, valor);
+        QCOMPARE(dialeto->bytesLidos(lido), bytes);
+        // An empty password is an empty value, never NULL, which would keep
+        // the stored one where the statement falls back on it.
+        const QVariant vazio = dialeto->valorBytes(QByteArray());
+        QVERIFY(vazio.metaType() == QMetaType::fromType<QByteArray>() ? !vazio.toByteArray().isNull()
+                                                                     : !vazio.toString().isNull());
+        QVERIFY(dialeto->bytesLidos(QVariant(QString())).isEmpty());
     }
 };
 

@@ -78,6 +78,21 @@ TComando::TComando(QString texto) : m_texto(std::move(texto))
     m_atribuidos.fill(false, m_nomes.size());
 }
 
+TComando::TComando(QString texto, const QList<TComando> &partes) : TComando(std::move(texto))
+{
+    int indice = 0;
+    for (const TComando &parte : partes) {
+        for (int i = 0; i < parte.m_nomes.size(); ++i, ++indice) {
+            if (indice >= m_nomes.size() || m_nomes[indice].compare(parte.m_nomes[i], Qt::CaseInsensitive) != 0)
+                throw Erro(QStringLiteral("Lote de comandos não corresponde às suas partes."));
+            m_valores[indice] = parte.m_valores[i];
+            m_atribuidos[indice] = parte.m_atribuidos[i];
+        }
+    }
+    if (indice != m_nomes.size())
+        throw Erro(QStringLiteral("Lote de comandos não corresponde às suas partes."));
+}
+
 TComando &TComando::definir(QStringView nome, const QVariant &valor)
 {
     bool achou = false;

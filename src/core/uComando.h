@@ -11,12 +11,24 @@
 class TComando
 {
 public:
+    TComando() = default;
     explicit TComando(QString texto);
+    // One batch made of the given statements: texto holds their texts, in
+    // order, with nothing but glue between them; each keeps its values.
+    TComando(QString texto, const QList<TComando> &partes);
 
     // Sets every placeholder of that name (matched without regard to case).
     TComando &definir(QStringView nome, const QVariant &valor);
     // Fills the placeholders in order of appearance.
     TComando &definirEmOrdem(const QVariantList &valores);
+    // The statement writes a new "highest + 1" code of this table: the
+    // connection takes our workstations' allocation lock for it first.
+    TComando &alocandoCodigoDe(QString tabela)
+    {
+        m_tabelaAlocacao = std::move(tabela);
+        return *this;
+    }
+    const QString &tabelaAlocacao() const { return m_tabelaAlocacao; }
 
     const QString &texto() const { return m_texto; }
     const QString &textoPosicional() const { return m_posicional; }
@@ -33,6 +45,7 @@ private:
     QStringList m_nomes;
     QList<QVariant> m_valores;
     QList<bool> m_atribuidos;
+    QString m_tabelaAlocacao;
 };
 
 // Right-trimmed statement text, as every logged statement is written.

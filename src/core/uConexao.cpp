@@ -1,12 +1,13 @@
 #include "uConexao.h"
 
+#include "uCadeiaOdbc.h"
 #include "uErro.h"
 #include "uLoggerSingleton.h"
 
 #include <QDir>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QTimeZone>
+#include <QSqlRecord>
 #include <QUuid>
 
 namespace {
@@ -25,49 +26,30 @@ const QString MensagemChaveDuplicada = QStringLiteral(
     "Operação não concluída!\rJá existe um registro com este código (talvez gravado agora mesmo por outra estação). "
     "Nada foi gravado; tente novamente.");
 
-QString driverOdbcPadrao()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("SQL Server");
-#else
-    return QStringLiteral("FreeTDS");
-#endif
-}
+const QString MensagemEtapaFalhou =
+    QStringLiteral("Operação não concluída!\rUma etapa da operação falhou; nada foi gravado.");
 
-QString chaveOdbc(const QString &valor)
-{
-    QString texto = valor;
-    return u'{' + texto.replace(u'}', QStringLiteral("}}")) + u'}';
-}
+const QString MensagemSemTexto = QStringLiteral("Falha no banco de dados (o servidor não informou o motivo).");
 
-QString cadeiaOdbc(const TDataLink &link, const QString &servidor)
+// The rows of a Qt query, read one by one.
+class TLeitorConsulta final : public TLeitorLinhas
 {
-    QString driver = link.propriedade(QStringLiteral("ODBC Driver"));
-    if (driver.isEmpty())
-        driver = qEnvironmentVariable("KESTRA_ODBC_DRIVER", driverOdbcPadrao());
+public:
+    TLeitorConsulta(QSqlQuery &consulta, bool odbc) : m_consulta(consulta), m_odbc(odbc) {}
+    QSqlRecord registro() const override { return m_consulta.record(); }
+    bool proxima() override { return m_consulta.next(); }
+    QVariant valor(int coluna) const override { return m_consulta.value(coluna); }
+    bool falhou() const override { return m_consulta.lastError().type() != QSqlError::NoError; }
+    TDiagnostico diagnostico() const override { return TDiagnostico::DaConsulta(m_consulta, m_odbc); }
 
-    QString host = servidor;
-    QString porta;
-    const qsizetype virgula = host.indexOf(u',');
-    if (virgula >= 0) {
-        porta = host.mid(virgula + 1).trimmed();
-        host = host.left(virgula).trimmed();
-    }
-    QStringList partes{QStringLiteral("DRIVER=") + chaveOdbc(driver), QStringLiteral("SERVER=") + host};
-    if (!porta.isEmpty())
-        partes << QStringLiteral("PORT=") + porta;
-    partes << QStringLiteral("DATABASE=") + chaveOdbc(link.initialCatalog());
-    const QString seguranca = link.propriedade(QStringLiteral("Integrated Security"));
-    if (seguranca.compare(QStringLiteral("SSPI"), Qt::CaseInsensitive) == 0) {
-        partes << QStringLiteral("Trusted_Connection=Yes");
-    } else {
-        partes << QStringLiteral("UID=") + chaveOdbc(link.userId());
-        partes << QStringLiteral("PWD=") + chaveOdbc(link.password());
-    }
-#ifndef Q_OS_WIN
-    partes << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8");
-#endif
-    return partes.join(u';');
+private:
+    QSqlQuery &m_consulta;
+    bool m_odbc;
+};
+
+bool falhou(const QSqlQuery &consulta)
+{
+    return consulta.lastError().type() != QSqlError::NoError;
 }
 
 } // namespace
@@ -86,15 +68,15 @@ TConexao::TConexao(QString nome, TDataLink link, QString pastaPrograma)
 
 TConexao::~TConexao()
 {
-    m_preparadas.clear();
-    m_direta.reset();
     {
         QSqlDatabase banco = QSqlDatabase::database(m_nomeQt, false);
-        if (banco.isOpen()) {
-            if (m_emTransacao)
-                desfazerTransacao();
+        if (banco.isOpen() && m_emTransacao)
+            desfazerTransacao();
+        m_preparadas.clear();
+        m_descartadas.clear();
+        m_direta.reset();
+        if (banco.isOpen())
             banco.close();
-        }
     }
     QSqlDatabase::removeDatabase(m_nomeQt);
 }
@@ -117,7 +99,7 @@ void TConexao::abrir()
         banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_nomeQt);
         // The second session reaches a local server as "Localhost".
         const QString servidor = m_nome == u"FDConnection1" ? m_link.servidorSegundaConexao() : m_link.dataSource();
-        banco.setDatabaseName(cadeiaOdbc(m_link, servidor));
+        banco.setDatabaseName(CadeiaConexaoOdbc(m_link, servidor));
         banco.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(TempoLimiteConexao));
         break;
     }
@@ -149,73 +131,78 @@ void TConexao::abrir()
         break;
     }
     if (!banco.open()) {
-        const QSqlError erro = banco.lastError();
-        throw ErroBanco(erro.databaseText().isEmpty() ? erro.text() : erro.databaseText(), ErroBanco::Tipo::Conexao,
-                        erro.nativeErrorCode());
+        const TDiagnostico diagnostico = TDiagnostico::DoErro(banco.lastError());
+        throw ErroBanco(diagnostico.texto().isEmpty() ? MensagemSemTexto : diagnostico.texto(),
+                        ErroBanco::Tipo::Conexao, diagnostico.primeiroCodigo());
     }
-    configurarSessao();
-}
-
-void TConexao::configurarSessao()
-{
-    switch (motor()) {
-    case TDataLink::Motor::SqlServer:
-        // No "SET NOCOUNT ON": later operations check affected-row counts.
-        executarDireto(QStringLiteral("SET LOCK_TIMEOUT %1").arg(TempoLimiteComando * 1000));
-        executarDireto(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-        break;
-    case TDataLink::Motor::PostgreSql: {
-        // Bound date-times arrive as UTC instants; the session's zone turns
-        // them into the workstation's local time in "timestamp" columns.
-        QByteArray zona = QTimeZone::systemTimeZoneId();
-#ifdef Q_OS_WIN
-        zona = QTimeZone::windowsIdToDefaultIanaId(zona);
-#endif
-        consultar(TComando(QStringLiteral("select set_config('TimeZone', :pZona, false)"))
-                      .definir(u"pZona", QString::fromUtf8(zona)));
-        executarDireto(QStringLiteral("SET statement_timeout = %1").arg(TempoLimiteComando * 1000));
-        // A wait for another workstation's row lock ends a second before the
-        // statement's own limit, as "lock_not_available": the operator reads
-        // that another station held the records, not a bare cancel.
-        executarDireto(QStringLiteral("SET lock_timeout = %1").arg((TempoLimiteComando - 1) * 1000));
-        executarDireto(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-        break;
-    }
-    case TDataLink::Motor::Sqlite:
-        executarDireto(QStringLiteral("PRAGMA journal_mode=WAL"));
-        executarDireto(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        break;
-    case TDataLink::Motor::Desconhecido:
-        break;
+    for (const TComando &comando : m_dialeto->configuracaoSessao(TempoLimiteComando)) {
+        if (comando.nomes().isEmpty())
+            executarDireto(comando.texto());
+        else
+            consultar(comando);
     }
 }
 
-void TConexao::falhar(const QSqlError &erro) const
+void TConexao::falhar(const TDiagnostico &diagnostico, const TComando *comando)
 {
-    const QString codigo = erro.nativeErrorCode();
-    if (m_dialeto->conflito(codigo))
+    if (comando)
+        descartarPreparada(*comando);
+    if (m_emTransacao)
+        m_etapaFalhou = true;
+    const QString codigo = diagnostico.primeiroCodigo();
+    const QString texto = diagnostico.texto().isEmpty() ? MensagemSemTexto : diagnostico.texto();
+    switch (m_dialeto->classificar(diagnostico)) {
+    case ErroBanco::Tipo::Conflito:
+        LogWarn(QStringLiteral("[%1] %2").arg(m_nome, texto));
         throw ErroBanco(MensagemConflito, ErroBanco::Tipo::Conflito, codigo);
-    const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
-    if (m_dialeto->chaveDuplicada(codigo, texto)) {
+    case ErroBanco::Tipo::ChaveDuplicada:
         LogError(QStringLiteral("[%1] %2").arg(m_nome, texto));
         throw ErroBanco(MensagemChaveDuplicada, ErroBanco::Tipo::ChaveDuplicada, codigo);
+    case ErroBanco::Tipo::Conexao:
+        throw ErroBanco(texto, ErroBanco::Tipo::Conexao, codigo);
+    case ErroBanco::Tipo::Geral:
+        break;
     }
-    // Qt's SQLite driver reports every failed step as a connection error;
-    // only a session that is really down is one.
-    const bool conexaoPerdida = erro.type() == QSqlError::ConnectionError && motor() != TDataLink::Motor::Sqlite;
-    throw ErroBanco(texto, conexaoPerdida ? ErroBanco::Tipo::Conexao : ErroBanco::Tipo::Geral, codigo);
+    throw ErroBanco(texto, ErroBanco::Tipo::Geral, codigo);
+}
+
+void TConexao::descartarPreparada(const TComando &comando)
+{
+    auto preparada = m_preparadas.find(comando.textoPosicional());
+    if (preparada == m_preparadas.end())
+        return;
+    preparada->finish();
+    m_descartadas.push_back(std::move(*preparada));
+    m_preparadas.erase(preparada);
+    if (!m_emTransacao)
+        liberarDescartadas();
+}
+
+void TConexao::liberarDescartadas()
+{
+    m_descartadas.clear();
 }
 
 void TConexao::executarDireto(const QString &texto)
 {
     if (m_registrarComandos)
         LogDebug(TextoSemBrancosFinais(texto));
-    QSqlQuery consulta(banco());
-    if (!consulta.exec(texto))
-        falhar(consulta.lastError());
-    while (consulta.next()) {
-    }
-    consulta.finish();
+    m_direta.emplace(banco());
+    m_direta->setForwardOnly(true);
+    if (!m_direta->exec(texto))
+        falhar(TDiagnostico::DaConsulta(*m_direta, odbc()));
+    esgotar(*m_direta, TComando(texto));
+}
+
+TPacoteDados TConexao::consultarDireto(const QString &texto)
+{
+    if (m_registrarComandos)
+        LogDebug(TextoSemBrancosFinais(texto));
+    m_direta.emplace(banco());
+    m_direta->setForwardOnly(true);
+    if (!m_direta->exec(texto))
+        falhar(TDiagnostico::DaConsulta(*m_direta, odbc()));
+    return ler(*m_direta, TComando(texto), {});
 }
 
 QSqlQuery &TConexao::preparar(const TComando &comando)
@@ -226,12 +213,21 @@ QSqlQuery &TConexao::preparar(const TComando &comando)
     QSqlQuery consulta(banco());
     consulta.setForwardOnly(true);
     if (!consulta.prepare(comando.textoPosicional()))
-        falhar(consulta.lastError());
+        falhar(TDiagnostico::DaConsulta(consulta, odbc()));
     return *m_preparadas.insert(comando.textoPosicional(), consulta);
 }
 
 QSqlQuery &TConexao::rodar(const TComando &comando)
 {
+    // After a failed step the server may already have ended the transaction
+    // (SQL Server) or refuse every statement (PostgreSQL): nothing more runs
+    // in it, so that no later step can be committed without the failed one.
+    if (m_emTransacao && m_etapaFalhou)
+        throw ErroBanco(MensagemEtapaFalhou);
+    if (!m_emTransacao && !m_descartadas.empty())
+        liberarDescartadas();
+    if (!comando.tabelaAlocacao().isEmpty())
+        bloquearAlocacao(comando.tabelaAlocacao());
     if (m_registrarComandos)
         LogDebug(TextoSemBrancosFinais(comando.texto()));
     // Statements without values run as they stand: PostgreSQL cannot prepare
@@ -240,7 +236,7 @@ QSqlQuery &TConexao::rodar(const TComando &comando)
         m_direta.emplace(banco());
         m_direta->setForwardOnly(true);
         if (!m_direta->exec(comando.texto()))
-            falhar(m_direta->lastError());
+            falhar(TDiagnostico::DaConsulta(*m_direta, odbc()));
         return *m_direta;
     }
     QSqlQuery &consulta = preparar(comando);
@@ -249,87 +245,141 @@ QSqlQuery &TConexao::rodar(const TComando &comando)
         consulta.bindValue(i, valor.isValid() ? m_dialeto->paraParametro(valor)
                                               : QVariant(QMetaType::fromType<QString>()));
     }
-    if (!consulta.exec()) {
-        const QSqlError erro = consulta.lastError();
-        consulta.finish();
-        // A statement that failed may leave the driver's handle unusable.
-        m_preparadas.remove(comando.textoPosicional());
-        falhar(erro);
-    }
+    if (!consulta.exec())
+        falhar(TDiagnostico::DaConsulta(consulta, odbc()), &comando);
     return consulta;
+}
+
+TPacoteDados TConexao::ler(QSqlQuery &consulta, const TComando &comando, const QList<TCampo> &campos)
+{
+    // A batch may report row counts before its rows (SQL Server).
+    while (!consulta.isSelect() && consulta.nextResult()) {
+    }
+    if (falhou(consulta))
+        falhar(TDiagnostico::DaConsulta(consulta, odbc()), &comando);
+    std::unique_ptr<TLeitorLinhas> leitor = std::make_unique<TLeitorConsulta>(consulta, odbc());
+    if (m_interceptador)
+        leitor = m_interceptador(std::move(leitor), comando);
+    TPacoteDados pacote = TPacoteDados::DaConsulta(*leitor, campos);
+    // An error that arrives while the rows are read (a lock time-out or a
+    // deadlock after the columns were sent) is not the end of the rows.
+    if (leitor->falhou())
+        falhar(leitor->diagnostico(), &comando);
+    esgotar(consulta, comando);
+    return pacote;
+}
+
+void TConexao::esgotar(QSqlQuery &consulta, const TComando &comando)
+{
+    do {
+        while (consulta.next()) {
+        }
+        if (falhou(consulta))
+            falhar(TDiagnostico::DaConsulta(consulta, odbc()), &comando);
+    } while (consulta.nextResult());
+    // Qt's ODBC driver reports an error of a later result when it moves to it.
+    if (falhou(consulta))
+        falhar(TDiagnostico::DaConsulta(consulta, odbc()), &comando);
+    consulta.finish();
 }
 
 TPacoteDados TConexao::consultar(const TComando &comando, const QList<TCampo> &campos)
 {
-    QSqlQuery &consulta = rodar(comando);
-    TPacoteDados pacote = TPacoteDados::DaConsulta(consulta, campos);
-    consulta.finish();
-    return pacote;
+    return ler(rodar(comando), comando, campos);
 }
 
 int TConexao::executar(const TComando &comando)
 {
     QSqlQuery &consulta = rodar(comando);
     const int afetadas = consulta.numRowsAffected();
-    consulta.finish();
+    esgotar(consulta, comando);
     return afetadas;
 }
 
 void TConexao::executarProcedimento(const TComando &comando)
 {
-    QSqlQuery &consulta = rodar(comando);
-    do {
-        while (consulta.next()) {
-        }
-    } while (consulta.nextResult());
-    const QSqlError erro = consulta.lastError();
-    consulta.finish();
-    if (erro.isValid() && erro.type() != QSqlError::NoError)
-        falhar(erro);
+    esgotar(rodar(comando), comando);
+}
+
+bool TConexao::atualizarSenaoInserir(const TComando &atualizacao, const TComando &insercao)
+{
+    const QString lote = m_dialeto->atualizarSenaoInserir(atualizacao.texto(), insercao.texto());
+    if (!lote.isEmpty()) {
+        const TPacoteDados resultado = consultar(TComando(lote, {atualizacao, insercao}));
+        return !resultado.vazio() && resultado.valor(0, 0).toInt() > 0;
+    }
+    if (executar(atualizacao) > 0)
+        return true;
+    executar(insercao);
+    return false;
+}
+
+void TConexao::bloquearAlocacao(const QString &tabela)
+{
+    if (!m_emTransacao)
+        throw Erro(QStringLiteral("A alocação de um novo código de %1 precisa de uma transação aberta.").arg(tabela));
+    const std::optional<TComando> bloqueio = m_dialeto->bloqueioAlocacao(tabela);
+    if (!bloqueio)
+        return;
+    const TPacoteDados resultado = consultar(*bloqueio);
+    if (!resultado.vazio() && resultado.valor(0, 0).toInt() == 0) {
+        m_etapaFalhou = true;
+        throw ErroBanco(MensagemConflito, ErroBanco::Tipo::Conflito);
+    }
 }
 
 void TConexao::iniciarTransacao()
 {
     if (m_emTransacao)
         throw ErroBanco(QStringLiteral("Já existe uma transação aberta nesta conexão."));
-    if (motor() == TDataLink::Motor::Sqlite) {
-        // Take the write lock at once, so that two writers never both read
-        // and then fail to upgrade.
-        executarDireto(QStringLiteral("BEGIN IMMEDIATE"));
-    } else {
-        if (m_registrarComandos)
-            LogDebug(QStringLiteral("BEGIN TRANSACTION"));
-        QSqlDatabase conexao = banco();
-        if (!conexao.transaction())
-            falhar(conexao.lastError());
-    }
+    const QStringList passos = m_dialeto->iniciarTransacao();
+    executarDireto(passos.constFirst());
     m_emTransacao = true;
     m_somenteDesfazer = false;
+    m_etapaFalhou = false;
+    try {
+        for (qsizetype i = 1; i < passos.size(); ++i)
+            executarDireto(passos[i]);
+    } catch (...) {
+        desfazerTransacao();
+        throw;
+    }
 }
 
 void TConexao::confirmarTransacao()
 {
     if (!m_emTransacao)
         return;
-    if (m_somenteDesfazer) {
+    if (m_somenteDesfazer || m_etapaFalhou) {
         desfazerTransacao();
-        throw ErroBanco(QStringLiteral("Operação não concluída!\rUma etapa da operação falhou; nada foi gravado."));
+        throw ErroBanco(MensagemEtapaFalhou);
+    }
+    // The server may have ended our transaction by itself (a deadlock victim
+    // is rolled back at once); committing then would keep only what came
+    // after, in a transaction of its own.
+    bool aberta = false;
+    try {
+        const TPacoteDados verificacao = consultarDireto(m_dialeto->verificarTransacao());
+        aberta = verificacao.vazio() || verificacao.valor(0, 0).toInt() != 0;
+    } catch (const ErroBanco &erro) {
+        if (erro.tipo() == ErroBanco::Tipo::Conexao) {
+            desfazerTransacao();
+            throw;
+        }
+        LogWarn(QStringLiteral("[%1] Transação encerrada pelo servidor: %2").arg(m_nome, erro.mensagem()));
+    }
+    if (!aberta) {
+        desfazerTransacao();
+        throw ErroBanco(MensagemConflito, ErroBanco::Tipo::Conflito);
     }
     try {
-        if (motor() == TDataLink::Motor::Sqlite) {
-            executarDireto(QStringLiteral("COMMIT"));
-        } else {
-            if (m_registrarComandos)
-                LogDebug(QStringLiteral("COMMIT"));
-            QSqlDatabase conexao = banco();
-            if (!conexao.commit())
-                falhar(conexao.lastError());
-        }
+        executarDireto(m_dialeto->confirmarTransacao());
     } catch (...) {
         desfazerTransacao();
         throw;
     }
     m_emTransacao = false;
+    liberarDescartadas();
 }
 
 void TConexao::desfazerTransacao() noexcept
@@ -338,19 +388,15 @@ void TConexao::desfazerTransacao() noexcept
         return;
     m_emTransacao = false;
     m_somenteDesfazer = false;
+    m_etapaFalhou = false;
     for (QSqlQuery &consulta : m_preparadas)
         consulta.finish();
     try {
-        if (motor() == TDataLink::Motor::Sqlite) {
-            executarDireto(QStringLiteral("ROLLBACK"));
-        } else {
-            if (m_registrarComandos)
-                LogDebug(QStringLiteral("ROLLBACK"));
-            banco().rollback();
-        }
+        executarDireto(m_dialeto->desfazerTransacao());
     } catch (const std::exception &erro) {
         LogError(QStringLiteral("[%1] Falha ao desfazer a transação: %2").arg(m_nome, QString::fromUtf8(erro.what())));
     }
+    liberarDescartadas();
 }
 
 TTransacao::TTransacao(TConexao &conexao) : m_conexao(conexao), m_dona(!conexao.emTransacao())

@@ -8,12 +8,15 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // One database session over Qt SQL, chosen by the data link's provider.
 // Every result is read to its end and finished before the next statement
-// (FreeTDS has no multiple active result sets).
+// (FreeTDS has no multiple active result sets). A failure reported while the
+// rows are read raises like any other failure of the statement.
 class TConexao
 {
 public:
@@ -35,28 +38,53 @@ public:
     void registrarComandos(bool sim) { m_registrarComandos = sim; }
 
     TPacoteDados consultar(const TComando &comando, const QList<TCampo> &campos = {});
-    // Returns the number of rows affected.
+    // Returns the number of rows the statement itself affected.
     int executar(const TComando &comando);
     // Runs a stored procedure and reads every result it sends, so that its
     // errors surface.
     void executarProcedimento(const TComando &comando);
+    // Runs the update, and the insert when the update found no row (or any
+    // such pair: a delete, else a subtraction); true when the update found
+    // its row. Where a trigger's row count could mislead the decision, the
+    // server takes it inside one batch.
+    bool atualizarSenaoInserir(const TComando &atualizacao, const TComando &insercao);
+    // Before a "highest code + 1" insert into tabela: our workstations take
+    // their turn until the open transaction ends.
+    void bloquearAlocacao(const QString &tabela);
 
     bool emTransacao() const { return m_emTransacao; }
     void iniciarTransacao();
-    // Raises, after rolling back, when an inner step marked the transaction.
+    // Commits after checking that the server still holds the transaction we
+    // began; raises, after rolling back, when it does not or when a step of
+    // the transaction failed.
     void confirmarTransacao();
     void desfazerTransacao() noexcept;
     void marcarSomenteDesfazer() { m_somenteDesfazer = true; }
     bool somenteDesfazer() const { return m_somenteDesfazer; }
+
+    // For tests: every reader of rows passes through this function, which
+    // may wrap it (to make a fetch fail part-way, say).
+    using Interceptador =
+        std::function<std::unique_ptr<TLeitorLinhas>(std::unique_ptr<TLeitorLinhas> leitor, const TComando &comando)>;
+    void interceptarLeitura(Interceptador interceptador) { m_interceptador = std::move(interceptador); }
 
 private:
     QSqlDatabase banco() const;
     QSqlQuery &preparar(const TComando &comando);
     // Runs the statement; the query is shared with the statement cache.
     QSqlQuery &rodar(const TComando &comando);
+    // Reads every row of the current result and the results that follow.
+    TPacoteDados ler(QSqlQuery &consulta, const TComando &comando, const QList<TCampo> &campos);
+    void esgotar(QSqlQuery &consulta, const TComando &comando);
     void executarDireto(const QString &texto);
-    [[noreturn]] void falhar(const class QSqlError &erro) const;
-    void configurarSessao();
+    TPacoteDados consultarDireto(const QString &texto);
+    // Raises the failure the diagnostic describes; a failed prepared
+    // statement leaves the cache, and a failure inside a transaction
+    // condemns it.
+    [[noreturn]] void falhar(const TDiagnostico &diagnostico, const TComando *comando = nullptr);
+    void descartarPreparada(const TComando &comando);
+    void liberarDescartadas();
+    bool odbc() const { return motor() == TDataLink::Motor::SqlServer; }
 
     QString m_nome;
     QString m_nomeQt;
@@ -64,10 +92,15 @@ private:
     QString m_pastaPrograma;
     std::unique_ptr<TDialeto> m_dialeto;
     QHash<QString, QSqlQuery> m_preparadas;
+    // Failed prepared statements, freed once no transaction is open: while a
+    // PostgreSQL transaction is aborted the server refuses to free them.
+    std::vector<QSqlQuery> m_descartadas;
     std::optional<QSqlQuery> m_direta;
+    Interceptador m_interceptador;
     bool m_registrarComandos = false;
     bool m_emTransacao = false;
     bool m_somenteDesfazer = false;
+    bool m_etapaFalhou = false;
 };
 
 // The unit of work of one entity operation: begins and commits only when it

@@ -1,8 +1,13 @@
 #include "uDialeto.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 namespace {
+
+// The savepoint that tells, before a commit, whether the transaction we began
+// is still the one the server holds.
+const QString PontoDeControle = QStringLiteral("kestra_unidade");
 
 QString placeholders(const QStringList &parametros)
 {
@@ -21,11 +26,29 @@ public:
     QString bloqueioTabela() const override { return QStringLiteral(" with (updlock, rowlock)"); }
     QString topoInicio(int quantidade) const override { return QStringLiteral("top %1 ").arg(quantidade); }
     QString topoFim(int) const override { return {}; }
-    QString identidadeSaida(const QString &coluna) const override
+    QString inserirRetornandoChave(const QString &insercao, const QString &coluna) const override
     {
-        return QStringLiteral(" output inserted.%1").arg(coluna);
+        return QStringLiteral("declare @chave table (chave bigint); %1; select chave as %2 from @chave")
+            .arg(QString(insercao).replace(QStringLiteral("%1"),
+                                           QStringLiteral(" output inserted.%1 into @chave (chave)").arg(coluna)),
+                 coluna);
     }
-    QString identidadeRetorno(const QString &) const override { return {}; }
+    QString atualizarSenaoInserir(const QString &atualizacao, const QString &insercao) const override
+    {
+        return QStringLiteral("declare @atualizadas int; %1; set @atualizadas = @@ROWCOUNT; "
+                              "if @atualizadas = 0 %2; select @atualizadas as atualizadas")
+            .arg(atualizacao, insercao);
+    }
+    std::optional<TComando> bloqueioAlocacao(const QString &tabela) const override
+    {
+        // Owned by the transaction: released by its commit or rollback. The
+        // wait is the session's LOCK_TIMEOUT.
+        return TComando(QStringLiteral("declare @resultado int; "
+                                       "exec @resultado = sp_getapplock @Resource = :pRecurso, "
+                                       "@LockMode = 'Exclusive', @LockOwner = 'Transaction'; "
+                                       "select case when @resultado >= 0 then 1 else 0 end as concedido"))
+            .definir(u"pRecurso", QStringLiteral("kestra.codigo.") + tabela.toLower());
+    }
     QString concatenar(const QStringList &partes) const override { return partes.join(QStringLiteral(" + ")); }
     QString iguaisSemCaixa(const QString &a, const QString &b) const override
     {
@@ -47,27 +70,68 @@ public:
         // varchar takes, so that a long scan is never cut into a stored code.
         return QStringLiteral("cast(%1 as varchar(8000))").arg(parametro);
     }
-    QString semZerosAEsquerda(const QString &expressao) const override
-    {
-        return QStringLiteral("case when patindex('%[^0]%', %1) > 0"
-                              " then substring(%1, patindex('%[^0]%', %1), 8000) end")
-            .arg(expressao);
-    }
-    QString colunaSemZerosAEsquerda(const QString &coluna) const override { return semZerosAEsquerda(coluna); }
+    QString juncaoNaOrdemEscrita() const override { return QStringLiteral(" option (force order, loop join)"); }
     QString chamarProcedimento(const QString &nome, const QStringList &parametros) const override
     {
         return !parametros.isEmpty() ? QStringLiteral("exec %1 %2").arg(nome, placeholders(parametros))
                               : QStringLiteral("exec %1").arg(nome);
     }
-    bool conflito(const QString &codigo) const override
+    ErroBanco::Tipo classificar(const TDiagnostico &d) const override
     {
-        // 1205 deadlock victim, 1222 lock request time-out
-        return codigo.contains(QStringLiteral("1205")) || codigo.contains(QStringLiteral("1222"));
+        // SQLSTATE class 08: the link to the server is gone. An error that Qt
+        // reports as a "connection error" while reading a later result of a
+        // batch is an error of the statement, so Qt's judgement is not used.
+        if (d.temEstadoDaClasse(u"08") || d.temEstado(u"HYT01"))
+            return ErroBanco::Tipo::Conexao;
+        // 1205 deadlock victim, 1222 lock request time-out; 40001 and HYT00
+        // (time-out expired) say the same whatever the number.
+        if (d.temCodigo(1205) || d.temCodigo(1222) || d.temEstado(u"40001") || d.temEstado(u"HYT00"))
+            return ErroBanco::Tipo::Conflito;
+        // 2627 primary key or unique constraint, 2601 unique index. SQLSTATE
+        // 23000 alone also covers foreign keys and NOT NULL.
+        if (d.temCodigo(2627) || d.temCodigo(2601))
+            return ErroBanco::Tipo::ChaveDuplicada;
+        return ErroBanco::Tipo::Geral;
     }
-    bool chaveDuplicada(const QString &codigo, const QString &) const override
+    QList<TComando> configuracaoSessao(int tempoLimiteSegundos) const override
     {
-        // 2627 primary key or unique constraint, 2601 unique index
-        return codigo.contains(QStringLiteral("2627")) || codigo.contains(QStringLiteral("2601"));
+        // No "SET NOCOUNT ON": it would stay on in the session. XACT_ABORT
+        // makes every error end the whole transaction on the server, so that
+        // nothing after a failed step can be committed on its own.
+        return {TComando(QStringLiteral("SET LOCK_TIMEOUT %1").arg(tempoLimiteSegundos * 1000)),
+                TComando(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED")),
+                TComando(QStringLiteral("SET XACT_ABORT ON"))};
+    }
+    // An explicit transaction, so that @@TRANCOUNT tells whether it is still
+    // there: a deadlock victim (1205) is rolled back by the server.
+    QStringList iniciarTransacao() const override { return {QStringLiteral("BEGIN TRANSACTION")}; }
+    QString verificarTransacao() const override
+    {
+        return QStringLiteral("select case when @@TRANCOUNT > 0 and XACT_STATE() = 1 then 1 else 0 end as aberta");
+    }
+    QString confirmarTransacao() const override { return QStringLiteral("COMMIT TRANSACTION"); }
+    QString desfazerTransacao() const override { return QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"); }
+
+    // Stored bytes. Qt binds a QByteArray as a long binary; cast to varbinary
+    // it goes into the varchar column byte for byte, in the column's own code
+    // page, where a text would be converted from UTF-16. It is read back as
+    // hexadecimal text, which no driver converts and the data packet keeps.
+    QString parametroBytes(const QString &parametro) const override
+    {
+        return QStringLiteral("cast(%1 as varbinary(8000))").arg(parametro);
+    }
+    QVariant valorBytes(const QByteArray &bytes) const override
+    {
+        // an empty value, not NULL
+        return bytes.isNull() ? QByteArray("", 0) : bytes;
+    }
+    QString colunaBytes(const QString &coluna) const override
+    {
+        return QStringLiteral("convert(varchar(8000), cast(%1 as varbinary(4000)), 2)").arg(coluna);
+    }
+    QByteArray bytesLidos(const QVariant &valor) const override
+    {
+        return QByteArray::fromHex(valor.toString().toLatin1());
     }
 };
 
@@ -78,6 +142,10 @@ public:
     QString agora() const override { return QStringLiteral("localtimestamp"); }
     QString data(const QString &expressao) const override { return QStringLiteral("CAST(%1 as Date)").arg(expressao); }
     QString bloqueioFinal() const override { return QStringLiteral(" for update"); }
+    QString bloqueioFinalDe(const QString &apelido) const override
+    {
+        return QStringLiteral(" for update of %1").arg(apelido);
+    }
     QString chamarProcedimento(const QString &nome, const QStringList &parametros) const override
     {
         // Our PostgreSQL schemas write procedures as functions: a "call"
@@ -88,12 +156,52 @@ public:
     {
         return QStringLiteral("%1 ilike %2").arg(texto, padrao);
     }
-    bool conflito(const QString &codigo) const override
+    ErroBanco::Tipo classificar(const TDiagnostico &d) const override
     {
+        // Qt puts the SQLSTATE where the other drivers put their number.
+        const QString estado = d.primeiroCodigo();
+        if (d.conexaoSegundoDriver || estado.startsWith(u"08"))
+            return ErroBanco::Tipo::Conexao;
         // serialization_failure, deadlock_detected, lock_not_available
-        return codigo == u"40001" || codigo == u"40P01" || codigo == u"55P03";
+        if (estado == u"40001" || estado == u"40P01" || estado == u"55P03")
+            return ErroBanco::Tipo::Conflito;
+        if (estado == u"23505")
+            return ErroBanco::Tipo::ChaveDuplicada;
+        return ErroBanco::Tipo::Geral;
     }
-    bool chaveDuplicada(const QString &codigo, const QString &) const override { return codigo == u"23505"; }
+    QList<TComando> configuracaoSessao(int tempoLimiteSegundos) const override
+    {
+        // Bound date-times arrive as UTC instants; the session's zone turns
+        // them into the workstation's local time in "timestamp" columns.
+        QByteArray zona = QTimeZone::systemTimeZoneId();
+#ifdef Q_OS_WIN
+        zona = QTimeZone::windowsIdToDefaultIanaId(zona);
+#endif
+        return {TComando(QStringLiteral("select set_config('TimeZone', :pZona, false)"))
+                    .definir(u"pZona", QString::fromUtf8(zona)),
+                TComando(QStringLiteral("SET statement_timeout = %1").arg(tempoLimiteSegundos * 1000)),
+                // A wait for another workstation's row lock ends a second
+                // before the statement's own limit, as "lock_not_available":
+                // the operator reads that another station held the records,
+                // not a bare cancel.
+                TComando(QStringLiteral("SET lock_timeout = %1").arg((tempoLimiteSegundos - 1) * 1000)),
+                TComando(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED"))};
+    }
+    QStringList iniciarTransacao() const override
+    {
+        return {QStringLiteral("BEGIN"), QStringLiteral("SAVEPOINT ") + PontoDeControle};
+    }
+    QString verificarTransacao() const override { return QStringLiteral("RELEASE SAVEPOINT ") + PontoDeControle; }
+    std::optional<TComando> bloqueioAlocacao(const QString &tabela) const override
+    {
+        // A transaction-level advisory lock of our own class, keyed by table.
+        return TComando(QStringLiteral("select 1 as concedido from pg_advisory_xact_lock(:pClasse, :pChave)"))
+            .definir(u"pClasse", ClasseBloqueioAlocacao)
+            .definir(u"pChave", int(qChecksum(tabela.toLower().toUtf8())));
+    }
+
+private:
+    static constexpr int ClasseBloqueioAlocacao = 0x4B57;
 };
 
 class TDialetoSqlite final : public TDialeto
@@ -117,19 +225,31 @@ public:
             return valor.toDate().toString(QStringLiteral("yyyy-MM-dd"));
         return valor;
     }
-    bool conflito(const QString &codigo) const override
+    ErroBanco::Tipo classificar(const TDiagnostico &d) const override
     {
+        // Qt's SQLite driver reports every failed step as a connection error;
+        // an embedded file has no connection to lose.
+        const int numero = d.primeiroCodigo().toInt();
         // SQLITE_BUSY and SQLITE_LOCKED, with their extended codes
-        const int numero = codigo.toInt();
-        return (numero & 0xFF) == 5 || (numero & 0xFF) == 6;
-    }
-    bool chaveDuplicada(const QString &codigo, const QString &texto) const override
-    {
+        if ((numero & 0xFF) == 5 || (numero & 0xFF) == 6)
+            return ErroBanco::Tipo::Conflito;
         // SQLITE_CONSTRAINT_UNIQUE, SQLITE_CONSTRAINT_PRIMARYKEY, or the plain
         // constraint code with its text
-        const int numero = codigo.toInt();
-        return numero == 2067 || numero == 1555 || (numero == 19 && texto.contains(QStringLiteral("UNIQUE")));
+        if (numero == 2067 || numero == 1555 || (numero == 19 && d.texto().contains(QStringLiteral("UNIQUE"))))
+            return ErroBanco::Tipo::ChaveDuplicada;
+        return ErroBanco::Tipo::Geral;
     }
+    QList<TComando> configuracaoSessao(int) const override
+    {
+        return {TComando(QStringLiteral("PRAGMA journal_mode=WAL")), TComando(QStringLiteral("PRAGMA synchronous=NORMAL"))};
+    }
+    QStringList iniciarTransacao() const override
+    {
+        // Take the write lock at once, so that two writers never both read
+        // and then fail to upgrade; it also serialises code allocation.
+        return {QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("SAVEPOINT ") + PontoDeControle};
+    }
+    QString verificarTransacao() const override { return QStringLiteral("RELEASE SAVEPOINT ") + PontoDeControle; }
 };
 
 } // namespace
@@ -159,14 +279,19 @@ QString TDialeto::topoFim(int quantidade) const
     return QStringLiteral(" limit %1").arg(quantidade);
 }
 
-QString TDialeto::identidadeSaida(const QString &) const
+QString TDialeto::inserirRetornandoChave(const QString &insercao, const QString &coluna) const
+{
+    return QString(insercao).replace(QStringLiteral("%1"), QString()) + QStringLiteral(" returning ") + coluna;
+}
+
+QString TDialeto::atualizarSenaoInserir(const QString &, const QString &) const
 {
     return {};
 }
 
-QString TDialeto::identidadeRetorno(const QString &coluna) const
+std::optional<TComando> TDialeto::bloqueioAlocacao(const QString &) const
 {
-    return QStringLiteral(" returning %1").arg(coluna);
+    return std::nullopt;
 }
 
 QString TDialeto::concatenar(const QStringList &partes) const
@@ -191,22 +316,45 @@ QString TDialeto::comoTexto(const QString &expressao) const
 
 QString TDialeto::textoComparavel(const QString &parametro) const
 {
-    // PostgreSQL cannot infer the type of a parameter inside ltrim(); "text"
-    // compares with varchar columns through their index on both engines.
+    // PostgreSQL cannot always infer the type of a bare parameter (inside a
+    // function, or null); "text" compares with varchar columns through their
+    // index on both engines.
     return QStringLiteral("cast(%1 as text)").arg(parametro);
 }
 
-QString TDialeto::semZerosAEsquerda(const QString &expressao) const
+QString TDialeto::umDosTextos(const QString &coluna, const QStringList &parametros) const
 {
-    return QStringLiteral("nullif(ltrim(%1, '0'), '')").arg(expressao);
-}
-
-QString TDialeto::colunaSemZerosAEsquerda(const QString &coluna) const
-{
-    return QStringLiteral("ltrim(%1, '0')").arg(coluna);
+    QStringList textos;
+    for (const QString &parametro : parametros)
+        textos << textoComparavel(parametro);
+    return QStringLiteral("%1 in (%2)").arg(coluna, textos.join(QStringLiteral(", ")));
 }
 
 QString TDialeto::chamarProcedimento(const QString &, const QStringList &) const
 {
     return {};
+}
+
+// Stored bytes, by default one character U+0000 to U+00FF per byte (see the
+// header).
+QString TDialeto::parametroBytes(const QString &parametro) const
+{
+    return parametro;
+}
+
+QVariant TDialeto::valorBytes(const QByteArray &bytes) const
+{
+    const QString texto = QString::fromLatin1(bytes);
+    // an empty value, not NULL
+    return texto.isNull() ? QStringLiteral("") : texto;
+}
+
+QString TDialeto::colunaBytes(const QString &coluna) const
+{
+    return coluna;
+}
+
+QByteArray TDialeto::bytesLidos(const QVariant &valor) const
+{
+    return valor.toString().toLatin1();
 }

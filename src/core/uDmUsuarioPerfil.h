@@ -35,7 +35,7 @@ private:
     QString m_qryPegarModulo;
     QString m_qryPegarFuncao;
     QString m_qryOutroComMesmoNome;
-    QString m_qrySalvarNovo;
+    TComando m_qrySalvarNovo;
     QString m_qrySalvarAlteracao;
     QString m_qryLimparModulos;
     QString m_qryInserirModulo;

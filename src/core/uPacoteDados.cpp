@@ -3,7 +3,6 @@
 #include "uErro.h"
 
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -100,20 +99,20 @@ QVariant TPacoteDados::Converter(const QVariant &valor, TipoCampo tipo)
     return valor;
 }
 
-TPacoteDados TPacoteDados::DaConsulta(QSqlQuery &consulta, const QList<TCampo> &declarados)
+TPacoteDados TPacoteDados::DaConsulta(TLeitorLinhas &consulta, const QList<TCampo> &declarados)
 {
-    const QSqlRecord registro = consulta.record();
+    const QSqlRecord registro = consulta.registro();
     QList<TCampo> campos = declarados;
     for (int i = int(campos.size()); i < registro.count(); ++i)
         campos.append({registro.fieldName(i), tipoDoDriver(registro.field(i).metaType())});
 
     TPacoteDados pacote(campos);
     const int quantidade = int(qMin<qsizetype>(campos.size(), registro.count()));
-    while (consulta.next()) {
+    while (consulta.proxima()) {
         QVariantList valores;
         valores.reserve(campos.size());
         for (int i = 0; i < quantidade; ++i) {
-            const QVariant valor = consulta.value(i);
+            const QVariant valor = consulta.valor(i);
             valores.append(i < declarados.size() ? Converter(valor, campos[i].tipo) : valor);
         }
         while (valores.size() < campos.size())

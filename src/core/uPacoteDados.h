@@ -1,12 +1,29 @@
 #pragma once
 
+#include "uDiagnostico.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 
-class QSqlQuery;
+class QSqlRecord;
+
+// The rows of one executed statement, as the driver hands them over. The
+// connection reads through this, so that a test can stand between them.
+class TLeitorLinhas
+{
+public:
+    virtual ~TLeitorLinhas() = default;
+    virtual QSqlRecord registro() const = 0;
+    // False at the end of the rows, and when reading failed: falhou() tells.
+    virtual bool proxima() = 0;
+    virtual QVariant valor(int coluna) const = 0;
+    virtual bool falhou() const = 0;
+    // What the database said about the failure.
+    virtual TDiagnostico diagnostico() const = 0;
+};
 
 enum class TipoCampo { Texto, Inteiro, Inteiro64, Decimal, DataHora, Data, Logico };
 
@@ -49,7 +66,8 @@ public:
 
     // Reads every row of an executed query. With declared fields, the columns
     // take those names and types (by position), whatever the driver reports.
-    static TPacoteDados DaConsulta(QSqlQuery &consulta, const QList<TCampo> &declarados = {});
+    // The caller asks the reader whether it stopped for a failure.
+    static TPacoteDados DaConsulta(TLeitorLinhas &leitor, const QList<TCampo> &declarados = {});
 
     const QList<TCampo> &campos() const { return m_campos; }
     int quantidadeCampos() const { return int(m_campos.size()); }

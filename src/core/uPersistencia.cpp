@@ -1,11 +1,11 @@
 #include "uPersistencia.h"
 
-QString Persistencia::InserirComProximoCodigo(const TDialeto &dialeto, const QString &tabela,
-                                              const QString &colunaCodigo, const QStringList &colunas,
-                                              const QStringList &valores)
+TComando Persistencia::InserirComProximoCodigo(const TDialeto &dialeto, const QString &tabela,
+                                               const QString &colunaCodigo, const QStringList &colunas,
+                                               const QStringList &valores)
 {
-    return QStringLiteral("insert into %1 (%2)%3 select coalesce(max(%4), 0) + 1, %5 from %1%6")
-        .arg(tabela, (QStringList{colunaCodigo} + colunas).join(QStringLiteral(", ")),
-             dialeto.identidadeSaida(colunaCodigo), colunaCodigo, valores.join(QStringLiteral(", ")),
-             dialeto.identidadeRetorno(colunaCodigo));
+    const QString insercao = QStringLiteral("insert into %1 (%2)%3 select coalesce(max(%4), 0) + 1, %5 from %1")
+                                 .arg(tabela, (QStringList{colunaCodigo} + colunas).join(QStringLiteral(", ")),
+                                      QStringLiteral("%1"), colunaCodigo, valores.join(QStringLiteral(", ")));
+    return TComando(dialeto.inserirRetornandoChave(insercao, colunaCodigo)).alocandoCodigoDe(tabela);
 }

@@ -45,10 +45,12 @@ void ExcluirComHistorico(TConexao &conexao, THistorico &historico, qint64 codigo
 }
 
 // An insert that allocates its key as "highest stored code + 1" inside the
-// same statement and returns it: two workstations colliding on a code make the
-// second insert fail on the table's key; nothing locks or retries.
+// same statement and returns it. Our own workstations take turns on the table
+// (the connection's allocation lock, held until the transaction ends, so the
+// statement must run inside one); an insert of another module at the same
+// moment still makes ours fail on the table's key, and nothing retries.
 // valores are SQL expressions, normally ":pName" placeholders.
-QString InserirComProximoCodigo(const TDialeto &dialeto, const QString &tabela, const QString &colunaCodigo,
+TComando InserirComProximoCodigo(const TDialeto &dialeto, const QString &tabela, const QString &colunaCodigo,
                                 const QStringList &colunas, const QStringList &valores);
 
 } // namespace Persistencia

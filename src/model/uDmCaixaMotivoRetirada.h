@@ -18,7 +18,7 @@ public:
 private:
     QString m_qryPesquisar;
     QString m_qryNomeRepetido;
-    QString m_qryInserir;
+    TComando m_qryInserir;
     QString m_qryAlterar;
     QString m_qryExcluir;
 };

@@ -19,7 +19,7 @@ public:
 private:
     QString m_qryPegar;
     QString m_qryPesquisar;
-    QString m_qryInserir;
+    TComando m_qryInserir;
     QString m_qryAlterar;
     QString m_qryVinculos;
     QString m_qryExcluir;

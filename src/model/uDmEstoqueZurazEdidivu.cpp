@@ -15,6 +15,18 @@ QString conferenciaCorrespondente(const QString &tabela)
 
 } // namespace
 
+QString TdmEstoqueZurazEdidivu::TextoBloquearEstoqueProduto(const TDialeto &d)
+{
+    // From the product's lots (by the lot's product index) to each lot's
+    // stock row by its key: only the rows returned are locked, never a
+    // scanned stretch of the stock table, so the locks stay few and on rows.
+    return QStringLiteral("select est.cdLote from tbLote lot"
+                          " inner join tbEstoqueZurazEdidivu est%1 on est.cdLote = lot.cdLote"
+                          " where lot.cdProduto = :pCdProduto"
+                          " order by est.cdLote%2%3")
+        .arg(d.bloqueioTabela(), d.bloqueioFinalDe(QStringLiteral("est")), d.juncaoNaOrdemEscrita());
+}
+
 TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
@@ -30,11 +42,7 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
                                          "         where sts.cdVolumeStatus = vol.cdVolumeStatus) as nmVolumeStatus"
                                          "  from tbSaidaVolume vol%1 where vol.cdVolume = :pCdVolume%2")
                               .arg(d.bloqueioTabela(), d.bloqueioFinal());
-    m_qryBloquearEstoqueProduto = QStringLiteral("select est.cdLote from tbEstoqueZurazEdidivu est%1"
-                                                 " where est.cdLote in (select lot.cdLote from tbLote lot"
-                                                 "                       where lot.cdProduto = :pCdProduto)"
-                                                 " order by est.cdLote%2")
-                                      .arg(d.bloqueioTabela(), d.bloqueioFinal());
+    m_qryBloquearEstoqueProduto = TextoBloquearEstoqueProduto(d);
 
     m_qryQuantidadeSolicitada = QStringLiteral("select coalesce(sum(qtSolicitada), 0) as qtSolicitada"
                                                "  from tbSaidaVolumeProduto"
@@ -69,14 +77,17 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
     m_qryContarConferidos = QStringLiteral("select count(*) as qtConferidos from tbSaidaVolumeConferencia"
                                            " where cdVolume = :pCdVolume and qtConferida > 0");
     m_qryCriarVolumeExtra =
-        QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1"
-                       " select (select coalesce(max(ult.cdVolume), 0) + 1 from tbSaidaVolume ult),"
-                       "        vol.cdSaida,"
-                       "        (select coalesce(max(nro.nrVolume), 0) + 1 from tbSaidaVolume nro"
-                       "          where nro.cdSaida = vol.cdSaida),"
-                       "        vol.cdCaixaTipo, 3, null"
-                       "   from tbSaidaVolume vol where vol.cdVolume = :pCdVolume%2")
-            .arg(d.identidadeSaida(QStringLiteral("cdVolume")), d.identidadeRetorno(QStringLiteral("cdVolume")));
+        TComando(d.inserirRetornandoChave(
+                     QStringLiteral(
+                         "insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1"
+                         " select (select coalesce(max(ult.cdVolume), 0) + 1 from tbSaidaVolume ult),"
+                         "        vol.cdSaida,"
+                         "        (select coalesce(max(nro.nrVolume), 0) + 1 from tbSaidaVolume nro"
+                         "          where nro.cdSaida = vol.cdSaida),"
+                         "        vol.cdCaixaTipo, 3, null"
+                         "   from tbSaidaVolume vol where vol.cdVolume = :pCdVolume"),
+                     QStringLiteral("cdVolume")))
+            .alocandoCodigoDe(QStringLiteral("tbSaidaVolume"));
 
     const QString conferidosPorProduto = QStringLiteral(
         "select lot.cdProduto, sum(cnf.qtConferida) as qtConferida from tbSaidaVolumeConferencia cnf"

@@ -25,6 +25,7 @@ public:
     TComando qryBloquearVolume() const { return TComando(m_qryBloquearVolume); }
     // The product's cross-docking stock rows (cdLote), in lot order.
     TComando qryBloquearEstoqueProduto() const { return TComando(m_qryBloquearEstoqueProduto); }
+    static QString TextoBloquearEstoqueProduto(const TDialeto &dialeto);
 
     // Units of the product the volume requests (qtSolicitada, 0 when none).
     TComando qryQuantidadeSolicitada() const { return TComando(m_qryQuantidadeSolicitada); }
@@ -69,7 +70,7 @@ private:
     QString m_qryConferirItemAtualizar;
     QString m_qryConferirItemInserir;
     QString m_qryContarConferidos;
-    QString m_qryCriarVolumeExtra;
+    TComando m_qryCriarVolumeExtra;
     QString m_qryExtraProdutosFaltantes;
     QString m_qryExtraProdutosConferencia;
     QString m_qryExtraLotesConferencia;

@@ -21,6 +21,6 @@ private:
     QString m_qryExcluir;
     QString m_qryPegarCodigo;
     QString m_qryLimparPrincipal;
-    QString m_qryInserir;
+    TComando m_qryInserir;
     QString m_qryAtualizar;
 };

@@ -23,7 +23,7 @@ private:
     QString m_qryPegar;
     QString m_qryPesquisar;
     QString m_qryListarClientes;
-    QString m_qryInserir;
+    TComando m_qryInserir;
     QString m_qryAtualizar;
     QString m_qryLimparClientes;
     QString m_qrySalvarCliente;

@@ -1,5 +1,16 @@
 #include "uDmSaidaVolume.h"
 
+QStringList TdmSaidaVolume::ExcluirLinhasDosVolumes(const QString &pVolumes)
+{
+    QStringList exclusoes;
+    for (const char *tabela : {"tbSaidaVolumeProduto", "tbSaidaVolumeLote", "tbSaidaVolumeConferencia",
+                               "tbSaidaVolumeHistorico", "tbSaidaVolumeLacre", "tbCargaConferencia"})
+        exclusoes << QStringLiteral("delete from %1 where cdVolume %2").arg(QLatin1String(tabela), pVolumes);
+    exclusoes << QStringLiteral("delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro %1")
+                     .arg(pVolumes);
+    return exclusoes;
+}
+
 TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &sql = dialeto();
@@ -78,9 +89,11 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
     m_qryCancelarItensZerarLotes =
         QStringLiteral("update tbSaidaVolumeLote set qtAtendida = 0 where cdVolume = :pCdVolume");
 
-    m_qryCaixaDoVolume =
-        QStringLiteral("select coalesce(cdCaixa, 0) as cdCaixa from tbSaidaVolume%1 where cdVolume = :pCdVolume%2")
-            .arg(sql.bloqueioTabela(), sql.bloqueioFinal());
+    // The status comes with the box: a box goes only into a volume that is
+    // still open, checked under the same lock.
+    m_qryCaixaDoVolume = QStringLiteral("select coalesce(cdCaixa, 0) as cdCaixa, cdVolumeStatus from tbSaidaVolume%1 "
+                                        "where cdVolume = :pCdVolume%2")
+                             .arg(sql.bloqueioTabela(), sql.bloqueioFinal());
     m_qryVincularCaixa = QStringLiteral("update tbSaidaVolume set cdCaixa = :pCdCaixa where cdVolume = :pCdVolume");
     m_qryOcuparCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa");
 
@@ -98,6 +111,7 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "order by prd.nmProduto, vp.cdProduto");
 
     // One row per product, or per lot of it once the volume has lot rows.
+    // Units times grams pass the range of int: the product is bigint.
     m_qryListarItens = QStringLiteral(
         "select vp.cdProduto, prd.nmProduto, prd.nmEndereco as nmEnderecoProduto, "
         "coalesce(mpk.vlParametro, '') as endMascaraPicking, coalesce(vl.cdLote, 0) as cdLote, "
@@ -108,7 +122,8 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "when 2 then coalesce(mpl.vlParametro, '') else '' end as endMascara, "
         "coalesce(vl.qtSolicitada, vp.qtSolicitada) as qtSolicitada, "
         "coalesce(vl.qtAtendida, vp.qtAtendida) as qtAtendida, "
-        "coalesce(vl.qtAtendida, vp.qtAtendida) * prd.Peso as Peso, coalesce(usr.nmUsuario, '') as NmUsuario "
+        "cast(coalesce(vl.qtAtendida, vp.qtAtendida) as bigint) * prd.Peso as Peso, "
+        "coalesce(usr.nmUsuario, '') as NmUsuario "
         "from tbSaidaVolumeProduto vp "
         "inner join vwProduto prd on prd.cdProduto = vp.cdProduto "
         "left join (select svl.cdVolume, svl.cdLote, svl.cdEstoqueTipo, svl.cdEndereco, svl.qtSolicitada, "
@@ -126,14 +141,18 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
     m_qryListarLacres =
         QStringLiteral("select nrLacre from tbSaidaVolumeLacre where cdVolume = :pCdVolume order by nrLacre");
 
-    // Code and number are the highest + 1 inside the inserting statement; a
-    // colliding workstation fails on the table's keys.
+    // Code and number are the highest + 1 inside the inserting statement, our
+    // workstations taking turns; another module's insert at the same moment
+    // makes ours fail on the table's keys.
     m_qryCriarVolume =
-        QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1 "
-                       "select (select coalesce(max(cdVolume), 0) + 1 from tbSaidaVolume), :pCdSaida, "
-                       "(select coalesce(max(nrVolume), 0) + 1 from tbSaidaVolume where cdSaida = :pCdSaida), "
-                       ":pCdCaixaTipo, 1, null%2")
-            .arg(sql.identidadeSaida(QStringLiteral("cdVolume")), sql.identidadeRetorno(QStringLiteral("cdVolume")));
+        TComando(sql.inserirRetornandoChave(
+                     QStringLiteral(
+                         "insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1 "
+                         "select (select coalesce(max(cdVolume), 0) + 1 from tbSaidaVolume), :pCdSaida, "
+                         "(select coalesce(max(nrVolume), 0) + 1 from tbSaidaVolume where cdSaida = :pCdSaida), "
+                         ":pCdCaixaTipo, 1, null"),
+                     QStringLiteral("cdVolume")))
+            .alocandoCodigoDe(QStringLiteral("tbSaidaVolume"));
     // A volume conferred before is checked again against what it serves.
     m_qryIniciarConferencia = QStringLiteral(
         "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida) "
@@ -166,7 +185,8 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
     m_qryLacreEmUso = QStringLiteral(
         "select count(*) as qtLacres from tbSaidaVolumeLacre lac "
         "inner join tbSaidaVolume vol on vol.cdVolume = lac.cdVolume "
-        "where lac.nrLacre = :pNrLacre and vol.cdVolumeStatus in (6, 7, 8, 9)");
+        "where lac.nrLacre = %1 and vol.cdVolumeStatus in (6, 7, 8, 9)")
+                         .arg(sql.textoComparavel(QStringLiteral(":pNrLacre")));
     m_qryInserirLacre =
         QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)");
     m_qryListarConferenciaLotes = QStringLiteral(

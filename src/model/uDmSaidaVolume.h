@@ -10,6 +10,14 @@ class TdmSaidaVolume : public TDataModule
 public:
     explicit TdmSaidaVolume(TdmPrincipal &principal);
 
+    // The deletes of every row of this program that hangs on the volumes
+    // chosen by pVolumes, a condition on cdVolume such as "= :pCdVolume":
+    // products, lots, conference rows, reservations, status history, seals
+    // and load conference. The next "highest + 1" hands a deleted volume's
+    // code out again, so none of them may outlive it; the shared database
+    // removes none of them by itself.
+    static QStringList ExcluirLinhasDosVolumes(const QString &pVolumes);
+
     // By volume code, or by order and volume number (label code).
     TComando qryPegar() const { return TComando(m_qryPegar); }
     TComando qryAtualizarStatus() const { return TComando(m_qryAtualizarStatus); }
@@ -36,7 +44,7 @@ public:
     TComando qryCancelarItensMovimentacao() const { return TComando(m_qryCancelarItensMovimentacao); }
     TComando qryCancelarItensZerarLotes() const { return TComando(m_qryCancelarItensZerarLotes); }
 
-    // The volume's box, its row locked until the transaction ends.
+    // The volume's box and status, its row locked until the transaction ends.
     TComando qryCaixaDoVolume() const { return TComando(m_qryCaixaDoVolume); }
     TComando qryVincularCaixa() const { return TComando(m_qryVincularCaixa); }
     TComando qryOcuparCaixa() const { return TComando(m_qryOcuparCaixa); }
@@ -87,7 +95,7 @@ private:
     QString m_qryListarConferenciaProdutos;
     QString m_qryListarItens;
     QString m_qryListarLacres;
-    QString m_qryCriarVolume;
+    TComando m_qryCriarVolume;
     QString m_qryIniciarConferencia;
     QString m_qryConferirItem;
     QString m_qryAjustarLote;

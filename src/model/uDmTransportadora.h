@@ -24,7 +24,7 @@ public:
 private:
     QString m_qryPegar;
     QString m_qryPesquisar;
-    QString m_qryInserir;
+    TComando m_qryInserir;
     QString m_qryAtualizar;
     QString m_qryExcluir;
     QString m_qryVinculos;

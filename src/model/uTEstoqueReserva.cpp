@@ -78,8 +78,8 @@ void TEstoqueReserva::InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, int
                 .definir(u"pCdRegistro", pCdRegistro)
                 .definir(u"pQtReservada", pQtReservada);
         };
-        if (conexao.executar(preencher(modulo.qryAcrescentar())) == 0)
-            conexao.executar(preencher(modulo.qryInserir()).definir(u"pCdUsuario", NuloSeZero(pCdUsuario)));
+        conexao.atualizarSenaoInserir(preencher(modulo.qryAcrescentar()),
+                                      preencher(modulo.qryInserir()).definir(u"pCdUsuario", NuloSeZero(pCdUsuario)));
     });
 }
 
@@ -101,7 +101,7 @@ void TEstoqueReserva::MoveByPicking(int pCdLote, int pQtdLote, int pCdEnderecoOr
                 .definir(u"pQtdLote", pQtdLote)
                 .definir(u"pCdEndereco", pCdEnderecoOrigem);
         };
-        if (conexao.executar(preencher(modulo.qryMoveByPickingExcluir())) == 0)
-            conexao.executar(preencher(modulo.qryMoveByPickingSubtrair()));
+        conexao.atualizarSenaoInserir(preencher(modulo.qryMoveByPickingExcluir()),
+                                      preencher(modulo.qryMoveByPickingSubtrair()));
     });
 }
