@@ -8,6 +8,7 @@
 #include "uTSaidaVolume.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 // Box types, returnable boxes, withdrawal reasons and linking a box to a
@@ -369,6 +370,62 @@ private slots:
                  QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume."));
         QCOMPARE(caixaDoVolume(6), qint64(0));
         QVERIFY(!principal().cntPrincipal().emTransacao());
+    }
+
+    // The volume was loaded while open; by the time its box is linked another
+    // workstation deleted it (finishing its round) or closed it. The box is
+    // refused and stays available; an open volume still takes it.
+    void caixaEmVolumeQueNaoEstaMaisAberto_data()
+    {
+        QTest::addColumn<QString>("mudanca"); // applied to volume 40 after it was loaded
+        QTest::addColumn<QString>("recusa");
+        const QString fechado = QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não "
+                                               "está mais aberto; outra estação pode tê-lo fechado.\r\n\r\nStatus Atual: ");
+        QTest::newRow("excluído") << "delete from tbSaidaVolume where cdVolume = 40"
+                                  << QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume "
+                                                    "não existe mais; outra estação pode tê-lo excluído ao finalizar a "
+                                                    "separação.");
+        QTest::newRow("separado") << "update tbSaidaVolume set cdVolumeStatus = 4 where cdVolume = 40"
+                                  << fechado + QStringLiteral("Separado");
+        QTest::newRow("conferido") << "update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 40"
+                                   << fechado + QStringLiteral("Conferido");
+        QTest::newRow("cancelado") << "update tbSaidaVolume set cdVolumeStatus = 11 where cdVolume = 40"
+                                   << fechado + QStringLiteral("Cancelado");
+        QTest::newRow("em separação segue aberto")
+            << "update tbSaidaVolume set cdVolumeStatus = 3 where cdVolume = 40" << QString();
+        QTest::newRow("etiqueta impressa segue aberto")
+            << "update tbSaidaVolume set cdVolumeStatus = 2 where cdVolume = 40" << QString();
+    }
+    void caixaEmVolumeQueNaoEstaMaisAberto()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, recusa);
+        principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
+                                              "cdVolumeStatus, cdCaixa) values (40, 5008, 2, 1, 1, null)"));
+        principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 1, cdCaixaMotivoRetirada = null "
+                                              "where cdCaixa = 9003"));
+        const auto limpar = qScopeGuard([] {
+            principal().ExecuteSql(QStringLiteral("delete from tbSaidaVolume where cdVolume = 40"));
+        });
+        auto vol = TSaidaVolume::PegarVolume(QStringLiteral("40"));
+        principal().ExecuteSql(mudanca);
+        QCOMPARE(mensagemDe([&] { vol->VincularCaixa(TCaixa::PegarCaixa(9003)); }), recusa);
+        QVERIFY(!principal().cntPrincipal().emTransacao());
+        if (recusa.isEmpty()) {
+            QCOMPARE(statusCaixa(9003), 2);
+            QCOMPARE(caixaDoVolume(40), qint64(9003));
+            principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 1 where cdCaixa = 9003"));
+            return;
+        }
+        QCOMPARE(statusCaixa(9003), 1);
+        QCOMPARE(vol->CodigoCaixa(), qint64(0));
+        QCOMPARE(inteiro(QStringLiteral("select count(*) from tbSaidaVolume where cdCaixa = 9003")), 0);
+        // and the box is still free for the next volume
+        auto outro = TSaidaVolume::PegarVolume(QStringLiteral("9"));
+        outro->VincularCaixa(TCaixa::PegarCaixa(9003));
+        QCOMPARE(statusCaixa(9003), 2);
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdCaixa = null where cdVolume = 9"));
+        principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 1 where cdCaixa = 9003"));
     }
 
     void caixaExcluidaDepoisDeCarregada()

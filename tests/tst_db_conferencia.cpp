@@ -13,6 +13,7 @@
 #include "uLoggerSingleton.h"
 #include "uModeloPacote.h"
 #include "uModulosDados.h"
+#include "uTCaixa.h"
 #include "uTConferencia.h"
 #include "uTEstacao.h"
 #include "uTEstoqueReserva.h"
@@ -680,6 +681,97 @@ private slots:
         QCOMPARE(conferencia(1), QStringLiteral("2:12"));
         QCOMPARE(lotes(1), QString());
         QCOMPARE(ultimaRodada(), QStringLiteral("5010"));
+    }
+
+    // An empty volume's box goes back to available when the round deletes the
+    // volume, unless another live volume holds it now: a cancelled volume
+    // keeps the code of the box it once had. Volume 3 (order 5003) is empty
+    // and names box 9001; "outro" is what volume 1 has to do with that box.
+    void finalizarLiberaCaixaSemOutroVolume_data()
+    {
+        QTest::addColumn<int>("statusVolume3");
+        QTest::addColumn<int>("statusOutro"); // of volume 1, which names box 9001 too; 0: it does not
+        QTest::addColumn<int>("statusCaixa");
+        QTest::newRow("só o volume vazio a tem") << 1 << 0 << 1;
+        QTest::newRow("volume cancelado, caixa seguiu para um volume aberto") << 11 << 1 << 2;
+        QTest::newRow("volume vazio aberto, outro volume em separação a tem") << 1 << 3 << 2;
+        QTest::newRow("outro volume conferido a tem") << 11 << 6 << 2;
+        QTest::newRow("outro volume a teve e já foi entregue") << 1 << 10 << 1;
+        QTest::newRow("outro volume a teve e foi cancelado") << 1 << 11 << 1;
+    }
+    void finalizarLiberaCaixaSemOutroVolume()
+    {
+        QFETCH(int, statusVolume3);
+        QFETCH(int, statusOutro);
+        QFETCH(int, statusCaixa);
+        TSessaoBanco sessao(TBancoTeste::Conteudo::Demo);
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdCaixa = 9001, cdVolumeStatus = :s "
+                                              "where cdVolume = 3"),
+                               {statusVolume3});
+        if (statusOutro > 0)
+            principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdCaixa = 9001, cdVolumeStatus = :s "
+                                                  "where cdVolume = 1"),
+                                   {statusOutro});
+        principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = 9001"));
+        TEstacao estacao(1, QStringLiteral("01"), QString());
+        THistorico h = historico();
+        estacao.FinalizarSeparacao(rodada({{5003, 3}}), h, false);
+        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume where cdVolume = 3")), 0);
+        QCOMPARE(escalar(QStringLiteral("select cdCaixaStatus from tbCaixa where cdCaixa = 9001")), statusCaixa);
+    }
+
+    // Another workstation deletes (finishing its round) or closes an empty
+    // volume while this one links a box to it: the link waits for it, then is
+    // refused, and the box stays available for any other volume.
+    void caixaEmVolumeQueOutraEstacaoRemove_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("excluído ao finalizar a rodada")
+            << "delete from tbSaidaVolume where cdVolume = 3"
+            << QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não existe mais; outra "
+                              "estação pode tê-lo excluído ao finalizar a separação.");
+        QTest::newRow("fechado") << "update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 3"
+                                 << QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume "
+                                                   "não está mais aberto; outra estação pode tê-lo fechado.\r\n\r\n"
+                                                   "Status Atual: Conferido");
+    }
+    void caixaEmVolumeQueOutraEstacaoRemove()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, recusa);
+        TSessaoBanco sessao(TBancoTeste::Conteudo::Demo);
+        const TDataLink link = sessao.banco().link();
+        const QString pasta = sessao.banco().pasta();
+        auto volume3 = TSaidaVolume::PegarVolume(QStringLiteral("3"));
+
+        QSemaphore mudou;
+        QString falhaDaOutra;
+        std::unique_ptr<QThread> outra(QThread::create([&] {
+            try {
+                TConexao conexao(QStringLiteral("estacao2"), link, pasta);
+                conexao.abrir();
+                TTransacao transacao(conexao);
+                conexao.executar(TComando(mudanca));
+                mudou.release();
+                QThread::msleep(300); // this workstation is now waiting for the volume
+                transacao.confirmar();
+            } catch (const Erro &erro) {
+                falhaDaOutra = erro.mensagem();
+                mudou.release();
+            }
+        }));
+        outra->start();
+        mudou.acquire();
+        QCOMPARE(mensagemDe([&] { volume3->VincularCaixa(TCaixa::PegarCaixa(9001)); }), recusa);
+        QVERIFY(outra->wait(40000));
+        QCOMPARE(falhaDaOutra, QString());
+        QCOMPARE(escalar(QStringLiteral("select cdCaixaStatus from tbCaixa where cdCaixa = 9001")), 1);
+        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume where cdCaixa = 9001")), 0);
+        // the box is free for the next volume that asks for it
+        auto volume1 = TSaidaVolume::PegarVolume(QStringLiteral("1"));
+        volume1->VincularCaixa(TCaixa::PegarCaixa(9001));
+        QCOMPARE(escalar(QStringLiteral("select cdCaixaStatus from tbCaixa where cdCaixa = 9001")), 2);
     }
 
     void finalizarRodadaVaziaSoLimpaAUltima()

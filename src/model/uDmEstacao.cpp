@@ -59,13 +59,16 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
         QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume%2")
             .arg(d.bloqueioTabela(), d.bloqueioFinal());
     // Volumes of the order whose attended total is 0 or less, whatever their
-    // status, with the box each one holds.
+    // status, with the box each one holds. Their rows stay locked until the
+    // round ends: a box another workstation is linking to one of them is
+    // either refused there or read here with its volume.
     m_qryVolumesVazios = QStringLiteral(
-        "select vol.cdVolume, coalesce(vol.cdCaixa, 0) as cdCaixa from tbSaidaVolume vol"
+        "select vol.cdVolume, coalesce(vol.cdCaixa, 0) as cdCaixa from tbSaidaVolume vol%1"
         " where vol.cdSaida = :pCdSaida"
         "   and coalesce((select sum(coalesce(svp.qtAtendida, 0)) from tbSaidaVolumeProduto svp"
         "                   where svp.cdVolume = vol.cdVolume), 0) <= 0"
-        " order by vol.cdVolume");
+        " order by vol.cdVolume%2")
+        .arg(d.bloqueioTabela(), d.bloqueioFinal());
     m_qryExcluirProdutosVolume = QStringLiteral("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume");
     m_qryExcluirLotesVolume = QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume");
     m_qryExcluirConferenciaVolume =
@@ -73,8 +76,13 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
     m_qryExcluirReservasVolume =
         QStringLiteral("delete from tbEstoqueReserva where cdRegistro = :pCdVolume and cdReservaMotivo = 1");
     // Only a box the volume occupied; one already in a shop or in transit
-    // keeps its place.
-    m_qryLiberarCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 1 where cdCaixa = :pCdCaixa and cdCaixaStatus = 2");
+    // keeps its place, and so does one that another live volume (neither in
+    // transit, delivered nor cancelled) holds now: a cancelled volume keeps
+    // the code of a box that went on to another volume.
+    m_qryLiberarCaixa = QStringLiteral(
+        "update tbCaixa set cdCaixaStatus = 1 where cdCaixa = :pCdCaixa and cdCaixaStatus = 2"
+        "   and not exists (select 1 from tbSaidaVolume vol where vol.cdCaixa = tbCaixa.cdCaixa"
+        "                      and vol.cdVolume <> :pCdVolume and vol.cdVolumeStatus not in (9, 10, 11))");
     m_qryExcluirVolume = QStringLiteral("delete from tbSaidaVolume where cdVolume = :pCdVolume");
     m_qryRegistrarUltimaSeparacao = QStringLiteral(
         "insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (:pCdEstacao, :pCdSaida)");

@@ -267,7 +267,7 @@ void TEstacao::ExcluirVolumesVazios(qint64 pCodigoSaida)
                                  modulo.qryExcluirConferenciaVolume(), modulo.qryExcluirReservasVolume()})
             conexao.executar(comando.definir(u"pCdVolume", volume));
         if (caixa > 0)
-            conexao.executar(modulo.qryLiberarCaixa().definir(u"pCdCaixa", caixa));
+            conexao.executar(modulo.qryLiberarCaixa().definir(u"pCdCaixa", caixa).definir(u"pCdVolume", volume));
         conexao.executar(modulo.qryExcluirVolume().definir(u"pCdVolume", volume));
         RegistrarInfoFmt(QStringLiteral("Volume vazio %d da Saída %d excluído."), volume, pCodigoSaida);
     }

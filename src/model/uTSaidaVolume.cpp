@@ -12,6 +12,17 @@ namespace {
 
 const QString MensagemCodigoInvalido = QStringLiteral("Código Inválido!");
 
+// A box goes only into an open volume: another workstation may have closed
+// the volume, or deleted it as empty when finishing its round, since this one
+// loaded it.
+const QString MensagemVolumeExcluidoParaCaixa =
+    QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não existe mais; outra estação "
+                   "pode tê-lo excluído ao finalizar a separação.");
+const QString MensagemVolumeFechadoParaCaixa =
+    QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não está mais aberto; outra "
+                   "estação pode tê-lo fechado.\r\n\r\nStatus Atual: ");
+
+
 // The label code is the order code, "." and the volume number.
 struct TCodigoVolume
 {
@@ -246,10 +257,17 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
     {
         TTransacao transacao(conexao);
         // Both rows are read locked: another workstation linking the same box
-        // waits here and then sees it occupied.
+        // waits here and then sees it occupied, and one finishing its round
+        // cannot delete or close the volume under the new link.
         const TPacoteDados volume = conexao.consultar(modulo.qryCaixaDoVolume().definir(u"pCdVolume", FCodigo),
-                                                      {{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64}});
-        const qint64 atual = volume.vazio() ? 0 : volume.linha(0).inteiro64(u"cdCaixa");
+                                                      {{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},
+                                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}});
+        if (volume.vazio())
+            throw Erro(MensagemVolumeExcluidoParaCaixa);
+        const int status = volume.linha(0).inteiro(u"cdVolumeStatus");
+        if (status < TSaidaVolumeStatus::Processado || status > TSaidaVolumeStatus::EmSeparacao)
+            throw Erro(MensagemVolumeFechadoParaCaixa + TSaidaVolumeStatus::NomeDoCodigo(status));
+        const qint64 atual = volume.linha(0).inteiro64(u"cdCaixa");
         const TPacoteDados caixa = conexao.consultar(modCaixa.qryStatusParaAlterar().definir(u"pCdCaixa", nova),
                                                      {{QStringLiteral("cdCaixaStatus"), TipoCampo::Inteiro}});
         if (caixa.vazio()) {

@@ -78,8 +78,10 @@ public:
     // With pValidarIntegracao the order must not be handed to the ERP yet, and
     // it is handed over again once the cancellation is committed.
     void RegistrarCancelamento(THistorico &pHistorico, bool pValidarIntegracao);
-    // Links the box (the volume takes it over). The box's status is read and
-    // changed inside the same transaction.
+    // Links the box (the volume takes it over). The box's status and the
+    // volume's are read and changed inside the same transaction, under row
+    // locks: a volume that is no longer open (status above 3) or no longer
+    // exists is refused.
     void VincularCaixa(std::unique_ptr<TCaixa> pCaixa);
     void LimparConferencia();
     void ExcluirReservas();
