@@ -260,9 +260,17 @@ private slots:
         QTest::newRow("exatamente o disponível") << "1/60/3 2/10/10" << 13 << "2:10 1:3" << "";
         QTest::newRow("acima do disponível")
             << "1/60/3 2/10/10" << 14 << "" << MensagemQuantidadeIndisponivel(13, 14);
-        QTest::newRow("lote sem sobra não recebe linha") << "1/60/5 2/10/0 3/20/-4" << 5 << "1:5" << "";
-        QTest::newRow("lote negativo não reduz o disponível")
-            << "1/60/5 3/20/-4" << 6 << "" << MensagemQuantidadeIndisponivel(5, 6);
+        QTest::newRow("lote sem sobra não recebe linha") << "1/60/5 2/10/0 3/20/-4" << 1 << "1:1" << "";
+        // A lot held beyond its stock lowers the product's free total.
+        QTest::newRow("lote negativo reduz o disponível")
+            << "1/60/5 3/20/-4" << 2 << "" << MensagemQuantidadeIndisponivel(1, 2);
+        QTest::newRow("lote negativo: o que sobra ainda sai") << "1/60/5 3/20/-4" << 1 << "1:1" << "";
+        QTest::newRow("lote negativo vencendo antes não recebe parte")
+            << "1/60/10 3/5/-4 4/30/2" << 8 << "4:2 1:6" << "";
+        QTest::newRow("lote negativo tira exatamente o que faltava")
+            << "1/60/10 3/5/-4 4/30/2" << 9 << "" << MensagemQuantidadeIndisponivel(8, 9);
+        QTest::newRow("soma negativa") << "1/60/2 3/20/-5" << 1 << "" << MensagemQuantidadeIndisponivel(-3, 1);
+        QTest::newRow("só lotes negativos") << "3/20/-5 4/30/-1" << 1 << "" << MensagemQuantidadeIndisponivel(-6, 1);
         QTest::newRow("sem vencimento primeiro, empate pelo lote") << "7/30/4 5/30/4 9/0/1" << 6 << "9:1 5:4 7:1"
                                                                    << "";
         QTest::newRow("nenhum lote") << "" << 1 << "" << semEstoque;
@@ -337,6 +345,12 @@ private slots:
             << MensagemQuantidadeIndisponivel(12, 18);
         QTest::newRow("o que o volume tinha conta como livre")
             << QStringList{"lote 1 vazio", "1:1001:6", "5:1001:18"} << 5LL << "2:18" << 3 << "";
+        // lot 1 emptied and 10 of it reserved elsewhere: -10, so 18 - 10 are free
+        QTest::newRow("lote negativo reduz o disponível")
+            << QStringList{"lote 1 vazio", "reserva 1 10", "1:1001:12"} << 1LL << "" << 1
+            << MensagemQuantidadeIndisponivel(8, 12);
+        QTest::newRow("lote negativo: o que sobra ainda cabe")
+            << QStringList{"lote 1 vazio", "reserva 1 4", "1:1001:12"} << 1LL << "2:12" << 3 << "";
         QTest::newRow("volume fechado") << QStringList{"status 1 4", "1:1001:12"} << 1LL << "" << 4
                                         << MensagensConferencia::VolumeFechado(QStringLiteral("Separado"));
         QTest::newRow("volume cancelado") << QStringList{"status 1 11", "1:1001:12"} << 1LL << "" << 11
@@ -350,7 +364,8 @@ private slots:
         QFETCH(int, statusEsperado);
         QFETCH(QString, mensagem);
         TSessaoBanco sessao(TBancoTeste::Conteudo::Demo);
-        // "status <volume> <status>" and "lote <lot> vazio" prepare the data
+        // "status <volume> <status>", "lote <lot> vazio" and "reserva <lot>
+        // <units>" (held by a volume outside the demo) prepare the data
         QStringList conferencias;
         for (const QString &passo : passos) {
             const QStringList partes = passo.split(u' ');
@@ -361,6 +376,11 @@ private slots:
             else if (partes[0] == u"lote")
                 principal().ExecuteSql(QStringLiteral("update tbEstoqueZurazEdidivu set qtLote = 0 where cdLote = :p"),
                                        {partes[1].toInt()});
+            else if (partes[0] == u"reserva")
+                principal().ExecuteSql(
+                    QStringLiteral("insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, "
+                                   "cdReservaMotivo, cdRegistro, qtReservada) values (null, 2, null, :l, 1, 99, :q)"),
+                    {partes[1].toInt(), partes[2].toInt()});
             else
                 conferencias << passo;
         }

@@ -30,10 +30,12 @@ QString MensagemQuantidadeIndisponivel(int disponivel, int informada)
 
 int QuantidadeDisponivel(const QList<TLoteLivre> &lotes)
 {
+    // A lot held beyond its stock elsewhere lowers what the product has free:
+    // the total is the plain sum, negative lots included.
     qint64 total = 0;
     for (const TLoteLivre &lote : lotes)
-        total += std::max(lote.qtLivre, 0);
-    return int(std::min<qint64>(total, std::numeric_limits<int>::max()));
+        total += lote.qtLivre;
+    return int(std::clamp<qint64>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QList<TParcelaLote> DistribuirPorVencimento(QList<TLoteLivre> lotes, int quantidade)

@@ -28,13 +28,15 @@ struct TParcelaLote
     friend bool operator==(const TParcelaLote &, const TParcelaLote &) = default;
 };
 
-// The units the lots can still give: lots with nothing free count 0.
+// The units the product has free: the sum over all its lots, a negative lot
+// (held beyond its stock) lowering it.
 int QuantidadeDisponivel(const QList<TLoteLivre> &lotes);
 
 // Spreads the units over the lots, earliest expiry first (a lot without an
 // expiry date first of all, as the original list sorted it; equal dates by
 // lot code). Lots with nothing free get no share. Raises the "Quantidade
-// inválida!" stock message when the lots cannot give that many.
+// inválida!" stock message when the product's free total (QuantidadeDisponivel)
+// is below the units asked for.
 QList<TParcelaLote> DistribuirPorVencimento(QList<TLoteLivre> lotes, int quantidade);
 
 // The text that refuses more units than the stock has free, numbers with the
