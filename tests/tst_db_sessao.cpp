@@ -201,6 +201,45 @@ private slots:
         QVERIFY(principal.close());
     }
 
+    // A version record that cannot be written is shown and logged once, with
+    // its cause wrapped once; the session goes on.
+    void falhaDaVersaoMostradaUmaVez()
+    {
+        TPromptDeTeste prompt;
+        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
+        const qint64 inicioDoLog = log.exists() ? log.size() : 0;
+        dm<TdmPrincipal>().ExecuteSql(QStringLiteral("alter table tbModulo rename to tbModuloFora"));
+        TfrmPrincipal principal;
+        QTimer::singleShot(0, [] {
+            auto *login = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
+            QVERIFY(login);
+            login->edtCodigo->setText(QStringLiteral("1"));
+            login->edtSenha->setText(QStringLiteral("4321"));
+            login->Acessar();
+        });
+        principal.IniciarSessao();
+        dm<TdmPrincipal>().ExecuteSql(QStringLiteral("alter table tbModuloFora rename to tbModulo"));
+        QVERIFY(principal.Usuario());
+
+        const QString abertura = QStringLiteral("Ocorreu um erro ao atualizar o controle de Versão(");
+        QCOMPARE(prompt->interacoes.size(), 1);
+        const TPromptRoteirizado::Interacao caixa = prompt->interacoes.constFirst();
+        QVERIFY2(caixa.texto.startsWith(abertura), qPrintable(caixa.texto));
+        QCOMPARE(caixa.texto.count(QStringLiteral("controle de Versão(")), 1);
+        QVERIFY2(caixa.texto.endsWith(u')'), qPrintable(caixa.texto));
+        QVERIFY(caixa.texto.size() > abertura.size() + 1); // the cause is there
+        QCOMPARE(caixa.titulo, Ambiente::TituloAplicacao);
+        QCOMPARE(int(caixa.icone), int(TPrompt::Icone::Erro));
+
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        log.seek(inicioDoLog);
+        const QString novo = QString::fromLocal8Bit(log.readAll());
+        QCOMPARE(novo.count(QStringLiteral("controle de Versão(")), 1);
+        QVERIFY(novo.contains(QStringLiteral("[ERROR] ") + caixa.texto));
+        prompt->responderPergunta(true);
+        QVERIFY(principal.close());
+    }
+
     void senhaPadraoObrigaATroca()
     {
         TPromptDeTeste prompt;

@@ -302,11 +302,10 @@ void TfrmPadraoPrincipal::AlterarSenhaUsuario()
 
 void TfrmPadraoPrincipal::RegistrarVersaoModulo()
 {
-    try {
-        TModulo::RegistrarVersaoModulo(vgCodigoModulo, VersaoPrograma());
-    } catch (const Erro &erro) {
-        LogErrorRaise(QStringLiteral("Ocorreu um erro ao atualizar o controle de Versão(") + erro.mensagem() + u')');
-    }
+    // The module's own operation logs the failure and raises it as "Ocorreu
+    // um erro ao atualizar o controle de Versão(...)": it reaches the caller
+    // as it is, wrapped and logged once.
+    TModulo::RegistrarVersaoModulo(vgCodigoModulo, VersaoPrograma());
 }
 
 void TfrmPadraoPrincipal::LiberarSessao()

@@ -43,6 +43,8 @@ public:
     // Runs the login dialog and installs its user; false when cancelled.
     bool EfetuarLogin();
     void AlterarSenhaUsuario();
+    // Records the running version in tbModulo; a failure is raised as
+    // "Ocorreu um erro ao atualizar o controle de Versão(" + cause + ")".
     void RegistrarVersaoModulo();
     void LerConfiguracaoImpressora();
     void HabilitarAtalhos();
