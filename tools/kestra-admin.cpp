@@ -56,10 +56,43 @@ int comandoSql(const QString &arquivoUdl, const QString &texto)
     return 0;
 }
 
+// The database file of a SQLite data link, created empty when it does not
+// exist yet (the program itself never creates one: a missing file is an
+// error there). Returns the file it created, empty when it created none.
+QString criarArquivoSqlite(const TDataLink &link, const QString &pasta)
+{
+    if (link.motor() != TDataLink::Motor::Sqlite)
+        return {};
+    QString banco = link.dataSource();
+    if (QDir::isRelativePath(banco))
+        banco = QDir(pasta).filePath(banco);
+    if (QFileInfo::exists(banco))
+        return {};
+    QFile vazio(banco);
+    if (!vazio.open(QIODevice::WriteOnly))
+        throw Erro(QStringLiteral("Não foi possível criar %1.").arg(banco));
+    return banco;
+}
+
+// Creates the tables (and the demo data) in the data link's database; a
+// SQLite file that did not exist is created, and removed again when the
+// creation fails, so that a failed run leaves nothing half made.
+void criarBanco(const QString &arquivoUdl, bool demo)
+{
+    const QString novo = criarArquivoSqlite(TDataLink::LerArquivo(arquivoUdl), QFileInfo(arquivoUdl).absolutePath());
+    try {
+        auto conexao = abrir(arquivoUdl);
+        CriarBancoProprio(*conexao, demo);
+    } catch (...) {
+        if (!novo.isEmpty())
+            QFile::remove(novo);
+        throw;
+    }
+}
+
 int comandoCriarBanco(const QString &arquivoUdl, bool demo)
 {
-    auto conexao = abrir(arquivoUdl);
-    CriarBancoProprio(*conexao, demo);
+    criarBanco(arquivoUdl, demo);
     saida << "Banco criado" << (demo ? " com os dados de demonstração." : ".") << '\n';
     return 0;
 }
@@ -84,23 +117,14 @@ int comandoPrepararDemo(const QString &pasta)
         arquivo.WriteInteger(QStringLiteral("ESTACAO"), QStringLiteral("CodCd"), 0);
         saida << "Criado " << ini << '\n';
     }
+    // Only a SQLite database that does not exist yet is made here.
     const TDataLink link = TDataLink::LerArquivo(udl);
     if (link.motor() == TDataLink::Motor::Sqlite) {
         QString banco = link.dataSource();
         if (QDir::isRelativePath(banco))
             banco = dir.filePath(banco);
         if (!QFileInfo::exists(banco)) {
-            QFile vazio(banco);
-            if (!vazio.open(QIODevice::WriteOnly))
-                throw Erro(QStringLiteral("Não foi possível criar %1.").arg(banco));
-            vazio.close();
-            try {
-                auto conexao = abrir(udl);
-                CriarBancoProprio(*conexao, true);
-            } catch (...) {
-                QFile::remove(banco);
-                throw;
-            }
+            criarBanco(udl, true);
             saida << "Criado o banco de demonstração " << banco << '\n';
         }
     }
