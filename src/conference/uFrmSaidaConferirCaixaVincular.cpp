@@ -44,8 +44,8 @@ TfrmSaidaConferirCaixaVincular::TfrmSaidaConferirCaixaVincular(const TContextoLo
     botoes->addWidget(btnOK);
     botoes->addWidget(btnCancelar);
     layout->addLayout(botoes);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmSaidaConferirCaixaVincular::Confirmar);
-    connect(btnCancelar, &QPushButton::clicked, this, &TfrmSaidaConferirCaixaVincular::Cancelar);
+    connect(btnOK, &QPushButton::clicked, this, AcaoDoUsuario(&TfrmSaidaConferirCaixaVincular::Confirmar));
+    connect(btnCancelar, &QPushButton::clicked, this, AcaoDoUsuario(&TfrmSaidaConferirCaixaVincular::Cancelar));
     resize(420, 200);
 }
 

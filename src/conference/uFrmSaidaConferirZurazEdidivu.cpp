@@ -230,10 +230,14 @@ TfrmSaidaConferirZurazEdidivu::TfrmSaidaConferirZurazEdidivu(const TContextoLogi
     actInformarQuantidade->setShortcut(Qt::Key_F3);
     actFecharVolume->setShortcut(Qt::Key_F8);
     actFinalizarSeparacao->setShortcut(Qt::Key_F10);
-    connect(actConsultarAtendimento, &QAction::triggered, this, &TfrmSaidaConferirZurazEdidivu::ConsultarAtendimento);
-    connect(actInformarQuantidade, &QAction::triggered, this, &TfrmSaidaConferirZurazEdidivu::InformarQuantidade);
-    connect(actFecharVolume, &QAction::triggered, this, &TfrmSaidaConferirZurazEdidivu::FecharVolume);
-    connect(actFinalizarSeparacao, &QAction::triggered, this, &TfrmSaidaConferirZurazEdidivu::FinalizarSeparacao);
+    // Each action shows its own refusals: none leaves its slot.
+    connect(actConsultarAtendimento, &QAction::triggered, this,
+            AcaoDoUsuario(&TfrmSaidaConferirZurazEdidivu::ConsultarAtendimento));
+    connect(actInformarQuantidade, &QAction::triggered, this,
+            AcaoDoUsuario(&TfrmSaidaConferirZurazEdidivu::InformarQuantidade));
+    connect(actFecharVolume, &QAction::triggered, this, AcaoDoUsuario(&TfrmSaidaConferirZurazEdidivu::FecharVolume));
+    connect(actFinalizarSeparacao, &QAction::triggered, this,
+            AcaoDoUsuario(&TfrmSaidaConferirZurazEdidivu::FinalizarSeparacao));
 
     connect(edtCodigoProduto, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (texto != texto.toUpper()) {
@@ -244,7 +248,8 @@ TfrmSaidaConferirZurazEdidivu::TfrmSaidaConferirZurazEdidivu(const TContextoLogi
         }
         LimparProduto();
     });
-    connect(dbgSaidas, &QTableView::doubleClicked, this, &TfrmSaidaConferirZurazEdidivu::AbrirRelatorioSaida);
+    connect(dbgSaidas, &QTableView::doubleClicked, this,
+            AcaoDoUsuario(&TfrmSaidaConferirZurazEdidivu::AbrirRelatorioSaida));
     // The current row's colours depend on where the focus is.
     connect(qApp, &QApplication::focusChanged, this, [this] {
         dbgSeparacao->viewport()->update();

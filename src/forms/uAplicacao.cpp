@@ -1,5 +1,6 @@
 #include "uAplicacao.h"
 
+#include "uAcaoUsuario.h"
 #include "uAlerta.h"
 #include "uAmbiente.h"
 #include "uErro.h"
@@ -32,15 +33,13 @@ TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
 
 bool TAplicacao::notify(QObject *destino, QEvent *evento)
 {
+    // Windows catch their errors where Qt hands them control (see
+    // ExecutarAcaoDoUsuario); this is the last net for one that slipped
+    // through, already past Qt's own code.
     try {
         return QApplication::notify(destino, evento);
-    } catch (const Abortar &) {
-        // the action was ended on purpose; nothing to show
-    } catch (const Erro &erro) {
-        MostrarErroAplicacao(erro.mensagem());
     } catch (const std::exception &erro) {
-        LogError(QString::fromUtf8(erro.what()));
-        MostrarErroAplicacao(QString::fromUtf8(erro.what()));
+        MostrarErroDaAcao(erro);
     }
     return false;
 }

@@ -223,7 +223,9 @@ bool TfrmPadrao::eventFilter(QObject *objeto, QEvent *evento)
     // Another window (a message box above this one) gets its own keys.
     if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this)
         return false;
-    return TeclaAntesDosControles(static_cast<QKeyEvent *>(evento));
+    bool tratada = true;
+    ExecutarAcaoDoUsuario([&] { tratada = TeclaAntesDosControles(static_cast<QKeyEvent *>(evento)); });
+    return tratada;
 }
 
 void TfrmPadrao::closeEvent(QCloseEvent *evento)

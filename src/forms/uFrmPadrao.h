@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uAcaoUsuario.h"
 #include "uTHistorico.h"
 
 #include <QDialog>
@@ -82,8 +83,21 @@ protected:
     virtual void LiberarHistorico();
     virtual void SalvarRegistro() {}
 
-    // Keys reach the window before its controls; true when handled.
+    // Keys reach the window before its controls; true when handled. An error
+    // it raises is shown here and the key counts as handled.
     virtual bool TeclaAntesDosControles(QKeyEvent *evento);
+
+    // A slot that runs one of the window's operations as a user action: an
+    // error it raises is shown in the application's error box right there
+    // (ExecutarAcaoDoUsuario), never left to cross Qt's signal delivery.
+    template<class Janela>
+    auto AcaoDoUsuario(void (Janela::*operacao)())
+    {
+        return [janela = static_cast<Janela *>(this), operacao] {
+            ExecutarAcaoDoUsuario([&] { (janela->*operacao)(); });
+        };
+    }
+
 
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;

@@ -114,14 +114,8 @@ TfrmRelatorioZurazEdidivuImprimirEtiquetas::TfrmRelatorioZurazEdidivuImprimirEti
     btnVisualizar = new QPushButton(QStringLiteral("&Visualizar"), grpSaidas);
     btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
     btnVisualizar->setAutoDefault(false);
-    connect(btnVisualizar, &QPushButton::clicked, this, [this] {
-        try {
-            Visualizar();
-        } catch (const Abortar &) {
-        } catch (const Erro &erro) {
-            MostrarErroAplicacao(erro.mensagem());
-        }
-    });
+    connect(btnVisualizar, &QPushButton::clicked, this,
+            AcaoDoUsuario(&TfrmRelatorioZurazEdidivuImprimirEtiquetas::Visualizar));
     rodape->addWidget(chkTodos);
     rodape->addStretch();
     rodape->addWidget(btnVisualizar);
