@@ -10,6 +10,7 @@
 #include "uTImpressora.h"
 #include "uTUsuario.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QTcpServer>
@@ -314,13 +315,60 @@ private slots:
         TImpressora impressora(imZebraEPL2, m_pasta.filePath(QStringLiteral("nao-existe/etiqueta.txt")));
         TPromptDeTeste prompt;
         const auto janela = abrir(contexto(&impressora));
-        const QString pdf = m_pasta.filePath(QStringLiteral("identificacao.pdf"));
-        janela->DefinirArquivoPdf(pdf);
+        QTemporaryDir pasta;
+        janela->DefinirArquivoPdf(pasta.filePath(QStringLiteral("identificacao.pdf")));
         janela->chkTodos->click();
         janela->Imprimir();
         QCOMPARE(prompt->mensagens(), QStringList{QStringLiteral("Impressão realizada com sucesso!")});
-        // Volumes 4, 5, 11 and 12; 5009 has only a cancelled one.
-        QCOMPARE(paginasPdf(pdf), 4);
+        // Volumes 4, 5, 11 and 12, each a job of its own; 5009 has only a
+        // cancelled one.
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
+                 QStringList({QStringLiteral("identificacao-11.pdf"), QStringLiteral("identificacao-12.pdf"),
+                              QStringLiteral("identificacao-4.pdf"), QStringLiteral("identificacao-5.pdf")}));
+        for (const int volume : {4, 5, 11, 12})
+            QCOMPARE(paginasPdf(pasta.filePath(QStringLiteral("identificacao-%1.pdf").arg(volume))), 1);
+    }
+
+    // A run that stops part-way keeps the pages it printed before: orders
+    // 5004 (volumes 4, 5) and 5010 (volumes 11, 12), in that order.
+    void relatorioInterrompidoGuardaOQueImprimiu_data()
+    {
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QStringList>("impressos");
+        QTest::newRow("saída que não existe mais")
+            << "saida 5010" << QStringLiteral("Código da Saída(5010) não encontrado!")
+            << QStringList{QStringLiteral("identificacao-4.pdf"), QStringLiteral("identificacao-5.pdf")};
+        QTest::newRow("página que não imprime")
+            << "pagina 5"
+            << QStringLiteral("Não foi possível iniciar a impressão do relatório \"IdentificacaoVolume\".")
+            << QStringList{QStringLiteral("identificacao-4.pdf")};
+    }
+    void relatorioInterrompidoGuardaOQueImprimiu()
+    {
+        QFETCH(QString, falha);
+        QFETCH(QString, mensagem);
+        QFETCH(QStringList, impressos);
+        definirParametro(QStringLiteral("saiTipoIdentificacaoVolume"), QStringLiteral("Relatorio"));
+        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
+        TPromptDeTeste prompt;
+        const auto janela = abrir(contexto(nullptr));
+        QTemporaryDir pasta;
+        janela->DefinirArquivoPdf(pasta.filePath(QStringLiteral("identificacao.pdf")));
+        janela->chkTodos->click();
+        const QStringList partes = falha.split(u' ');
+        if (partes[0] == u"saida") // deleted by another module after the list was read
+            principal().ExecuteSql(QStringLiteral("delete from tbSaida where cdSaida = :p"), {partes[1].toLongLong()});
+        else // a folder where the page's file should go
+            QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("identificacao-%1.pdf").arg(partes[1])));
+        QCOMPARE(mensagemDe([&] { janela->Imprimir(); }), mensagem);
+        QVERIFY(prompt->interacoes.isEmpty()); // no success box
+        const QStringList arquivos = QDir(pasta.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(arquivos, impressos);
+        for (const QString &arquivo : impressos)
+            QCOMPARE(paginasPdf(pasta.filePath(arquivo)), 1);
+        QVERIFY(!janela->cdsSaidas->Filtrado());
+        QVERIFY(!AguardeAtual());
     }
 
     // Screenshots of the window and of the label preview, for a person to look at.

@@ -13,6 +13,8 @@
 #include "uTSaida.h"
 #include "uTSaidaVolume.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -233,7 +235,6 @@ void TfrmRelatorioZurazEdidivuImprimirEtiquetas::Imprimir()
     if (cdsSaidas->Vazio())
         MostrarMensagem(QStringLiteral("Operação inválida!\r\nNenhuma Saída foi selecionada para impressão."));
     const bool etiquetas = LerParametro(QStringLiteral("saiTipoIdentificacaoVolume")) == TipoEtiqueta;
-    TPacoteDados paginas(TRelatorioIdentificacaoVolume::Campos());
     {
         // Each label takes half a second; the wait window shows a long batch
         // is under way.
@@ -242,17 +243,32 @@ void TfrmRelatorioZurazEdidivuImprimirEtiquetas::Imprimir()
             if (etiquetas)
                 TImpressora::ImprimirNaEstacao(Contexto().impressora, MontarEtiqueta(saida, volume));
             else
-                paginas.adicionarLinha(RegistroDoVolume(saida, volume));
+                ImprimirIdentificacao(saida, volume);
         });
-    }
-    // The pages of the whole run go to the printer as one job.
-    if (!paginas.vazio()) {
-        Relatorios::Registrar(TRelatorioIdentificacaoVolume::Nome,
-                              [paginas] { return std::make_unique<TRelatorioIdentificacaoVolume>(paginas); });
-        ImprimirRelatorio(TRelatorioIdentificacaoVolume::Nome, false, m_arquivoPdf, !m_arquivoPdf.isEmpty());
     }
     TPrompt::Atual().Mensagem(QStringLiteral("Impressão realizada com sucesso!"), QStringLiteral("Sucesso"),
                               TPrompt::Icone::Informacao);
+}
+
+void TfrmRelatorioZurazEdidivuImprimirEtiquetas::ImprimirIdentificacao(TSaida &saida, TSaidaVolume &volume)
+{
+    // One job per volume, as with the labels: when the run stops part-way,
+    // the pages already sent stay printed.
+    TPacoteDados pagina(TRelatorioIdentificacaoVolume::Campos());
+    pagina.adicionarLinha(RegistroDoVolume(saida, volume));
+    Relatorios::Registrar(TRelatorioIdentificacaoVolume::Nome,
+                          [pagina] { return std::make_unique<TRelatorioIdentificacaoVolume>(pagina); });
+    if (m_arquivoPdf.isEmpty()) {
+        ImprimirRelatorio(TRelatorioIdentificacaoVolume::Nome, false);
+        return;
+    }
+    const QFileInfo arquivo(m_arquivoPdf);
+    ImprimirRelatorio(TRelatorioIdentificacaoVolume::Nome, false,
+                      arquivo.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                 .arg(arquivo.completeBaseName())
+                                                 .arg(volume.Codigo())
+                                                 .arg(arquivo.suffix())),
+                      true);
 }
 
 std::unique_ptr<TfrmVisualizarEtiquetas> TfrmRelatorioZurazEdidivuImprimirEtiquetas::CriarVisualizacao()

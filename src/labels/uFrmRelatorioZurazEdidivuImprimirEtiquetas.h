@@ -43,7 +43,9 @@ public:
     // The label preview of the ticked orders, not yet shown.
     std::unique_ptr<TfrmVisualizarEtiquetas> CriarVisualizacao();
 
-    // Sends the identification pages to this PDF file instead of the printer.
+    // Sends each identification page to a PDF file of its own instead of the
+    // printer: this file name with "-" and the volume code before the
+    // extension ("identificacao.pdf": "identificacao-12.pdf").
     void DefinirArquivoPdf(const QString &arquivo) { m_arquivoPdf = arquivo; }
 
     QLineEdit *edtNumero;
@@ -67,6 +69,8 @@ private:
     // volumes by volume code; cancelled volumes are skipped.
     void PercorrerVolumes(const TAcaoVolume &acao);
     static TEtiquetaCaixaFracionada MontarEtiqueta(TSaida &saida, TSaidaVolume &volume);
+    // The volume's identification page, printed as a job of its own.
+    void ImprimirIdentificacao(TSaida &saida, TSaidaVolume &volume);
     static QVariantList RegistroDoVolume(TSaida &saida, TSaidaVolume &volume);
 
     std::unique_ptr<TEstacao> vgEstacao;
