@@ -711,8 +711,6 @@ create table tbProdutoEAN (
 create unique index uxProdutoEANNome on tbProdutoEAN (nmEAN);
 create index ixProdutoEANProduto on tbProdutoEAN (cdProduto, Principal);
 create unique index uxProdutoEANPrincipal on tbProdutoEAN (cdProduto) where Principal = 1;
--- Lookups that ignore leading zeros compare ltrim(nmEAN, 0 as text) on both sides
-create index ixProdutoEANSemZeros on tbProdutoEAN (ltrim(nmEAN, '0'));
 
 create table tbFabricante (
   cdFabricante integer not null primary key,

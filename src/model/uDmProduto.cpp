@@ -1,5 +1,7 @@
 #include "uDmProduto.h"
 
+#include "uFuncoes.h"
+
 namespace {
 
 // The stock of one lot (alias "lot") in each area that holds it by lot.
@@ -54,14 +56,20 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
 
     // Code, or barcode with leading zeros ignored on both sides; an exact
     // barcode before one equal only without zeros, any barcode before the code.
+    // The barcode is sought by every text that it may be stored as
+    // (CodigosBarrasEquivalentes), so that no expression hides the column
+    // from its index.
+    QStringList formasDoCodigo;
+    for (int i = 0; i < LarguraCodigoBarras; ++i)
+        formasDoCodigo << QStringLiteral(":pEAN%1").arg(i);
     const QString achados = QStringLiteral(
-        "select ean.cdProduto, ean.qtEAN, case when ean.nmEAN = :pNmEAN then 1 else 2 end as Ordem"
+        "select ean.cdProduto, ean.qtEAN, case when ean.nmEAN = %2 then 1 else 2 end as Ordem"
         "  from tbProdutoEAN ean%1"
-        " where %2 = %3"
+        " where %3"
         " union all"
         " select prd.cdProduto, 1, 3 from tbProduto prd%1 where prd.cdProduto = :pCdProduto")
-        .arg(sem, d.colunaSemZerosAEsquerda(QStringLiteral("ean.nmEAN")),
-             d.semZerosAEsquerda(d.textoComparavel(QStringLiteral(":pNmEAN"))));
+        .arg(sem, d.textoComparavel(QStringLiteral(":pNmEAN")),
+             d.umDosTextos(QStringLiteral("ean.nmEAN"), formasDoCodigo));
 
     m_qryPegarProduto = QStringLiteral(
         "select v.cdProduto, v.nmProduto, v.Embalagem, v.Altura, v.Largura, v.Comprimento, v.Volume, v.Peso,"
@@ -205,6 +213,35 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         .arg(sem, d.comoTexto(QStringLiteral("prd.cdProduto")));
 
     m_qryDesvincularPicking = QStringLiteral("update tbProduto set cdEndereco = null where cdProduto = :pCdProduto");
+}
+
+QStringList TdmProduto::CodigosBarrasEquivalentes(const QString &pTexto)
+{
+    const QString lido = RemoverEspacos(pTexto);
+    qsizetype zeros = 0;
+    while (zeros < lido.size() && lido.at(zeros) == u'0')
+        ++zeros;
+    const QString significativo = lido.mid(zeros);
+    if (significativo.isEmpty() || significativo.size() > LarguraCodigoBarras)
+        return {};
+    QStringList formas;
+    if (lido.size() <= LarguraCodigoBarras)
+        formas << lido;
+    for (qsizetype largura = significativo.size(); largura <= LarguraCodigoBarras; ++largura) {
+        const QString forma = QString(largura - significativo.size(), u'0') + significativo;
+        if (forma != lido)
+            formas << forma;
+    }
+    return formas;
+}
+
+TComando TdmProduto::ComCodigosBarras(TComando pComando, const QString &pTexto)
+{
+    const QStringList formas = CodigosBarrasEquivalentes(pTexto);
+    // Placeholders left without a text are bound as null and match nothing.
+    for (int i = 0; i < LarguraCodigoBarras && !formas.isEmpty(); ++i)
+        pComando.definir(QStringLiteral("pEAN%1").arg(i), formas.at(i % formas.size()));
+    return pComando;
 }
 
 TComando TdmProduto::qryListarEan(int quantidadeSetores, bool porNome) const

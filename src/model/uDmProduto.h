@@ -11,8 +11,22 @@ class TdmProduto : public TDataModule
 public:
     explicit TdmProduto(TdmPrincipal &principal);
 
+    // Width of the barcode column (tbProdutoEAN.nmEAN, varchar(255)), and so
+    // the number of texts a barcode lookup compares: :pEAN0 to :pEAN254.
+    static constexpr int LarguraCodigoBarras = 255;
+    // The texts a barcode read as pTexto (blanks dropped) may be stored as,
+    // when leading zeros do not count: the text itself, the text without its
+    // leading zeros, and that with 1, 2, ... leading zeros up to the column's
+    // width. None when the text holds nothing but zeros, or is longer than
+    // the column once its zeros are cut.
+    static QStringList CodigosBarrasEquivalentes(const QString &pTexto);
+    // pComando with :pEAN0 ... bound to those texts, repeated to fill every
+    // placeholder; all null, matching nothing, when there is none.
+    static TComando ComCodigosBarras(TComando pComando, const QString &pTexto);
+
     TComando qryPegarProdutoConferencia() const { return TComando(m_qryPegarProdutoConferencia); }
     TComando qryListarSaidas() const { return TComando(m_qryListarSaidas); }
+    // :pCdProduto and :pNmEAN (the text read), :pEAN0 ... (ComCodigosBarras).
     TComando qryPegarProduto() const { return TComando(m_qryPegarProduto); }
     TComando qryPegarCadastro() const { return TComando(m_qryPegarCadastro); }
     TComando qryProductFound() const { return TComando(m_qryProductFound); }

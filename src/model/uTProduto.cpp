@@ -167,7 +167,10 @@ std::unique_ptr<TProduto> TProduto::PegarProduto(const QString &pCodigo)
     const TCodigoLido lido(pCodigo);
     TdmProduto &modulo = dm<TdmProduto>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegarProduto().definir(u"pCdProduto", lido.codigo).definir(u"pNmEAN", lido.texto), CamposProduto);
+        TdmProduto::ComCodigosBarras(modulo.qryPegarProduto(), lido.texto)
+            .definir(u"pCdProduto", lido.codigo)
+            .definir(u"pNmEAN", lido.texto),
+        CamposProduto);
     if (dados.vazio())
         falharProduto(NaoEncontrado);
     try {
@@ -196,7 +199,9 @@ TProduto::TProdutoAchado TProduto::ProductFound(const QString &pCodigo)
     const TCodigoLido lido(pCodigo);
     TdmProduto &modulo = dm<TdmProduto>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryProductFound().definir(u"pCdProduto", lido.codigo).definir(u"pNmEAN", lido.texto),
+        TdmProduto::ComCodigosBarras(modulo.qryProductFound(), lido.texto)
+            .definir(u"pCdProduto", lido.codigo)
+            .definir(u"pNmEAN", lido.texto),
         {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64}, {QStringLiteral("qtEAN"), TipoCampo::Inteiro}});
     if (dados.vazio())
         return {};
