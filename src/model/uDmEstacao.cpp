@@ -6,16 +6,23 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
 
+    // Number, name and address are varchar columns; their text parameters are
+    // given that type, so that each comparison seeks the column's index.
+    const QString numero = d.textoComparavel(QStringLiteral(":pNrEstacao"));
+    const QString nome = d.textoComparavel(QStringLiteral(":pNmEstacao"));
+
     // The computer name is compared as the warehouse's collation does, without
     // regard to letter case; a name match wins over an address match, so that a
     // workstation whose address moved to another registered one stays itself.
     m_qryValidarEstacao = QStringLiteral(
         "select cdEstacao, nrEstacao from tbEstacao"
-        " where %1 or nmEstacao = :pEnderecoIP"
+        " where %1 or nmEstacao = %2"
         " order by case when %1 then 0 else 1 end, cdEstacao")
-        .arg(d.iguaisSemCaixa(QStringLiteral("nmEstacao"), QStringLiteral(":pNmEstacao")));
+        .arg(d.iguaisSemCaixa(QStringLiteral("nmEstacao"), nome),
+             d.textoComparavel(QStringLiteral(":pEnderecoIP")));
 
-    m_qryPegar = QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao where nrEstacao = :pNrEstacao");
+    m_qryPegar = QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao where nrEstacao = %1")
+                     .arg(numero);
 
     // The current round: every cross-docking order of the workstation's
     // clients with an open volume (status 1, 2, 3), with the newest open
@@ -89,11 +96,11 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
 
     m_qryPesquisar = QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao"
                                     " where %1 or %2 order by nrEstacao")
-                         .arg(d.contemSemCaixa(QStringLiteral("nrEstacao"), QStringLiteral(":pNrEstacao")),
-                              d.contemSemCaixa(QStringLiteral("nmEstacao"), QStringLiteral(":pNmEstacao")));
+                         .arg(d.contemSemCaixa(QStringLiteral("nrEstacao"), numero),
+                              d.contemSemCaixa(QStringLiteral("nmEstacao"), nome));
     m_qryOutraEstacao = QStringLiteral("select count(*) as qtEstacoes from tbEstacao"
-                                       " where cdEstacao <> :pCdEstacao and (nrEstacao = :pNrEstacao or %1)")
-                            .arg(d.iguaisSemCaixa(QStringLiteral("nmEstacao"), QStringLiteral(":pNmEstacao")));
+                                       " where cdEstacao <> :pCdEstacao and (nrEstacao = %1 or %2)")
+                            .arg(numero, d.iguaisSemCaixa(QStringLiteral("nmEstacao"), nome));
     m_qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbEstacao"), QStringLiteral("cdEstacao"),
                                                          {QStringLiteral("nrEstacao"), QStringLiteral("nmEstacao")},
                                                          {QStringLiteral(":pNrEstacao"), QStringLiteral(":pNmEstacao")});

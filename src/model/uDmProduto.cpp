@@ -117,12 +117,13 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "       coalesce(ean.qtEAN, 1) as qtEAN"
         "  from vwProduto v%1"
         "  left join tbProdutoEAN ean%1 on ean.cdProduto = v.cdProduto and ean.Principal = 0"
-        "       and ean.nmEAN = :pNmEAN"
+        "       and ean.nmEAN = %3"
         " where (v.cdProduto = :pCdProduto or v.nmEAN like :pNmEAN or ean.nmEAN like :pNmEAN)"
         "   and %2"
         "   and v.nmEndereco like :pNmEndereco"
         " order by v.nmProduto, v.cdProduto")
-        .arg(sem, d.contemSemCaixa(QStringLiteral("v.nmProduto"), QStringLiteral(":pNmProduto")));
+        .arg(sem, d.contemSemCaixa(QStringLiteral("v.nmProduto"), QStringLiteral(":pNmProduto")),
+             d.textoComparavel(QStringLiteral(":pNmEAN")));
 
     // Products come from outside: an existing one has only its logistic
     // data changed.

@@ -9,7 +9,8 @@ TdmProdutoEAN::TdmProdutoEAN(TdmPrincipal &principal) : TDataModule(principal)
                                  " where cdProduto = :pCdProduto order by Principal desc, cdEAN")
                       .arg(sem);
     m_qryExcluir = QStringLiteral("delete from tbProdutoEAN where cdEAN = :pCdEAN");
-    m_qryPegarCodigo = QStringLiteral("select cdEAN from tbProdutoEAN%1 where nmEAN = :pNmEAN").arg(sem);
+    m_qryPegarCodigo = QStringLiteral("select cdEAN from tbProdutoEAN%1 where nmEAN = %2")
+                           .arg(sem, dialeto().textoComparavel(QStringLiteral(":pNmEAN")));
     m_qryLimparPrincipal = QStringLiteral(
         "update tbProdutoEAN set Principal = 0 where cdProduto = :pCdProduto and cdEAN <> :pCdEAN and Principal <> 0");
     m_qryInserir = Persistencia::InserirComProximoCodigo(
