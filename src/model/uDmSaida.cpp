@@ -32,12 +32,14 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
     m_qryExcluir = QStringLiteral("delete from tbSaida where cdSaida = :pCdSaida");
 
     // Served quantities come from the order's volumes; the address mask is
-    // the system parameter, handed over for display.
+    // the system parameter, handed over for display. Measurements times units
+    // pass the range of int (SQL Server keeps int through the sum): each
+    // product is bigint.
     m_qryListarItens = QStringLiteral(
         "select sp.cdProduto, prd.nmProduto, coalesce(prd.cdEndereco, 0) as cdEndereco, prd.nmEndereco, "
         "coalesce(msk.vlParametro, '') as endMascaraPicking, "
-        "coalesce(sum(prd.Volume * vp.qtAtendida), 0) as Volume, "
-        "cast(coalesce(sum(prd.Peso * vp.qtAtendida), 0) / 1000.0 as decimal(14, 3)) as Peso, "
+        "coalesce(sum(cast(prd.Volume as bigint) * vp.qtAtendida), 0) as Volume, "
+        "cast(coalesce(sum(cast(prd.Peso as bigint) * vp.qtAtendida), 0) / 1000.0 as decimal(14, 3)) as Peso, "
         "sp.qtSolicitada, coalesce(sum(vp.qtAtendida), 0) as qtAtendida, sp.qtEmbalagem "
         "from tbSaidaProduto sp "
         "inner join vwProduto prd on prd.cdProduto = sp.cdProduto "
@@ -70,7 +72,7 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "coalesce(vol.cdCaixa, 0) as cdCaixa, vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus, "
         "count(vp.cdProduto) as qtItens, coalesce(sum(vp.qtSolicitada), 0) as qtSolicitada, "
         "coalesce(sum(vp.qtAtendida), 0) as qtAtendida, "
-        "(coalesce(sum(vp.qtAtendida * prd.Peso), 0) + coalesce(tpo.Peso, 0)) / 1000.0 as Peso "
+        "(coalesce(sum(cast(vp.qtAtendida as bigint) * prd.Peso), 0) + coalesce(tpo.Peso, 0)) / 1000.0 as Peso "
         "from tbSaidaVolume vol "
         "left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
         "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus "
@@ -101,16 +103,19 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
 
     // Volume (cm3) and weight (g) of every volume that is not cancelled: a
     // closed package measures its products' packages; a returnable box its
-    // type, with the weight of the whole packages it carries.
+    // type, with the weight of the whole packages it carries. Both are bigint
+    // from the first product on, so that neither a product nor a sum of them
+    // overflows int.
     const QString medidasDosVolumes = QStringLiteral(
         "(select vol.cdVolume, vol.cdSaida, vol.cdCaixaTipo, vol.cdVolumeStatus, "
-        "case when vol.cdCaixaTipo = 0 then coalesce((select max(prd.Embalagem * prd.Volume) "
+        "case when vol.cdCaixaTipo = 0 then coalesce((select max(cast(prd.Embalagem as bigint) * prd.Volume) "
         "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
-        "where vp.cdVolume = vol.cdVolume), 0) else coalesce(tpo.Volume, 0) end as Volume, "
-        "case when vol.cdCaixaTipo = 0 then coalesce((select sum(prd.Embalagem * prd.Peso) "
+        "where vp.cdVolume = vol.cdVolume), 0) else cast(coalesce(tpo.Volume, 0) as bigint) end as Volume, "
+        "case when vol.cdCaixaTipo = 0 then coalesce((select sum(cast(prd.Embalagem as bigint) * prd.Peso) "
         "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
         "where vp.cdVolume = vol.cdVolume), 0) "
-        "else coalesce(tpo.Peso, 0) + coalesce((select sum(vp.qtAtendida / nullif(vp.qtEmbalagem, 0) * prd.Peso) "
+        "else cast(coalesce(tpo.Peso, 0) as bigint) + coalesce((select sum(cast(vp.qtAtendida / "
+        "nullif(vp.qtEmbalagem, 0) as bigint) * prd.Peso) "
         "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
         "where vp.cdVolume = vol.cdVolume), 0) end as Peso "
         "from tbSaidaVolume vol left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
