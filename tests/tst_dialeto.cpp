@@ -77,7 +77,7 @@ private slots:
                                     << "nrEstacao like cast(:pNrEstacao as varchar(8000))";
         QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "nrLacre = cast(:pNrLacre as text)"
                                     << "lower(nmEstacao) = lower(cast(:pNmEstacao as text))"
-                                    << "nrEstacao ilike cast(:pNrEstacao as text)";
+                                    << "nrEstacao ilike cast(:pNrEstacao as text) escape ''";
         QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << "nrLacre = cast(:pNrLacre as text)"
                                 << "lower(nmEstacao) = lower(cast(:pNmEstacao as text))"
                                 << "nrEstacao like cast(:pNrEstacao as text)";

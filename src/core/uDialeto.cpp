@@ -154,8 +154,9 @@ public:
     }
     QString contemSemCaixa(const QString &texto, const QString &padrao) const override
     {
-        return QStringLiteral("%1 ilike %2").arg(texto, padrao);
+        return QStringLiteral("%1 ilike %2").arg(texto, padrao) + semEscape();
     }
+    QString semEscape() const override { return QStringLiteral(" escape ''"); }
     ErroBanco::Tipo classificar(const TDiagnostico &d) const override
     {
         // Qt puts the SQLSTATE where the other drivers put their number.
@@ -306,7 +307,12 @@ QString TDialeto::iguaisSemCaixa(const QString &a, const QString &b) const
 
 QString TDialeto::contemSemCaixa(const QString &texto, const QString &padrao) const
 {
-    return QStringLiteral("%1 like %2").arg(texto, padrao);
+    return casaPadrao(texto, padrao);
+}
+
+QString TDialeto::casaPadrao(const QString &texto, const QString &padrao) const
+{
+    return QStringLiteral("%1 like %2").arg(texto, padrao) + semEscape();
 }
 
 QString TDialeto::comoTexto(const QString &expressao) const

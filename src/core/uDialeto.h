@@ -70,6 +70,14 @@ public:
     // Comparisons that ignore case, as the shared database's collation does.
     virtual QString iguaisSemCaixa(const QString &a, const QString &b) const;
     virtual QString contemSemCaixa(const QString &texto, const QString &padrao) const;
+    // "texto like padrao" as the warehouse's SQL Server reads it: "%" and "_"
+    // are the wildcards, and a backslash the user typed is a character like
+    // any other. contemSemCaixa follows the same rule.
+    virtual QString casaPadrao(const QString &texto, const QString &padrao) const;
+    // The clause after a like pattern that leaves it without an escape
+    // character (PostgreSQL escapes with the backslash unless told otherwise,
+    // and a trailing one is an error there); empty where there is none.
+    virtual QString semEscape() const { return {}; }
     // A text form of a number, for building labels such as "order.number".
     virtual QString comoTexto(const QString &expressao) const;
     // A text parameter in the text type of the columns it is compared with,

@@ -9,8 +9,8 @@ TdmUsuarioPerfil::TdmUsuarioPerfil(TdmPrincipal &principal) : TDataModule(princi
 
     // Profile 0 ("no profile") is not offered to be chosen or changed.
     m_qryPesquisar = QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil "
-                                    "where cdPerfil > 0 and %1 like :pCdPerfil and %2")
-                         .arg(d.comoTexto(QStringLiteral("cdPerfil")),
+                                    "where cdPerfil > 0 and %1 and %2")
+                         .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cdPerfil")), QStringLiteral(":pCdPerfil")),
                               d.contemSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil")));
     m_qryPegarPerfil = QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil where cdPerfil = :pCdPerfil");
     m_qryListarModulos = QStringLiteral(

@@ -7,8 +7,9 @@ TdmCaixaMotivoRetirada::TdmCaixaMotivoRetirada(TdmPrincipal &principal)
                                     QStringLiteral("nmCaixaMotivoRetirada")})
 {
     m_qryPesquisar = QStringLiteral("select cdCaixaMotivoRetirada, nmCaixaMotivoRetirada from tbCaixaMotivoRetirada "
-                                    "where %1 like :pCodigo and %2 order by cdCaixaMotivoRetirada")
-                         .arg(dialeto().comoTexto(QStringLiteral("cdCaixaMotivoRetirada")),
+                                    "where %1 and %2 order by cdCaixaMotivoRetirada")
+                         .arg(dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("cdCaixaMotivoRetirada")),
+                                                   QStringLiteral(":pCodigo")),
                               dialeto().contemSemCaixa(QStringLiteral("nmCaixaMotivoRetirada"), QStringLiteral(":pNome")));
     m_qryNomeRepetido = QStringLiteral("select count(*) as qtMotivos from tbCaixaMotivoRetirada "
                                        "where %1 and cdCaixaMotivoRetirada <> :pCdCaixaMotivoRetirada")

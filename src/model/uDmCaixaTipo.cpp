@@ -37,12 +37,12 @@ TdmCaixaTipo::TdmCaixaTipo(TdmPrincipal &principal) : TDataModule(principal)
         "and cx.cdCaixaMotivoRetirada is null) as qtCaixas "
         "from tbCaixaTipo tpo "
         "left join tbCaixaTipoStatus sts on sts.cdCaixaTipoStatus = tpo.cdCaixaTipoStatus "
-        "where %1 like :pCodigo and %2 and %3 like :pRastrear and %4 like :pStatus "
+        "where %1 and %2 and %3 and %4 "
         "order by tpo.cdCaixaTipo")
-                         .arg(dialeto().comoTexto(QStringLiteral("tpo.cdCaixaTipo")),
+                         .arg(dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.cdCaixaTipo")), QStringLiteral(":pCodigo")),
                               dialeto().contemSemCaixa(QStringLiteral("tpo.nmCaixaTipo"), QStringLiteral(":pNome")),
-                              dialeto().comoTexto(QStringLiteral("tpo.Rastrear")),
-                              dialeto().comoTexto(QStringLiteral("tpo.cdCaixaTipoStatus")));
+                              dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.Rastrear")), QStringLiteral(":pRastrear")),
+                              dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.cdCaixaTipoStatus")), QStringLiteral(":pStatus")));
 
     m_qryInserir = Persistencia::InserirComProximoCodigo(dialeto(), QStringLiteral("tbCaixaTipo"),
                                                          QStringLiteral("cdCaixaTipo"), ColunasGravadas,

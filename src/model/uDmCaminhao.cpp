@@ -17,13 +17,13 @@ TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
         "  left join tbTransportadora trp on trp.cdTransportadora = cam.cdTransportadora");
     m_qryPegar = campos + tabelas + QStringLiteral(" where cam.cdCaminhao = :pCdCaminhao");
     m_qryPesquisar = campos + QStringLiteral(", cam.Volume * cam.Aproveitamento / 100 as VolumeUtil") + tabelas +
-                     QStringLiteral(" where %1 like :pCdCaminhao and %2 and %3 like :pCdTransportadora"
-                                    "   and %4 like :pCdCaminhaoStatus and %5"
+                     QStringLiteral(" where %1 and %2 and %3"
+                                    "   and %4 and %5"
                                     " order by cam.cdCaminhao")
-                         .arg(d.comoTexto(QStringLiteral("cam.cdCaminhao")),
+                         .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdCaminhao")), QStringLiteral(":pCdCaminhao")),
                               d.contemSemCaixa(QStringLiteral("cam.nmCaminhao"), QStringLiteral(":pNmCaminhao")),
-                              d.comoTexto(QStringLiteral("cam.cdTransportadora")),
-                              d.comoTexto(QStringLiteral("cam.cdCaminhaoStatus")),
+                              d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdTransportadora")), QStringLiteral(":pCdTransportadora")),
+                              d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdCaminhaoStatus")), QStringLiteral(":pCdCaminhaoStatus")),
                               d.contemSemCaixa(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca")));
     const QStringList colunas{QStringLiteral("cdCaminhaoStatus"), QStringLiteral("cdTransportadora"),
                               QStringLiteral("nmCaminhao"),       QStringLiteral("Placa"),

@@ -12,9 +12,9 @@ TdmCliente::TdmCliente(TdmPrincipal &principal) : TDataModule(principal)
     m_qryPesquisar = QStringLiteral(
         "select cli.cdCliente, cli.nmCliente, coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"
         "  from tbCliente cli left join tbRota rot on rot.cdRota = cli.cdRota"
-        " where %1 like :pCdCliente and %2"
+        " where %1 and %2"
         " order by cli.nmCliente, cli.cdCliente")
-        .arg(d.comoTexto(QStringLiteral("cli.cdCliente")),
+        .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cli.cdCliente")), QStringLiteral(":pCdCliente")),
              d.contemSemCaixa(QStringLiteral("cli.nmCliente"), QStringLiteral(":pNmCliente")));
     m_qrySalvar = QStringLiteral("update tbCliente set cdRota = :pCodRota where cdCliente = :pCodigo");
 }

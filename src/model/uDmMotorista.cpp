@@ -15,12 +15,13 @@ TdmMotorista::TdmMotorista(TdmPrincipal &principal) : TDataModule(principal)
         "  left join tbTransportadora trp on trp.cdTransportadora = mot.cdTransportadora");
     m_qryPegar = campos + QStringLiteral(" where mot.cdMotorista = :pCdMotorista");
     m_qryPesquisar = campos + QStringLiteral(
-        " where %1 like :pCdMotorista and %2 and %3 like :pCdTransportadora and %4 like :pCdMotoristaStatus"
-        "   and coalesce(mot.CPF, '') like :pCPF"
+        " where %1 and %2 and %3 and %4"
+        "   and %5"
         " order by mot.cdMotorista")
-        .arg(d.comoTexto(QStringLiteral("mot.cdMotorista")),
+        .arg(d.casaPadrao(d.comoTexto(QStringLiteral("mot.cdMotorista")), QStringLiteral(":pCdMotorista")),
              d.contemSemCaixa(QStringLiteral("mot.nmMotorista"), QStringLiteral(":pNmMotorista")),
-             d.comoTexto(QStringLiteral("mot.cdTransportadora")), d.comoTexto(QStringLiteral("mot.cdMotoristaStatus")));
+             d.casaPadrao(d.comoTexto(QStringLiteral("mot.cdTransportadora")), QStringLiteral(":pCdTransportadora")), d.casaPadrao(d.comoTexto(QStringLiteral("mot.cdMotoristaStatus")), QStringLiteral(":pCdMotoristaStatus")),
+             d.casaPadrao(QStringLiteral("coalesce(mot.CPF, '')"), QStringLiteral(":pCPF")));
     m_qryListarTelefones = QStringLiteral(
         "select Telefone, Observacao from tbTransportadoraMotoristaTelefone where cdMotorista = :pCdMotorista");
     m_qryInserir = Persistencia::InserirComProximoCodigo(

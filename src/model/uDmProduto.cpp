@@ -118,12 +118,15 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "  from vwProduto v%1"
         "  left join tbProdutoEAN ean%1 on ean.cdProduto = v.cdProduto and ean.Principal = 0"
         "       and ean.nmEAN = %3"
-        " where (v.cdProduto = :pCdProduto or v.nmEAN like :pNmEAN or ean.nmEAN like :pNmEAN)"
+        " where (v.cdProduto = :pCdProduto or %4 or %5)"
         "   and %2"
-        "   and v.nmEndereco like :pNmEndereco"
+        "   and %6"
         " order by v.nmProduto, v.cdProduto")
         .arg(sem, d.contemSemCaixa(QStringLiteral("v.nmProduto"), QStringLiteral(":pNmProduto")),
-             d.textoComparavel(QStringLiteral(":pNmEAN")));
+             d.textoComparavel(QStringLiteral(":pNmEAN")),
+             d.casaPadrao(QStringLiteral("v.nmEAN"), QStringLiteral(":pNmEAN")),
+             d.casaPadrao(QStringLiteral("ean.nmEAN"), QStringLiteral(":pNmEAN")),
+             d.casaPadrao(QStringLiteral("v.nmEndereco"), QStringLiteral(":pNmEndereco")));
 
     // Products come from outside: an existing one has only its logistic
     // data changed.
@@ -208,10 +211,10 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "         coalesce((select sum(res.qtReservada) from tbEstoqueReserva res where res.cdLote = lot.cdLote), 0)"
         "           as qtReservada"
         "          from tbLote lot inner join tbProduto prd%1 on prd.cdProduto = lot.cdProduto"
-        "         where %2 like :pCdProduto) qtd"
+        "         where %2) qtd"
         " where qtd.qtEspera + qtd.qtCrossDocking + qtd.qtProducao + qtd.qtExpedicao + qtd.qtReservada > 0"
         " order by qtd.nmProduto, qtd.cdProduto, qtd.nmLote")
-        .arg(sem, d.comoTexto(QStringLiteral("prd.cdProduto")));
+        .arg(sem, d.casaPadrao(d.comoTexto(QStringLiteral("prd.cdProduto")), QStringLiteral(":pCdProduto")));
 
     m_qryDesvincularPicking = QStringLiteral("update tbProduto set cdEndereco = null where cdProduto = :pCdProduto");
 }

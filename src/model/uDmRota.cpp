@@ -13,11 +13,11 @@ TDmRota::TDmRota(TdmPrincipal &principal) : TDataModule(principal)
         " where rot.cdRota = :pCdRota");
     m_qryPesquisar = campos + QStringLiteral(
         "  from tbRota rot left join tbRotaStatus stt on stt.cdRotaStatus = rot.cdRotaStatus"
-        " where %1 like :pCdRota and %2 and %3 like :pCdRotaStatus"
+        " where %1 and %2 and %3"
         " order by rot.cdRota")
-        .arg(d.comoTexto(QStringLiteral("rot.cdRota")),
+        .arg(d.casaPadrao(d.comoTexto(QStringLiteral("rot.cdRota")), QStringLiteral(":pCdRota")),
              d.contemSemCaixa(QStringLiteral("rot.nmRota"), QStringLiteral(":pNmRota")),
-             d.comoTexto(QStringLiteral("rot.cdRotaStatus")));
+             d.casaPadrao(d.comoTexto(QStringLiteral("rot.cdRotaStatus")), QStringLiteral(":pCdRotaStatus")));
     m_qryListarClientes = QStringLiteral(
         "select cdCliente, nmCliente, OrdemRota from tbCliente where cdRota = :pCdRota order by OrdemRota, cdCliente");
     m_qryInserir = Persistencia::InserirComProximoCodigo(

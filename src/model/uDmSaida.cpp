@@ -150,26 +150,32 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "left join tbRota rot on rot.cdRota = cli.cdRota "
         "left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida "
         "left join %1 med on med.cdVolume = vol.cdVolume "
-        "where %2 like :pCodigo and coalesce(sai.nrDocumento, '') like :pDocumento "
-        "and %3 like :pTipo and %4 like :pStatus and %5 like :pCliente "
+        "where %2 and %9 "
+        "and %3 and %4 and %5 "
         "and (:pSemDataInicial = 1 or %6 >= :pDataInicial) and (:pSemDataFinal = 1 or %6 <= :pDataFinal) "
         "and coalesce(cli.cdRota, 0) between :pRotaInicial and :pRotaFinal "
         "and (:pSetor = '%' or exists (select 1 from tbSaidaProduto sp inner join tbProduto prd "
         "on prd.cdProduto = sp.cdProduto inner join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
-        "where sp.cdSaida = sai.cdSaida and %7 like :pSetor)) "
+        "where sp.cdSaida = sai.cdSaida and %7)) "
         "and (:pCaixa = '%' or exists (select 1 from tbSaidaVolume vc where vc.cdSaida = sai.cdSaida "
-        "and %8 like :pCaixa)) "
+        "and %8)) "
         "and (:pLacre = '%' or exists (select 1 from tbSaidaVolume vl inner join tbSaidaVolumeLacre lac "
-        "on lac.cdVolume = vl.cdVolume where vl.cdSaida = sai.cdSaida and lac.nrLacre like :pLacre)) "
+        "on lac.cdVolume = vl.cdVolume where vl.cdSaida = sai.cdSaida and %10)) "
         "group by sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, tpo.nmSaidaTipo, sai.cdSaidaStatus, "
         "sts.nmSaidaStatus, sai.cdCliente, cli.nmCliente, cli.cdRota, rot.nmRota) sel "
         "order by sel.cdCliente, sel.cdSaida")
-                         .arg(medidasDosVolumes, sql.comoTexto(QStringLiteral("sai.cdSaida")),
-                              sql.comoTexto(QStringLiteral("sai.cdSaidaTipo")),
-                              sql.comoTexto(QStringLiteral("sai.cdSaidaStatus")),
-                              sql.comoTexto(QStringLiteral("sai.cdCliente")), sql.data(QStringLiteral("sai.dtSaida")),
-                              sql.comoTexto(QStringLiteral("edr.cdEnderecoSetor")),
-                              sql.comoTexto(QStringLiteral("vc.cdCaixa")));
+                         .arg(medidasDosVolumes,
+                              sql.casaPadrao(sql.comoTexto(QStringLiteral("sai.cdSaida")), QStringLiteral(":pCodigo")),
+                              sql.casaPadrao(sql.comoTexto(QStringLiteral("sai.cdSaidaTipo")), QStringLiteral(":pTipo")),
+                              sql.casaPadrao(sql.comoTexto(QStringLiteral("sai.cdSaidaStatus")),
+                                             QStringLiteral(":pStatus")),
+                              sql.casaPadrao(sql.comoTexto(QStringLiteral("sai.cdCliente")), QStringLiteral(":pCliente")),
+                              sql.data(QStringLiteral("sai.dtSaida")),
+                              sql.casaPadrao(sql.comoTexto(QStringLiteral("edr.cdEnderecoSetor")),
+                                             QStringLiteral(":pSetor")),
+                              sql.casaPadrao(sql.comoTexto(QStringLiteral("vc.cdCaixa")), QStringLiteral(":pCaixa")),
+                              sql.casaPadrao(QStringLiteral("coalesce(sai.nrDocumento, '')"), QStringLiteral(":pDocumento")),
+                              sql.casaPadrao(QStringLiteral("lac.nrLacre"), QStringLiteral(":pLacre")));
 
     // Volumes of the day that are not cancelled, of the sector's products
     // (a pattern), with their units; conferred means status 6 or later.
@@ -185,9 +191,9 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "inner join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume "
         "left join tbProduto prd on prd.cdProduto = vp.cdProduto "
         "left join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
-        "where %2 = :pDataSaida and (:pSetor = '%' or %3 like :pSetor) %4 "
+        "where %2 = :pDataSaida and (:pSetor = '%' or %3) %4 "
         "group by %5 order by %5");
-    const QString setor = sql.comoTexto(QStringLiteral("edr.cdEnderecoSetor"));
+    const QString setor = sql.casaPadrao(sql.comoTexto(QStringLiteral("edr.cdEnderecoSetor")), QStringLiteral(":pSetor"));
     const QString dia = sql.data(QStringLiteral("sai.dtSaida"));
     m_qryAcompanharConferencia = acompanhamento.arg(
         QStringLiteral("coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"), dia, setor, QString(),

@@ -18,13 +18,13 @@ TdmTransportadora::TdmTransportadora(TdmPrincipal &principal) : TDataModule(prin
         "  from tbTransportadora trp"
         "  left join tbTransportadoraStatus stt on stt.cdTransportadoraStatus = trp.cdTransportadoraStatus");
     m_qryPegar = campos + QStringLiteral(" where trp.cdTransportadora = :pCdTransportadora");
-    m_qryPesquisar = campos + QStringLiteral(" where %1 like :pCdTransportadora and %2"
-                                             "   and %3 like :pCdTransportadoraStatus"
+    m_qryPesquisar = campos + QStringLiteral(" where %1 and %2"
+                                             "   and %3"
                                              " order by trp.nmTransportadora, trp.cdTransportadora")
-                                  .arg(d.comoTexto(QStringLiteral("trp.cdTransportadora")),
+                                  .arg(d.casaPadrao(d.comoTexto(QStringLiteral("trp.cdTransportadora")), QStringLiteral(":pCdTransportadora")),
                                        d.contemSemCaixa(QStringLiteral("trp.nmTransportadora"),
                                                         QStringLiteral(":pNmTransportadora")),
-                                       d.comoTexto(QStringLiteral("trp.cdTransportadoraStatus")));
+                                       d.casaPadrao(d.comoTexto(QStringLiteral("trp.cdTransportadoraStatus")), QStringLiteral(":pCdTransportadoraStatus")));
     m_qryInserir = Persistencia::InserirComProximoCodigo(
         d, QStringLiteral("tbTransportadora"), QStringLiteral("cdTransportadora"),
         {QStringLiteral("cdTransportadoraStatus"), QStringLiteral("nmTransportadora")},
