@@ -23,6 +23,10 @@ const QString MensagemConflito = QStringLiteral(
 const QString MensagemEtapaFalhou =
     QStringLiteral("Operação não concluída!\rUma etapa da operação falhou; nada foi gravado.");
 const QString FalhaDeLeitura = QStringLiteral("falha simulada durante a leitura");
+const QString MensagemConexaoPerdida = QStringLiteral(
+    "Conexão com o banco de dados perdida!\rO servidor não respondeu ou encerrou a conexão; a operação em andamento "
+    "não foi gravada. Verifique a rede e o servidor e repita a operação: o programa conecta de novo assim que o "
+    "servidor responder.");
 
 // Hands over the first rows of the real reader, then reports a failure, as a
 // driver does when the server sends an error after the columns (a lock
@@ -283,6 +287,38 @@ private slots:
         QCOMPARE(segundo, primeiro + 1);
         QCOMPARE(escalar(QStringLiteral("select count(distinct nrVolume) from tbSaidaVolume where cdSaida = 5001")),
                  escalar(QStringLiteral("select count(*) from tbSaidaVolume where cdSaida = 5001")));
+    }
+
+    // The server ends the station's session in the middle of a unit of work
+    // (as a restart does): every step of it says so in Portuguese and nothing
+    // of it stays; the next action opens the session anew. The shared test
+    // server is never stopped: the session is ended from a second one.
+    void conexaoPerdidaERecuperada()
+    {
+        if (m_sessao->banco().motor() != TDataLink::Motor::PostgreSql)
+            QSKIP("an embedded SQLite file has no session to lose");
+        TConexao administrador(QStringLiteral("administrador"), m_sessao->banco().link(), m_sessao->banco().pasta());
+        administrador.abrir();
+        const int processo = escalar(QStringLiteral("select pg_backend_pid()"));
+        {
+            TTransacao transacao(conexao());
+            conexao().executar(inserirParametro(1));
+            administrador.consultar(TComando(QStringLiteral("select pg_terminate_backend(:pProcesso, 10000)"))
+                                        .definir(u"pProcesso", processo));
+            QCOMPARE(mensagemDe([&] { conexao().executar(inserirParametro(2)); }), MensagemConexaoPerdida);
+            QVERIFY(conexao().perdida());
+            QCOMPARE(mensagemDe([&] { conexao().executar(inserirParametro(3)); }), MensagemConexaoPerdida);
+            QCOMPARE(mensagemDe([&] { transacao.confirmar(); }), MensagemConexaoPerdida);
+        }
+        QVERIFY(!conexao().emTransacao());
+        // the server answers: the next action runs on a new session
+        QCOMPARE(parametrosDeTeste(), 0);
+        QVERIFY(!conexao().perdida());
+        QVERIFY(escalar(QStringLiteral("select pg_backend_pid()")) != processo);
+        TTransacao transacao(conexao());
+        conexao().executar(inserirParametro(4));
+        transacao.confirmar();
+        QCOMPARE(parametrosDeTeste(), 1);
     }
 
 private:

@@ -122,36 +122,41 @@ private slots:
         }
     }
 
+    static TComando insercaoDeMotivo(const QString &nome)
+    {
+        return Persistencia::InserirComProximoCodigo(principal().dialeto(), QStringLiteral("tbCaixaMotivoRetirada"),
+                                                     QStringLiteral("cdCaixaMotivoRetirada"),
+                                                     {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNome")})
+            .definir(u"pNome", nome);
+    }
+
     void codigoMaisUm()
     {
         principal().ExecuteSql(QStringLiteral("delete from tbCaixaMotivoRetirada"));
-        const QString insercao = Persistencia::InserirComProximoCodigo(
-            principal().dialeto(), QStringLiteral("tbCaixaMotivoRetirada"), QStringLiteral("cdCaixaMotivoRetirada"),
-            {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNome")});
         for (int esperado : {1, 2, 3}) {
-            const TPacoteDados novo = principal().cntPrincipal().consultar(
-                TComando(insercao).definir(u"pNome", QStringLiteral("Motivo")));
+            TTransacao transacao(principal().cntPrincipal());
+            const TPacoteDados novo = principal().cntPrincipal().consultar(insercaoDeMotivo(QStringLiteral("Motivo")));
+            transacao.confirmar();
             QCOMPARE(novo.valor(0, 0).toInt(), esperado);
         }
+        // the allocation lock lives as long as a transaction: none, no insert
+        QVERIFY(mensagemDe([] { principal().cntPrincipal().consultar(insercaoDeMotivo(QStringLiteral("X"))); })
+                    .contains(QStringLiteral("transação")));
     }
 
-    // Two workstations allocate the same "highest + 1" at the same moment: the
-    // second insert fails with a clear message (PostgreSQL, SQL Server), or
-    // waits for the first and takes the next code (SQLite serialises
-    // writers). Never two rows with one code.
+    // Two of our workstations allocate a "highest + 1" code at the same
+    // moment: the second waits for the first one's allocation and takes the
+    // next code. Both succeed, on every engine.
     void duasEstacoesNoMesmoCodigo()
     {
         principal().ExecuteSql(QStringLiteral("delete from tbCaixaMotivoRetirada"));
-        const QString insercao = Persistencia::InserirComProximoCodigo(
-            principal().dialeto(), QStringLiteral("tbCaixaMotivoRetirada"), QStringLiteral("cdCaixaMotivoRetirada"),
-            {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNome")});
         const TDataLink link = m_sessao->banco().link();
         const QString pasta = m_sessao->banco().pasta();
 
         TConexao primeira(QStringLiteral("estacao1"), link, pasta);
         primeira.abrir();
         primeira.iniciarTransacao();
-        primeira.consultar(TComando(insercao).definir(u"pNome", QStringLiteral("A")));
+        QCOMPARE(primeira.consultar(insercaoDeMotivo(QStringLiteral("A"))).valor(0, 0).toInt(), 1);
 
         QString falhaDaSegunda;
         int codigoDaSegunda = 0;
@@ -160,30 +165,57 @@ private slots:
             conexao.abrir();
             try {
                 TTransacao transacao(conexao);
-                codigoDaSegunda = conexao.consultar(TComando(insercao).definir(u"pNome", QStringLiteral("B")))
-                                      .valor(0, 0)
-                                      .toInt();
+                codigoDaSegunda = conexao.consultar(insercaoDeMotivo(QStringLiteral("B"))).valor(0, 0).toInt();
                 transacao.confirmar();
             } catch (const ErroBanco &erro) {
                 falhaDaSegunda = erro.mensagem();
             }
         }));
         segunda->start();
-        QThread::msleep(300); // the second one is now waiting for the first one's row or lock
+        QThread::msleep(300); // the second one is now waiting for the first one's allocation
         primeira.confirmarTransacao();
         QVERIFY(segunda->wait(20000));
 
-        QCOMPARE(contar(QStringLiteral("tbCaixaMotivoRetirada")),
-                 principal().ExecuteScalar(
-                     QStringLiteral("select count(distinct cdCaixaMotivoRetirada) from tbCaixaMotivoRetirada"), -1)
-                     .toInt());
-        if (m_sessao->banco().motor() == TDataLink::Motor::Sqlite) {
-            QCOMPARE(codigoDaSegunda, 2);
-        } else {
-            QVERIFY2(falhaDaSegunda.startsWith(QStringLiteral("Operação não concluída!\rJá existe um registro")),
-                     qPrintable(falhaDaSegunda));
-            QCOMPARE(contar(QStringLiteral("tbCaixaMotivoRetirada")), 1);
-        }
+        QCOMPARE(falhaDaSegunda, QString());
+        QCOMPARE(codigoDaSegunda, 2);
+        QCOMPARE(contar(QStringLiteral("tbCaixaMotivoRetirada")), 2);
+    }
+
+    // Another module of the shared database inserts the same code at the
+    // same moment, without our allocation lock: our insert fails with the
+    // clear duplicate message and writes nothing (SQLite serialises every
+    // writer, so there the two never meet).
+    void outroModuloNoMesmoCodigo()
+    {
+        if (m_sessao->banco().motor() == TDataLink::Motor::Sqlite)
+            QSKIP("SQLite serialises every writer");
+        principal().ExecuteSql(QStringLiteral("delete from tbCaixaMotivoRetirada"));
+        const TDataLink link = m_sessao->banco().link();
+        const QString pasta = m_sessao->banco().pasta();
+
+        TConexao outroModulo(QStringLiteral("outroModulo"), link, pasta);
+        outroModulo.abrir();
+        outroModulo.iniciarTransacao();
+        outroModulo.executar(TComando(QStringLiteral("insert into tbCaixaMotivoRetirada "
+                                                     "(cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) values (1, 'Outro')")));
+
+        QString falha;
+        std::unique_ptr<QThread> nossa(QThread::create([&] {
+            TConexao conexao(QStringLiteral("estacao1"), link, pasta);
+            conexao.abrir();
+            falha = mensagemDe([&] {
+                TTransacao transacao(conexao);
+                conexao.consultar(insercaoDeMotivo(QStringLiteral("Nosso")));
+                transacao.confirmar();
+            });
+        }));
+        nossa->start();
+        QThread::msleep(300); // ours now waits for the other module's row
+        outroModulo.confirmarTransacao();
+        QVERIFY(nossa->wait(20000));
+
+        QVERIFY2(falha.startsWith(QStringLiteral("Operação não concluída!\rJá existe um registro")), qPrintable(falha));
+        QCOMPARE(contar(QStringLiteral("tbCaixaMotivoRetirada")), 1);
     }
 
     // A workstation that waits too long for rows another one is changing

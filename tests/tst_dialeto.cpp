@@ -220,7 +220,7 @@ private slots:
         QStringList sessao;
         for (const TComando &comando : ss->configuracaoSessao(300))
             sessao << comando.texto();
-        QCOMPARE(sessao, (QStringList{QStringLiteral("SET LOCK_TIMEOUT 300000"),
+        QCOMPARE(sessao, (QStringList{QStringLiteral("SET LOCK_TIMEOUT 299000"),
                                       QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"),
                                       QStringLiteral("SET XACT_ABORT ON")}));
         for (const QString &texto : sessao)

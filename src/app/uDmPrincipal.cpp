@@ -1,7 +1,9 @@
 #include "uDmPrincipal.h"
 
+#include "uConfiguracao.h"
 #include "uDataLink.h"
 #include "uErro.h"
+#include "uIniFile.h"
 #include "uLoggerSingleton.h"
 
 #include <QDir>
@@ -29,10 +31,14 @@ TdmPrincipal::TdmPrincipal(TRelogioSistema &relogio, const QString &pastaProgram
     } catch (const Erro &erro) {
         throw ErroBanco(erro.mensagem(), ErroBanco::Tipo::Conexao);
     }
+    const int tempoLimite =
+        Configuracao::LerTempoLimiteOperacao(TIniFile(QDir(m_vlPath).filePath(Configuracao::NomeArquivo)));
     m_cntPrincipal = std::make_unique<TConexao>(QStringLiteral("cntPrincipal"), link, m_vlPath);
+    m_cntPrincipal->definirTempoLimite(tempoLimite);
     m_cntPrincipal->abrir();
     m_cntPrincipal->registrarComandos(true);
     m_FDConnection1 = std::make_unique<TConexao>(QStringLiteral("FDConnection1"), link, m_vlPath);
+    m_FDConnection1->definirTempoLimite(tempoLimite);
     ConectarSegundaConexao();
     SincronizarRelogio(relogio);
 }

@@ -1,6 +1,7 @@
 #include "uConexao.h"
 
 #include "uCadeiaOdbc.h"
+#include "uConfiguracao.h"
 #include "uErro.h"
 #include "uLoggerSingleton.h"
 
@@ -12,10 +13,11 @@
 
 namespace {
 
-// Command time-out of the original connection, in seconds.
-constexpr int TempoLimiteComando = 300;
 // Connection time-out of the original connection, in seconds.
 constexpr int TempoLimiteConexao = 1500;
+// How long the station waits for a server that stopped answering on the
+// network, in seconds.
+constexpr int TempoLimiteRede = 20;
 // How long a SQLite writer waits for another session's lock, in milliseconds.
 constexpr int EsperaSqliteOcupado = 30000;
 
@@ -30,6 +32,11 @@ const QString MensagemEtapaFalhou =
     QStringLiteral("Operação não concluída!\rUma etapa da operação falhou; nada foi gravado.");
 
 const QString MensagemSemTexto = QStringLiteral("Falha no banco de dados (o servidor não informou o motivo).");
+
+const QString MensagemConexaoPerdida = QStringLiteral(
+    "Conexão com o banco de dados perdida!\rO servidor não respondeu ou encerrou a conexão; a operação em andamento "
+    "não foi gravada. Verifique a rede e o servidor e repita a operação: o programa conecta de novo assim que o "
+    "servidor responder.");
 
 // The rows of a Qt query, read one by one.
 class TLeitorConsulta final : public TLeitorLinhas
@@ -59,7 +66,8 @@ TConexao::TConexao(QString nome, TDataLink link, QString pastaPrograma)
       m_nomeQt(m_nome + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_link(std::move(link)),
       m_pastaPrograma(std::move(pastaPrograma)),
-      m_dialeto(TDialeto::Criar(m_link.motor()))
+      m_dialeto(TDialeto::Criar(m_link.motor())),
+      m_tempoLimite(Configuracao::TempoLimiteRelatorio)
 {
     if (!m_dialeto)
         throw ErroBanco(QStringLiteral("Provedor de banco de dados não suportado: %1").arg(m_link.provider()),
@@ -113,7 +121,12 @@ void TConexao::abrir()
         banco.setDatabaseName(m_link.initialCatalog());
         banco.setUserName(m_link.userId());
         banco.setPassword(m_link.password());
-        banco.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(TempoLimiteConexao));
+        // Keep-alives and a TCP time-out end the wait for a server that stops
+        // answering, instead of freezing the station until it is back.
+        banco.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=10;"
+                                               "keepalives_interval=3;keepalives_count=3;tcp_user_timeout=%2")
+                                    .arg(TempoLimiteConexao)
+                                    .arg(TempoLimiteRede * 1000));
         break;
     }
     case TDataLink::Motor::Sqlite: {
@@ -135,7 +148,12 @@ void TConexao::abrir()
         throw ErroBanco(diagnostico.texto().isEmpty() ? MensagemSemTexto : diagnostico.texto(),
                         ErroBanco::Tipo::Conexao, diagnostico.primeiroCodigo());
     }
-    for (const TComando &comando : m_dialeto->configuracaoSessao(TempoLimiteComando)) {
+    configurarSessao();
+}
+
+void TConexao::configurarSessao()
+{
+    for (const TComando &comando : m_dialeto->configuracaoSessao(m_tempoLimite)) {
         if (comando.nomes().isEmpty())
             executarDireto(comando.texto());
         else
@@ -143,15 +161,78 @@ void TConexao::abrir()
     }
 }
 
+void TConexao::definirTempoLimite(int segundos)
+{
+    if (segundos == m_tempoLimite)
+        return;
+    m_tempoLimite = segundos;
+    if (!aberta() || m_perdida)
+        return;
+    for (const TComando &comando : m_dialeto->tempoLimite(segundos))
+        executar(comando);
+}
+
+void TConexao::reconectar()
+{
+    m_preparadas.clear();
+    m_descartadas.clear();
+    m_direta.reset();
+    QSqlDatabase sessao = banco();
+    sessao.close();
+    if (!sessao.open()) {
+        LogError(QStringLiteral("[%1] O servidor ainda não responde: %2").arg(m_nome, sessao.lastError().text()));
+        throw ErroBanco(MensagemConexaoPerdida, ErroBanco::Tipo::Conexao);
+    }
+    m_perdida = false;
+    try {
+        configurarSessao();
+    } catch (...) {
+        m_perdida = true;
+        throw;
+    }
+    LogInfo(QStringLiteral("[%1] Conexão com o banco de dados restabelecida.").arg(m_nome));
+}
+
+bool TConexao::sessaoCaiu() const
+{
+    if (motor() == TDataLink::Motor::Sqlite)
+        return false;
+    QSqlQuery teste(banco());
+    if (teste.exec(QStringLiteral("select 1")))
+        return false;
+    // An aborted transaction refuses the test too, with a code of its own.
+    return TDiagnostico::DaConsulta(teste, odbc()).primeiroCodigo().isEmpty()
+           || m_dialeto->classificar(TDiagnostico::DaConsulta(teste, odbc())) == ErroBanco::Tipo::Conexao;
+}
+
+void TConexao::perder(const TDiagnostico &diagnostico)
+{
+    LogError(QStringLiteral("[%1] Conexão com o banco de dados perdida: %2")
+                 .arg(m_nome, diagnostico.texto().isEmpty() ? MensagemSemTexto : diagnostico.texto()));
+    m_perdida = true;
+    // The server has ended the transaction with the session: its owner gets
+    // the same message when it tries to go on or to commit.
+    if (m_emTransacao)
+        m_etapaFalhou = true;
+    throw ErroBanco(MensagemConexaoPerdida, ErroBanco::Tipo::Conexao, diagnostico.primeiroCodigo());
+}
+
 void TConexao::falhar(const TDiagnostico &diagnostico, const TComando *comando)
 {
+    if (m_perdida)
+        throw ErroBanco(MensagemConexaoPerdida, ErroBanco::Tipo::Conexao);
+    ErroBanco::Tipo tipo = m_dialeto->classificar(diagnostico);
+    if (tipo == ErroBanco::Tipo::Geral && diagnostico.primeiroCodigo().isEmpty() && sessaoCaiu())
+        tipo = ErroBanco::Tipo::Conexao;
+    if (tipo == ErroBanco::Tipo::Conexao)
+        perder(diagnostico);
     if (comando)
         descartarPreparada(*comando);
     if (m_emTransacao)
         m_etapaFalhou = true;
     const QString codigo = diagnostico.primeiroCodigo();
     const QString texto = diagnostico.texto().isEmpty() ? MensagemSemTexto : diagnostico.texto();
-    switch (m_dialeto->classificar(diagnostico)) {
+    switch (tipo) {
     case ErroBanco::Tipo::Conflito:
         LogWarn(QStringLiteral("[%1] %2").arg(m_nome, texto));
         throw ErroBanco(MensagemConflito, ErroBanco::Tipo::Conflito, codigo);
@@ -159,7 +240,6 @@ void TConexao::falhar(const TDiagnostico &diagnostico, const TComando *comando)
         LogError(QStringLiteral("[%1] %2").arg(m_nome, texto));
         throw ErroBanco(MensagemChaveDuplicada, ErroBanco::Tipo::ChaveDuplicada, codigo);
     case ErroBanco::Tipo::Conexao:
-        throw ErroBanco(texto, ErroBanco::Tipo::Conexao, codigo);
     case ErroBanco::Tipo::Geral:
         break;
     }
@@ -222,6 +302,12 @@ QSqlQuery &TConexao::rodar(const TComando &comando)
     // After a failed step the server may already have ended the transaction
     // (SQL Server) or refuse every statement (PostgreSQL): nothing more runs
     // in it, so that no later step can be committed without the failed one.
+    if (m_perdida) {
+        // Never inside the transaction that the lost session took with it.
+        if (m_emTransacao)
+            throw ErroBanco(MensagemConexaoPerdida, ErroBanco::Tipo::Conexao);
+        reconectar();
+    }
     if (m_emTransacao && m_etapaFalhou)
         throw ErroBanco(MensagemEtapaFalhou);
     if (!m_emTransacao && !m_descartadas.empty())
@@ -332,6 +418,8 @@ void TConexao::iniciarTransacao()
 {
     if (m_emTransacao)
         throw ErroBanco(QStringLiteral("Já existe uma transação aberta nesta conexão."));
+    if (m_perdida)
+        reconectar();
     const QStringList passos = m_dialeto->iniciarTransacao();
     executarDireto(passos.constFirst());
     m_emTransacao = true;
@@ -350,6 +438,10 @@ void TConexao::confirmarTransacao()
 {
     if (!m_emTransacao)
         return;
+    if (m_perdida) {
+        desfazerTransacao();
+        throw ErroBanco(MensagemConexaoPerdida, ErroBanco::Tipo::Conexao);
+    }
     if (m_somenteDesfazer || m_etapaFalhou) {
         desfazerTransacao();
         throw ErroBanco(MensagemEtapaFalhou);
@@ -389,6 +481,9 @@ void TConexao::desfazerTransacao() noexcept
     m_emTransacao = false;
     m_somenteDesfazer = false;
     m_etapaFalhou = false;
+    // A lost session's transaction is gone with it on the server.
+    if (m_perdida)
+        return;
     for (QSqlQuery &consulta : m_preparadas)
         consulta.finish();
     try {
@@ -420,4 +515,20 @@ void TTransacao::confirmar()
     m_confirmada = true;
     if (m_dona)
         m_conexao.confirmarTransacao();
+}
+
+TTempoLimiteRelatorio::TTempoLimiteRelatorio(TConexao &conexao) : m_conexao(conexao), m_anterior(conexao.tempoLimite())
+{
+    m_conexao.definirTempoLimite(Configuracao::TempoLimiteRelatorio);
+}
+
+TTempoLimiteRelatorio::~TTempoLimiteRelatorio()
+{
+    try {
+        m_conexao.definirTempoLimite(m_anterior);
+    } catch (const std::exception &erro) {
+        // The next opening of the session applies it again.
+        LogWarn(QStringLiteral("[%1] Limite de tempo não restabelecido: %2")
+                    .arg(m_conexao.nome(), QString::fromUtf8(erro.what())));
+    }
 }

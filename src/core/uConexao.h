@@ -29,6 +29,10 @@ public:
     // Opens the session; raises ErroBanco (type Conexao) when it cannot.
     void abrir();
     bool aberta() const;
+    // The session was lost (server stopped, network down, session ended by
+    // the server): every action says so until the server answers again; the
+    // next action after that opens the session anew, outside any transaction.
+    bool perdida() const { return m_perdida; }
 
     const QString &nome() const { return m_nome; }
     const TDialeto &dialeto() const { return *m_dialeto; }
@@ -36,6 +40,12 @@ public:
 
     // Logs every statement's text at debug level before it runs.
     void registrarComandos(bool sim) { m_registrarComandos = sim; }
+
+    // How long a statement may wait before it fails (the operator's steps);
+    // applied at once when the session is open, and again whenever it is
+    // opened anew.
+    void definirTempoLimite(int segundos);
+    int tempoLimite() const { return m_tempoLimite; }
 
     TPacoteDados consultar(const TComando &comando, const QList<TCampo> &campos = {});
     // Returns the number of rows the statement itself affected.
@@ -83,6 +93,12 @@ private:
     // condemns it.
     [[noreturn]] void falhar(const TDiagnostico &diagnostico, const TComando *comando = nullptr);
     void descartarPreparada(const TComando &comando);
+    // Opens a lost session anew, or raises the lost-connection message.
+    void reconectar();
+    void configurarSessao();
+    [[noreturn]] void perder(const TDiagnostico &diagnostico);
+    // A failure without any code on a session that no longer answers.
+    bool sessaoCaiu() const;
     void liberarDescartadas();
     bool odbc() const { return motor() == TDataLink::Motor::SqlServer; }
 
@@ -101,6 +117,23 @@ private:
     bool m_emTransacao = false;
     bool m_somenteDesfazer = false;
     bool m_etapaFalhou = false;
+    bool m_perdida = false;
+    int m_tempoLimite;
+};
+
+// Lets the long reports wait as long as they always could, whatever the
+// limit of the operator's steps, for the life of the object.
+class TTempoLimiteRelatorio
+{
+public:
+    explicit TTempoLimiteRelatorio(TConexao &conexao);
+    ~TTempoLimiteRelatorio();
+    TTempoLimiteRelatorio(const TTempoLimiteRelatorio &) = delete;
+    TTempoLimiteRelatorio &operator=(const TTempoLimiteRelatorio &) = delete;
+
+private:
+    TConexao &m_conexao;
+    int m_anterior;
 };
 
 // The unit of work of one entity operation: begins and commits only when it

@@ -40,6 +40,13 @@ QString Configuracao::LerPortaImpressora(const TIniFile &ini)
     return ini.ReadString(SecaoEstacao, QStringLiteral("Porta"), QStringLiteral("LPT1"));
 }
 
+int Configuracao::LerTempoLimiteOperacao(const TIniFile &ini)
+{
+    const int segundos =
+        ini.ReadInteger(QStringLiteral("Banco"), QStringLiteral("TempoLimiteOperacao"), TempoLimiteOperacaoPadrao);
+    return segundos <= 0 ? TempoLimiteOperacaoPadrao : qBound(5, segundos, TempoLimiteRelatorio);
+}
+
 int Configuracao::LerCodigoDeposito(const TIniFile &ini)
 {
     return ini.ReadInteger(SecaoEstacao, QStringLiteral("CodCd"), 0);

@@ -28,4 +28,12 @@ QString LerServidorZurazEdidivu(const TIniFile &ini); // ServerZurazedidivu
 
 void GravarImpressora(TIniFile &ini, int modelo, const QString &porta);
 
+// [Banco] TempoLimiteOperacao: how many seconds an operator's step (scan,
+// confer, close, finish, look-ups) may wait for the database before it gives
+// up with nothing half-done; default 30, kept between 5 and 300. The long
+// reports keep 300 s.
+inline constexpr int TempoLimiteOperacaoPadrao = 30;
+inline constexpr int TempoLimiteRelatorio = 300;
+int LerTempoLimiteOperacao(const TIniFile &ini);
+
 } // namespace Configuracao

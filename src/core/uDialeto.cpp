@@ -98,9 +98,15 @@ public:
         // No "SET NOCOUNT ON": it would stay on in the session. XACT_ABORT
         // makes every error end the whole transaction on the server, so that
         // nothing after a failed step can be committed on its own.
-        return {TComando(QStringLiteral("SET LOCK_TIMEOUT %1").arg(tempoLimiteSegundos * 1000)),
-                TComando(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED")),
-                TComando(QStringLiteral("SET XACT_ABORT ON"))};
+        return tempoLimite(tempoLimiteSegundos)
+               + QList<TComando>{TComando(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED")),
+                                 TComando(QStringLiteral("SET XACT_ABORT ON"))};
+    }
+    // SQL Server cuts only lock waits on its side; a wait for a lock ends a
+    // second before the limit.
+    QList<TComando> tempoLimite(int segundos) const override
+    {
+        return {TComando(QStringLiteral("SET LOCK_TIMEOUT %1").arg((segundos - 1) * 1000))};
     }
     // An explicit transaction, so that @@TRANCOUNT tells whether it is still
     // there: a deadlock victim (1205) is rolled back by the server.
@@ -161,7 +167,10 @@ public:
     {
         // Qt puts the SQLSTATE where the other drivers put their number.
         const QString estado = d.primeiroCodigo();
-        if (d.conexaoSegundoDriver || estado.startsWith(u"08"))
+        // 08: connection exceptions; 57P01-57P03: the server is shutting down
+        // or ended this session (pg_terminate_backend, a restart).
+        if (d.conexaoSegundoDriver || estado.startsWith(u"08") || estado == u"57P01" || estado == u"57P02"
+            || estado == u"57P03")
             return ErroBanco::Tipo::Conexao;
         // serialization_failure, deadlock_detected, lock_not_available
         if (estado == u"40001" || estado == u"40P01" || estado == u"55P03")
@@ -178,15 +187,19 @@ public:
 #ifdef Q_OS_WIN
         zona = QTimeZone::windowsIdToDefaultIanaId(zona);
 #endif
-        return {TComando(QStringLiteral("select set_config('TimeZone', :pZona, false)"))
-                    .definir(u"pZona", QString::fromUtf8(zona)),
-                TComando(QStringLiteral("SET statement_timeout = %1").arg(tempoLimiteSegundos * 1000)),
-                // A wait for another workstation's row lock ends a second
-                // before the statement's own limit, as "lock_not_available":
-                // the operator reads that another station held the records,
-                // not a bare cancel.
-                TComando(QStringLiteral("SET lock_timeout = %1").arg((tempoLimiteSegundos - 1) * 1000)),
-                TComando(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED"))};
+        return QList<TComando>{TComando(QStringLiteral("select set_config('TimeZone', :pZona, false)"))
+                                   .definir(u"pZona", QString::fromUtf8(zona))}
+               + tempoLimite(tempoLimiteSegundos)
+               + QList<TComando>{TComando(
+                   QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED"))};
+    }
+    QList<TComando> tempoLimite(int segundos) const override
+    {
+        // A wait for another workstation's row lock ends a second before the
+        // statement's own limit, as "lock_not_available": the operator reads
+        // that another station held the records, not a bare cancel.
+        return {TComando(QStringLiteral("SET statement_timeout = %1").arg(segundos * 1000)),
+                TComando(QStringLiteral("SET lock_timeout = %1").arg((segundos - 1) * 1000))};
     }
     QStringList iniciarTransacao() const override
     {
@@ -244,6 +257,8 @@ public:
     {
         return {TComando(QStringLiteral("PRAGMA journal_mode=WAL")), TComando(QStringLiteral("PRAGMA synchronous=NORMAL"))};
     }
+    // A writer waits for another one up to the busy time-out set at opening.
+    QList<TComando> tempoLimite(int) const override { return {}; }
     QStringList iniciarTransacao() const override
     {
         // Take the write lock at once, so that two writers never both read

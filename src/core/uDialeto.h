@@ -100,6 +100,9 @@ public:
 
     // Statements run when the session starts.
     virtual QList<TComando> configuracaoSessao(int tempoLimiteSegundos) const = 0;
+    // How long a statement may wait (for another session's rows, or at all
+    // where the server can cut it) before it fails as a conflict.
+    virtual QList<TComando> tempoLimite(int segundos) const = 0;
     // The unit of work: begin, the check that the server still holds the
     // transaction before committing (it fails, or returns 0 in its first
     // column, when the transaction is gone), commit and rollback.

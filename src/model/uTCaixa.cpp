@@ -143,11 +143,9 @@ void TCaixa::InserirCaixa(int pCodigoTipo, qint64 pCodigoCaixa)
     TdmCaixa &modulo = dm<TdmCaixa>();
     try {
         TTransacao transacao(modulo.conexao());
-        const int alteradas = modulo.conexao().executar(
-            modulo.qryReativarCaixa().definir(u"pCdCaixaTipo", pCodigoTipo).definir(u"pCdCaixa", pCodigoCaixa));
-        if (alteradas == 0)
-            modulo.conexao().executar(
-                modulo.qryInserirCaixa().definir(u"pCdCaixa", pCodigoCaixa).definir(u"pCdCaixaTipo", pCodigoTipo));
+        modulo.conexao().atualizarSenaoInserir(
+            modulo.qryReativarCaixa().definir(u"pCdCaixaTipo", pCodigoTipo).definir(u"pCdCaixa", pCodigoCaixa),
+            modulo.qryInserirCaixa().definir(u"pCdCaixa", pCodigoCaixa).definir(u"pCdCaixaTipo", pCodigoTipo));
         transacao.confirmar();
     } catch (const Erro &erro) {
         LogError(QStringLiteral("[TCaixa] ") + erro.mensagem());

@@ -144,8 +144,8 @@ void TConferenciaEstoque::DefinirQuantidade(qint64 pCodigoVolume, qint64 pCodigo
                 .definir(u"pCdLote", parcela.cdLote)
                 .definir(u"pQtConferida", parcela.quantidade);
         };
-        if (m_conexao.executar(preencher(modulo.qryConferirItemAtualizar())) == 0)
-            m_conexao.executar(preencher(modulo.qryConferirItemInserir()));
+        m_conexao.atualizarSenaoInserir(preencher(modulo.qryConferirItemAtualizar()),
+                                        preencher(modulo.qryConferirItemInserir()));
     }
 }
 

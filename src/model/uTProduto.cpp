@@ -274,9 +274,8 @@ void TProduto::Salvar(THistorico &pHistorico)
             .definir(u"pCdFabricante", FFabricante ? FFabricante->Codigo() : 0);
     };
     TTransacao transacao(conexao);
-    const bool existente = conexao.executar(comValores(modulo.qryAtualizar())) > 0;
-    if (!existente)
-        conexao.executar(comValores(modulo.qryInserir()).definir(u"pNmProduto", FNome));
+    const bool existente = conexao.atualizarSenaoInserir(comValores(modulo.qryAtualizar()),
+                                                         comValores(modulo.qryInserir()).definir(u"pNmProduto", FNome));
     pHistorico.RegistrarEm(FCodigo, (existente ? QStringLiteral("Alteração do Cadastro do Produto: ")
                                                : QStringLiteral("Cadastro de novo Produto: ")) +
                                         FNome);

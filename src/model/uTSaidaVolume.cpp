@@ -22,7 +22,6 @@ const QString MensagemVolumeFechadoParaCaixa =
     QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não está mais aberto; outra "
                    "estação pode tê-lo fechado.\r\n\r\nStatus Atual: ");
 
-
 // The label code is the order code, "." and the volume number.
 struct TCodigoVolume
 {
@@ -171,12 +170,13 @@ void TSaidaVolume::GravarHistoricoStatus(int pCodigoStatus, const THistorico &pH
         momento = segundos;
     }
     const auto historicoStatus = [&](TComando comando) {
-        return executar(comando.definir(u"pCdVolumeStatus", pCodigoStatus)
-                            .definir(u"pCdUsuario", pHistorico.CodigoUsuario())
-                            .definir(u"pDataHora", momento));
+        return comando.definir(u"pCdVolume", FCodigo)
+            .definir(u"pCdVolumeStatus", pCodigoStatus)
+            .definir(u"pCdUsuario", pHistorico.CodigoUsuario())
+            .definir(u"pDataHora", momento);
     };
-    if (historicoStatus(modulo.qryHistoricoStatusAtualizar()) == 0)
-        historicoStatus(modulo.qryHistoricoStatusInserir());
+    modulo.conexao().atualizarSenaoInserir(historicoStatus(modulo.qryHistoricoStatusAtualizar()),
+                                           historicoStatus(modulo.qryHistoricoStatusInserir()));
 }
 
 void TSaidaVolume::FecharConferencia(int pCodigoStatus, THistorico &pHistorico)
@@ -421,12 +421,14 @@ TPacoteDados TSaidaVolume::ListarHistorico() const
 std::unique_ptr<TSaidaVolume> TSaidaVolume::CriarVolume(qint64 pCodigoSaida, int pTipoCaixa)
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TTransacao transacao(modulo.conexao());
     const qint64 codigo =
         modulo.conexao()
             .consultar(modulo.qryCriarVolume().definir(u"pCdSaida", pCodigoSaida).definir(u"pCdCaixaTipo", pTipoCaixa),
                        {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}})
             .linha(0)
             .inteiro64(u"cdVolume");
+    transacao.confirmar();
     return PegarVolume(QString::number(codigo));
 }
 
@@ -486,8 +488,10 @@ void TSaidaVolume::InserirProduto(qint64 pCodigoProduto, int pQtdSolicitada, int
             .definir(u"pQtSolicitada", pQtdSolicitada)
             .definir(u"pQtAtendida", pQtdAtendida);
     };
-    if (executar(comQuantidades(modulo.qryAcrescentarProduto())) == 0)
-        executar(comQuantidades(modulo.qryInserirProduto()).definir(u"pQtEmbalagem", pQtdEmbalagem));
+    const auto doVolume = [&](TComando comando) { return comQuantidades(comando.definir(u"pCdVolume", FCodigo)); };
+    modulo.conexao().atualizarSenaoInserir(
+        doVolume(modulo.qryAcrescentarProduto()),
+        doVolume(modulo.qryInserirProduto()).definir(u"pQtEmbalagem", pQtdEmbalagem));
     transacao.confirmar();
 }
 
@@ -502,9 +506,11 @@ void TSaidaVolume::InserirLote(int pCodigoLote, int pCodigoEstoqueTipo, int pCod
             .definir(u"pQtSolicitada", pQtdSolicitada)
             .definir(u"pQtAtendida", pQtdAtendida);
     };
-    if (executar(comQuantidades(modulo.qryAcrescentarLote()).definir(u"pCdEnderecoChave", qMax(pCodigoEndereco, 0))) == 0)
-        executar(comQuantidades(modulo.qryInserirLote())
-                     .definir(u"pCdEndereco", pCodigoEndereco > 0 ? QVariant(pCodigoEndereco) : QVariant()));
+    const auto doVolume = [&](TComando comando) { return comQuantidades(comando.definir(u"pCdVolume", FCodigo)); };
+    modulo.conexao().atualizarSenaoInserir(
+        doVolume(modulo.qryAcrescentarLote()).definir(u"pCdEnderecoChave", qMax(pCodigoEndereco, 0)),
+        doVolume(modulo.qryInserirLote())
+            .definir(u"pCdEndereco", pCodigoEndereco > 0 ? QVariant(pCodigoEndereco) : QVariant()));
     transacao.confirmar();
 }
 
