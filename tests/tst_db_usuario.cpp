@@ -8,10 +8,12 @@
 #include "uModulosDados.h"
 #include "uTHistorico.h"
 #include "uTModulo.h"
+#include "uTParametro.h"
 #include "uTUsuario.h"
 #include "uTUsuarioPerfil.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <functional>
@@ -99,12 +101,46 @@ class TstDbUsuario : public QObject
         return textos;
     }
 
-    static QString senhaGravada(int usuario)
+    // The bytes tbUsuario.Senha holds, read as the program reads them.
+    static QByteArray senhaGravada(int usuario)
     {
-        return principal()
-            .ExecuteScalar(QStringLiteral("select Senha from tbUsuario where cdUsuario = :pCdUsuario"), {}, {usuario})
-            .toString();
+        const TDialeto &d = dm<TdmUsuario>().dialeto();
+        return d.bytesLidos(principal().ExecuteScalar(
+            QStringLiteral("select %1 from tbUsuario where cdUsuario = :pCdUsuario").arg(d.colunaBytes(QStringLiteral("Senha"))),
+            {}, {usuario}));
     }
+
+    // The mail-server password's bytes in tbParametro.
+    static QByteArray senhaSmtpGravada()
+    {
+        const TDialeto &d = dm<TdmUsuario>().dialeto();
+        return d.bytesLidos(principal().ExecuteScalar(
+            QStringLiteral("select %1 from tbParametro where nmParametro = 'intSMTPSenha'")
+                .arg(d.colunaBytes(QStringLiteral("vlParametro"))),
+            {}));
+    }
+
+    static int linhaSmtp(const TPacoteDados &parametros)
+    {
+        for (int i = 0; i < parametros.quantidadeLinhas(); ++i) {
+            if (parametros.linha(i).texto(u"nmParametro") == u"intSMTPSenha")
+                return i;
+        }
+        return -1;
+    }
+
+    // Stores a new mail-server password through the maintenance operations.
+    static void salvarSenhaSmtp(const QString &senha)
+    {
+        TPacoteDados parametros = TParametro::AtualizarParametros();
+        const int linha = linhaSmtp(parametros);
+        QVERIFY(linha >= 0);
+        parametros.definirValor(linha, 2, senha);
+        THistorico h = historico();
+        TParametro::SalvarParametros(parametros, h);
+    }
+
+    static bool ehSqlServer() { return dm<TdmUsuario>().dialeto().motor() == TDataLink::Motor::SqlServer; }
 
     static int contar(const QString &consulta, const QVariantList &valores = {})
     {
@@ -356,23 +392,23 @@ private slots:
             TUsuario::PegarUsuario(4)->ValidarAcesso(9, nova);
             QVERIFY(log.texto().contains(QStringLiteral("update tbUsuario set Senha"))); // the statement is logged...
             QVERIFY(!log.texto().contains(nova));                                     // ...its value is not
-            QVERIFY(!log.texto().contains(EmbaralharSenha(nova)));
+            QVERIFY(!log.texto().contains(QString::fromLatin1(SenhaEmbaralhada(nova))));
         }
         QVERIFY(!usuario->UsaSenhaPadrao());
-        QCOMPARE(senhaGravada(4), EmbaralharSenha(nova));
-        QVERIFY(senhaGravada(4) != nova);
+        QCOMPARE(senhaGravada(4), SenhaEmbaralhada(nova));
+        QVERIFY(senhaGravada(4) != nova.toLatin1());
         QCOMPARE(mensagemOuSemErro([] { TUsuario::PegarUsuario(4)->ValidarAcesso(9, QStringLiteral("123")); }),
                  QStringLiteral("Senha inválida!"));
 
         // back to the default: the user is sent to the change again
         TUsuario::AlterarSenha(4, QStringLiteral("123"));
         QVERIFY(TUsuario::PegarUsuario(4)->UsaSenhaPadrao());
-        QCOMPARE(senhaGravada(4), QStringLiteral("NML"));
+        QCOMPARE(senhaGravada(4), QByteArray("NML"));
     }
 
     void alterarSenhaRecusaOQueNaoGuardaria()
     {
-        const QString antes = senhaGravada(2);
+        const QByteArray antes = senhaGravada(2);
         QCOMPARE(mensagemOuSemErro([] { TUsuario::AlterarSenha(2, QString(21, u'a')); }),
                  QStringLiteral("A Nova Senha pode ter no máximo 20 caracteres!"));
         QCOMPARE(senhaGravada(2), antes);
@@ -405,7 +441,7 @@ private slots:
         usuario.Salvar(modulos, funcoes, h);
         QCOMPARE(usuario.Codigo(), 7);
         QVERIFY(usuario.UsaSenhaPadrao());
-        QCOMPARE(senhaGravada(7), EmbaralharSenha(QStringLiteral("123")));
+        QCOMPARE(senhaGravada(7), SenhaEmbaralhada(QStringLiteral("123")));
 
         std::unique_ptr<TUsuario> lido = TUsuario::PegarUsuario(7);
         QVERIFY(lido->UsaSenhaPadrao());
@@ -422,7 +458,7 @@ private slots:
         THistorico h2 = historico();
         lido->Salvar(TPacoteDados(), funcoes, h2);
         QCOMPARE(lido->Codigo(), 7);
-        QCOMPARE(senhaGravada(7), EmbaralharSenha(QStringLiteral("123")));
+        QCOMPARE(senhaGravada(7), SenhaEmbaralhada(QStringLiteral("123")));
         QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuarioModulo where cdUsuario = 7")), 0);
         QCOMPARE(TUsuario::PegarUsuario(7)->Nome(), QStringLiteral("Operadora Diurna"));
 
@@ -430,7 +466,7 @@ private slots:
         lido->SetSenha(QStringLiteral("9999"));
         THistorico h3 = historico();
         lido->Salvar(TPacoteDados(), funcoes, h3);
-        QCOMPARE(senhaGravada(7), EmbaralharSenha(QStringLiteral("9999")));
+        QCOMPARE(senhaGravada(7), SenhaEmbaralhada(QStringLiteral("9999")));
         QVERIFY(!lido->UsaSenhaPadrao());
 
         THistorico h4 = historico();
@@ -634,6 +670,139 @@ private slots:
         QVERIFY(mensagem.size() > 52);
         QVERIFY(log.texto().contains(QStringLiteral("ERROR")));
         QVERIFY(log.texto().contains(mensagem.left(40)));
+    }
+
+    // A password is stored as the Windows-1252 bytes the other modules of the
+    // WMS scramble, whatever bytes the scrambling gives (with the default key
+    // "ç" becomes 0x98, "â" 0x9D, which Windows-1252 leaves undefined): they
+    // come back exactly, and the login, the authorisation and the password
+    // change compare with them.
+    void senhaGuardadaComoBytes_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::newRow("ASCII") << "Nova#2026";
+        QTest::newRow("ç") << "ç";
+        QTest::newRow("â") << "â";
+        QTest::newRow("ã") << "ã";
+        QTest::newRow("embaralhada em aspas, controles e barra") << "X]~vur#";
+        QTest::newRow("acentos e euro") << "Coração€";
+        QTest::newRow("vinte caracteres acentuados") << QStringLiteral("çãâéÿ").repeated(4);
+    }
+    void senhaGuardadaComoBytes()
+    {
+        QFETCH(QString, senha);
+        const auto restaurar = qScopeGuard([] { TUsuario::AlterarSenha(1, QStringLiteral("4321")); });
+        TUsuario::AlterarSenha(1, senha);
+        QCOMPARE(senhaGravada(1), SenhaEmbaralhada(senha));
+        // Our own schemas keep one character U+0000 to U+00FF per byte.
+        if (!ehSqlServer())
+            QCOMPARE(principal().ExecuteScalar(QStringLiteral("select Senha from tbUsuario where cdUsuario = 1"), {}).toString(),
+                     QString::fromLatin1(SenhaEmbaralhada(senha)));
+
+        const std::unique_ptr<TUsuario> supervisor = TUsuario::PegarUsuario(1);
+        QVERIFY(!supervisor->UsaSenhaPadrao());
+        QCOMPARE(mensagemOuSemErro([&] { supervisor->ValidarAcesso(9, senha); }), QStringLiteral("<sem erro>"));
+        // after the login the password change reads the stored one again
+        QVERIFY(supervisor->ConfereSenha(senha));
+        QVERIFY(!supervisor->ConfereSenha(senha + u'x'));
+        QCOMPARE(supervisor->ConferirNovaSenha(senha, QStringLiteral("4321"), QStringLiteral("4321")), QString());
+        QCOMPARE(supervisor->ConferirNovaSenha(QStringLiteral("4321"), QStringLiteral("5678"), QStringLiteral("5678")),
+                 QStringLiteral("Senha atual inválida!"));
+        // what a conversion on the way would have left instead
+        QCOMPARE(mensagemOuSemErro([&] { TUsuario::PegarUsuario(1)->ValidarAcesso(9, QString(senha.size(), u'?')); }),
+                 QStringLiteral("Senha inválida!"));
+        QCOMPARE(TUsuario::AutorizarSupervisor(1, senha, 43, 2), 1);
+        QCOMPARE(mensagemOuSemErro([&] { TUsuario::AutorizarSupervisor(1, senha.toUpper() + u' ', 43, 2); }),
+                 QStringLiteral("Senha inválida!"));
+    }
+
+    // A new password with a character outside Windows-1252 could never be
+    // read back by the other modules: refused before anything is stored, by
+    // the dialog's checks, the password change and the user's save.
+    void senhaForaDoWindows1252_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("mensagem");
+        const auto recusa = [](const QString &caractere) {
+            return QStringLiteral("Senha inválida!\rA senha só pode ter letras, números e símbolos do teclado "
+                                  "(caractere \"%1\" não permitido).")
+                .arg(caractere);
+        };
+        QTest::newRow("€ é do Windows-1252") << "€uro2026" << QString();
+        QTest::newRow("ł não é") << "Złoty" << recusa(QStringLiteral("ł"));
+        QTest::newRow("emoji") << "senha😀" << recusa(QStringLiteral("😀"));
+    }
+    void senhaForaDoWindows1252()
+    {
+        QFETCH(QString, senha);
+        QFETCH(QString, mensagem);
+        const QByteArray antes = senhaGravada(2);
+        const auto restaurar = qScopeGuard([] { TUsuario::AlterarSenha(2, QStringLiteral("1234")); });
+        QCOMPARE(TUsuario::PegarUsuario(2)->ConferirNovaSenha(QStringLiteral("1234"), senha, senha), mensagem);
+        if (mensagem.isEmpty()) {
+            TUsuario::PegarUsuario(2)->AlterarSenha(senha);
+            QCOMPARE(senhaGravada(2), SenhaEmbaralhada(senha));
+            QCOMPARE(mensagemOuSemErro([&] { TUsuario::PegarUsuario(2)->ValidarAcesso(9, senha); }),
+                     QStringLiteral("<sem erro>"));
+            return;
+        }
+        QCOMPARE(mensagemOuSemErro([&] { TUsuario::AlterarSenha(2, senha); }), mensagem);
+        const std::unique_ptr<TUsuario> usuario = TUsuario::PegarUsuario(2);
+        usuario->SetSenha(senha);
+        THistorico h = historico();
+        QCOMPARE(mensagemOuSemErro([&] { usuario->Salvar(TPacoteDados(), TPacoteDados(), h); }), mensagem);
+        QCOMPARE(senhaGravada(2), antes);
+        QCOMPARE(textosDoHistorico(2), QStringList());
+    }
+
+    // The default password of new users comes from KestraWMS.ini: one that
+    // cannot be stored leaves the new user unsaved.
+    void senhaPadraoForaDoWindows1252()
+    {
+        escreverIni(QStringLiteral("Seguranca"), QStringLiteral("SenhaPadrao"), QStringLiteral("ł23"));
+        TUsuario usuario;
+        usuario.SetNome(QStringLiteral("Sem Senha Possível"));
+        usuario.SetPerfil(std::make_unique<TUsuarioPerfil>(2));
+        usuario.SetStatus(std::make_unique<TUsuarioStatus>(TUsuarioStatus::Ativo));
+        THistorico h = historico();
+        QCOMPARE(mensagemOuSemErro([&] { usuario.Salvar(TPacoteDados(), TPacoteDados(), h); }),
+                 QStringLiteral("Senha padrão inválida!\rA senha só pode ter letras, números e símbolos do teclado "
+                                "(caractere \"ł\" não permitido)."));
+        QCOMPARE(usuario.Codigo(), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuario where nmUsuario = 'Sem Senha Possível'")), 0);
+    }
+
+    // The mail-server password of the parameters is scrambled the same way.
+    void senhaSmtpGuardadaComoBytes_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::newRow("ASCII") << "smtp#2026";
+        QTest::newRow("acentos, euro, aspas e controles") << "çâã€X]~vur#";
+    }
+    void senhaSmtpGuardadaComoBytes()
+    {
+        QFETCH(QString, senha);
+        const TPacoteDados antes = TParametro::AtualizarParametros();
+        const int linha = linhaSmtp(antes);
+        QVERIFY(linha >= 0);
+        // the demo's password, 2468, stored as "MKIG"
+        QCOMPARE(antes.linha(linha).texto(u"vlParametro"), QStringLiteral("2468"));
+        QCOMPARE(antes.linha(linha).texto(u"vlAntigo"), QStringLiteral("2468"));
+        const auto restaurar = qScopeGuard([] { salvarSenhaSmtp(QStringLiteral("2468")); });
+
+        salvarSenhaSmtp(senha);
+        QCOMPARE(senhaSmtpGravada(), SenhaEmbaralhada(senha));
+        const TPacoteDados depois = TParametro::AtualizarParametros();
+        QCOMPARE(depois.linha(linha).texto(u"vlParametro"), senha);
+        QCOMPARE(depois.linha(linha).texto(u"vlAntigo"), senha);
+    }
+
+    void senhaSmtpForaDoWindows1252()
+    {
+        QCOMPARE(mensagemOuSemErro([] { salvarSenhaSmtp(QStringLiteral("Złoty")); }),
+                 QStringLiteral("Senha inválida!\rA senha só pode ter letras, números e símbolos do teclado "
+                                "(caractere \"ł\" não permitido)."));
+        QCOMPARE(senhaSmtpGravada(), QByteArray("MKIG"));
     }
 };
 

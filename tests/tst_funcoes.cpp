@@ -109,21 +109,40 @@ private slots:
     void embaralharSenhaIdaEVolta()
     {
         QFETCH(QString, senha);
-        const QString guardada = EmbaralharSenha(senha);
+        const QByteArray guardada = SenhaEmbaralhada(senha);
         QCOMPARE(guardada.size(), senha.size());
         if (!senha.isEmpty())
-            QVERIFY(guardada != senha);
-        QCOMPARE(EmbaralharSenha(guardada), senha);
+            QVERIFY(guardada != ParaWindows1252(senha));
+        QCOMPARE(EmbaralharSenha(EmbaralharSenha(guardada, "k3str4wms2026ah"), "k3str4wms2026ah"), guardada);
+        QCOMPARE(SenhaDesembaralhada(guardada), senha);
     }
 
-    // What the other modules of the WMS stored with the key they share.
+    // The key's bytes combine to 0x7F: each byte of the password's
+    // Windows-1252 form moves by those bits. These are the bytes the other
+    // modules of the WMS store.
+    void embaralharSenhaComChavePadrao_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QByteArray>("guardada");
+        QTest::newRow("Senha123") << "Senha123" << QByteArray::fromHex("2c1a11171e4e4d4c");
+        QTest::newRow("4321 da demonstração") << "4321" << QByteArray("KLMN");
+        QTest::newRow("ç é 0xE7") << "ç" << QByteArray::fromHex("98");
+        QTest::newRow("â vira o byte que o Windows-1252 não define") << "â" << QByteArray::fromHex("9d");
+        QTest::newRow("ã") << "ã" << QByteArray::fromHex("9c");
+        QTest::newRow("€ é 0x80") << "€" << QByteArray::fromHex("ff");
+        QTest::newRow("ÿ") << "ÿ" << QByteArray::fromHex("80");
+        QTest::newRow("aspas, controles e barra") << "X]~vur#" << QByteArray("'\"\x01\t\n\r\\");
+    }
+
     void embaralharSenhaComChavePadrao()
     {
-        const QString guardada = textoDeCodigos({0x2c, 0x1a, 0x11, 0x17, 0x1e, 0x4e, 0x4d, 0x4c});
+        QFETCH(QString, senha);
+        QFETCH(QByteArray, guardada);
         QCOMPARE(Configuracao::ChaveSenhaPadrao, QStringLiteral("k3str4wms2026ah"));
-        QCOMPARE(EmbaralharSenha(QStringLiteral("Senha123"), Configuracao::ChaveSenhaPadrao), guardada);
-        QCOMPARE(EmbaralharSenha(QStringLiteral("Senha123")), guardada); // no KestraWMS.ini
-        QCOMPARE(EmbaralharSenha(guardada), QStringLiteral("Senha123"));
+        QCOMPARE(SenhaEmbaralhada(senha, Configuracao::ChaveSenhaPadrao), guardada);
+        QCOMPARE(SenhaEmbaralhada(senha), guardada); // no KestraWMS.ini
+        QCOMPARE(SenhaDesembaralhada(guardada), senha);
+        QCOMPARE(MotivoSenhaRecusada(senha), QString());
     }
 
     void embaralharSenhaComChaveDoIni_data()
@@ -141,11 +160,99 @@ private slots:
         TIniFile ini(m_pasta.filePath(QStringLiteral("KestraWMS.ini")));
         ini.WriteString(QStringLiteral("Seguranca"), QStringLiteral("ChaveSenha"), valorNoIni);
         QCOMPARE(Configuracao::LerChaveSenha(ini), chaveEsperada);
-        // "a" ^ "b" ^ "c" is 0x60: every character moves by the same bits.
-        const QString esperado = chaveEsperada == u"abc"
-                                     ? textoDeCodigos({0x33, 0x05, 0x0e, 0x08, 0x01, 0x51, 0x52, 0x53})
-                                     : textoDeCodigos({0x2c, 0x1a, 0x11, 0x17, 0x1e, 0x4e, 0x4d, 0x4c});
-        QCOMPARE(EmbaralharSenha(QStringLiteral("Senha123")), esperado);
+        // "a" ^ "b" ^ "c" is 0x60: every byte moves by the same bits.
+        const QByteArray esperado = chaveEsperada == u"abc" ? QByteArray::fromHex("33050e0801515253")
+                                                            : QByteArray::fromHex("2c1a11171e4e4d4c");
+        QCOMPARE(SenhaEmbaralhada(QStringLiteral("Senha123")), esperado);
+        QCOMPARE(SenhaDesembaralhada(esperado), QStringLiteral("Senha123"));
+    }
+
+    void windows1252_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII") << "Senha 123!" << QByteArray("Senha 123!");
+        QTest::newRow("Latin-1 com espaço rígido") << QStringLiteral("çãâéÿ\u00A0") << QByteArray::fromHex("e7e3e2e9ffa0");
+        QTest::newRow("0x80 a 0x9F definidos")
+            << QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
+            << QByteArray::fromHex("808283848586878889" "8a8b8c8e" "919293949596979899" "9a9b9c9e9f");
+        QTest::newRow("indefinidos lidos como o mesmo número")
+            << textoDeCodigos({0x81, 0x8d, 0x8f, 0x90, 0x9d}) << QByteArray::fromHex("818d8f909d");
+    }
+
+    void windows1252()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ParaWindows1252(texto), bytes);
+        QCOMPARE(DeWindows1252(bytes), texto);
+    }
+
+    void windows1252TodosOsBytesVoltam()
+    {
+        QByteArray todos;
+        for (int b = 0; b < 256; ++b)
+            todos += char(b);
+        QCOMPARE(DeWindows1252(todos).size(), 256);
+        QCOMPARE(ParaWindows1252(DeWindows1252(todos)), todos);
+    }
+
+    void caractereForaDoWindows1252_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<uint>("fora"); // 0: none
+        QTest::addColumn<QByteArray>("gravado");
+        QTest::newRow("€ é do Windows-1252") << "€uro" << 0u << QByteArray("\x80uro");
+        QTest::newRow("acentos") << "Ação" << 0u << QByteArray("A\xE7\xE3o");
+        QTest::newRow("ł não é") << "Złoty" << 0x142u << QByteArray("Z?oty");
+        QTest::newRow("emoji inteiro, não meio") << "a😀b" << 0x1F600u << QByteArray("a?b");
+        QTest::newRow("byte indefinido não é caractere") << textoDeCodigos({u'x', 0x81}) << 0x81u
+                                                         << QByteArray("x\x81");
+    }
+
+    void caractereForaDoWindows1252()
+    {
+        QFETCH(QString, texto);
+        QFETCH(uint, fora);
+        QFETCH(QByteArray, gravado);
+        const std::optional<char32_t> caractere = CaractereForaDoWindows1252(texto);
+        QCOMPARE(caractere.has_value(), fora != 0);
+        if (caractere)
+            QCOMPARE(uint(*caractere), fora);
+        QCOMPARE(ParaWindows1252(texto), gravado);
+    }
+
+    void motivoSenhaRecusada_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("motivo");
+        const QString padrao = Configuracao::ChaveSenhaPadrao;
+        const auto naoPermitido = [](const QString &caractere) {
+            return QStringLiteral("A senha só pode ter letras, números e símbolos do teclado (caractere \"%1\" não "
+                                  "permitido).")
+                .arg(caractere);
+        };
+        QTest::newRow("comum") << "Senha123" << padrao << "";
+        QTest::newRow("acentos e euro") << "Açaí€ ~" << padrao << "";
+        QTest::newRow("ł") << "łódź" << padrao << naoPermitido(QStringLiteral("ł"));
+        QTest::newRow("emoji") << "ab😀" << padrao << naoPermitido(QStringLiteral("😀"));
+        QTest::newRow("tabulação") << "a\tb" << padrao << naoPermitido(QStringLiteral("U+0009"));
+        QTest::newRow("DEL, que a chave padrão faria byte 0")
+            << textoDeCodigos({u'a', 0x7F}) << padrao << naoPermitido(QStringLiteral("U+007F"));
+        QTest::newRow("byte indefinido") << textoDeCodigos({0x9D}) << padrao << naoPermitido(QStringLiteral("U+009D"));
+        QTest::newRow("caractere que outra chave faz byte 0")
+            << "a`b" << "abc"
+            << QStringLiteral("O caractere \"`\" não pode ser gravado com a chave de senha desta instalação; "
+                              "escolha outra senha.");
+    }
+
+    void motivoSenhaRecusada()
+    {
+        QFETCH(QString, senha);
+        QFETCH(QString, chave);
+        QFETCH(QString, motivo);
+        QCOMPARE(MotivoSenhaRecusada(senha, chave), motivo);
     }
 
     void aplicarMascaraEndereco_data()

@@ -59,8 +59,11 @@ insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (2, 30);
 insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (2, 57);
 insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (3, 29);
 
--- Senha holds the password scrambled with the default key of the program,
--- k3str4wms2026cd (plain 4321, 1234, 3333, 123, 5555, 6666)
+-- Senha holds the password as every module of the WMS stores it: its
+-- Windows-1252 bytes scrambled with the default key of the program,
+-- k3str4wms2026ah, whose bytes combine to 0x7F (plain 4321, 1234, 3333, 123,
+-- 5555, 6666). Digits scramble into ASCII letters, so the text of the literal
+-- is the stored bytes on every engine.
 insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (1, 1, 'Supervisor Demo', 'KLMN', 1);
 insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (2, 2, 'Operador Demo', 'NMLK', 1);
 insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) values (3, 2, 'Operador Inativo', 'LLLL', 2);

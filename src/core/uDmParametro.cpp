@@ -4,8 +4,7 @@ TdmParametro::TdmParametro(TdmPrincipal &principal) : TDataModule(principal) {}
 
 TComando TdmParametro::qryPegarParametro() const
 {
-    return TComando(QStringLiteral("select vlParametro from tbParametro where nmParametro = %1")
-                        .arg(dialeto().textoComparavel(QStringLiteral(":pNmParametro"))));
+    return TComando(QStringLiteral("select vlParametro from tbParametro where nmParametro = :pNmParametro"));
 }
 
 TComando TdmParametro::qryAtualizarParametros() const
@@ -17,6 +16,18 @@ TComando TdmParametro::qryAtualizarParametros() const
 TComando TdmParametro::qrySalvarValor() const
 {
     return TComando(QStringLiteral("update tbParametro set vlParametro = :pVlParametro where cdParametro = :pCdParametro"));
+}
+
+TComando TdmParametro::qrySenhaGuardada() const
+{
+    return TComando(QStringLiteral("select %1 as vlParametro from tbParametro where cdParametro = :pCdParametro")
+                        .arg(dialeto().colunaBytes(QStringLiteral("vlParametro"))));
+}
+
+TComando TdmParametro::qrySalvarSenhaGuardada() const
+{
+    return TComando(QStringLiteral("update tbParametro set vlParametro = %1 where cdParametro = :pCdParametro")
+                        .arg(dialeto().parametroBytes(QStringLiteral(":pVlParametro"))));
 }
 
 // A new default shelf life replaces the old default wherever it was in use

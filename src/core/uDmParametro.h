@@ -11,6 +11,10 @@ public:
     TComando qryPegarParametro() const;
     TComando qryAtualizarParametros() const;
     TComando qrySalvarValor() const;
+    // The mail-server password is scrambled bytes: read and written in the
+    // dialect's form for bytes.
+    TComando qrySenhaGuardada() const;
+    TComando qrySalvarSenhaGuardada() const;
     TComando qryValidadeFornecedor() const;
     TComando qryValidadeEntradaProduto() const;
     TComando qryValidadeSaidaProduto() const;

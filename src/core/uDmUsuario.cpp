@@ -40,15 +40,18 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
 
     m_qryPesquisar = QStringLiteral("select usu.cdUsuario, usu.nmUsuario, usu.cdPerfil, per.nmPerfil, "
                                     "usu.cdUsuarioStatus, sta.nmUsuarioStatus ") +
-                     SelecaoUsuario + QStringLiteral("where %1 and %2")
-                                          .arg(d.casaPadrao(d.comoTexto(QStringLiteral("usu.cdUsuario")),
-                                                            QStringLiteral(":pCdUsuario")),
+                     SelecaoUsuario + QStringLiteral("where %1 like :pCdUsuario and %2")
+                                          .arg(d.comoTexto(QStringLiteral("usu.cdUsuario")),
                                                d.contemSemCaixa(QStringLiteral("usu.nmUsuario"),
                                                                 QStringLiteral(":pNmUsuario")));
-    m_qryPegarUsuario = QStringLiteral("select usu.cdUsuario, usu.nmUsuario, usu.Senha, usu.cdPerfil, per.nmPerfil, "
-                                       "usu.cdUsuarioStatus, sta.nmUsuarioStatus ") +
+    // Senha holds the scrambled password as bytes; it travels in the
+    // dialect's form for bytes, which no code-page conversion touches.
+    m_qryPegarUsuario = QStringLiteral("select usu.cdUsuario, usu.nmUsuario, %1 as Senha, usu.cdPerfil, per.nmPerfil, "
+                                       "usu.cdUsuarioStatus, sta.nmUsuarioStatus ")
+                            .arg(d.colunaBytes(QStringLiteral("usu.Senha"))) +
                         SelecaoUsuario + QStringLiteral("where usu.cdUsuario = :pCdUsuario");
-    m_qrySenha = QStringLiteral("select Senha from tbUsuario where cdUsuario = :pCdUsuario");
+    m_qrySenha = QStringLiteral("select %1 as Senha from tbUsuario where cdUsuario = :pCdUsuario")
+                     .arg(d.colunaBytes(QStringLiteral("Senha")));
 
     m_qryListarFuncoes = QStringLiteral(
         "select fun.cdFuncao, fun.nmFuncao from tbUsuario usu "
@@ -70,19 +73,21 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
         "inner join tbUsuarioPerfil per on per.cdPerfil = usu.cdPerfil "
         "inner join tbUsuarioPerfilModulo upm on upm.cdPerfil = per.cdPerfil "
         "where usu.cdUsuario = :pCdUsuario and upm.cdModulo = :pCdModulo");
-    m_qryAlterarSenha = QStringLiteral("update tbUsuario set Senha = :pNovaSenha where cdUsuario = :pCdUsuario");
+    m_qryAlterarSenha = QStringLiteral("update tbUsuario set Senha = %1 where cdUsuario = :pCdUsuario")
+                            .arg(d.parametroBytes(QStringLiteral(":pNovaSenha")));
 
     m_qrySalvarNovo = Persistencia::InserirComProximoCodigo(
         d, QStringLiteral("tbUsuario"), QStringLiteral("cdUsuario"),
         {QStringLiteral("cdPerfil"), QStringLiteral("nmUsuario"), QStringLiteral("Senha"),
          QStringLiteral("cdUsuarioStatus")},
-        {QStringLiteral(":pCdPerfil"), QStringLiteral(":pNmUsuario"), QStringLiteral(":pSenha"),
+        {QStringLiteral(":pCdPerfil"), QStringLiteral(":pNmUsuario"), d.parametroBytes(QStringLiteral(":pSenha")),
          QStringLiteral(":pCdUsuarioStatus")});
     // A NULL password leaves the stored one alone: a user object saved after
     // the login checks no longer holds it.
-    m_qrySalvarAlteracao = QStringLiteral(
-        "update tbUsuario set cdPerfil = :pCdPerfil, nmUsuario = :pNmUsuario, Senha = coalesce(:pSenha, Senha), "
-        "cdUsuarioStatus = :pCdUsuarioStatus where cdUsuario = :pCdUsuario");
+    m_qrySalvarAlteracao =
+        QStringLiteral("update tbUsuario set cdPerfil = :pCdPerfil, nmUsuario = :pNmUsuario, Senha = coalesce(%1, Senha), "
+                       "cdUsuarioStatus = :pCdUsuarioStatus where cdUsuario = :pCdUsuario")
+            .arg(d.parametroBytes(QStringLiteral(":pSenha")));
     m_qryExcluir = QStringLiteral("delete from tbUsuario where cdUsuario = :pCdUsuario");
     m_qryLimparModulosExtras = QStringLiteral("delete from tbUsuarioModulo where cdUsuario = :pCdUsuario");
     m_qryInserirModuloExtra =

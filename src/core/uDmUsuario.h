@@ -48,7 +48,7 @@ private:
     QString m_qryListarFuncoes;
     QString m_qryValidarModulo;
     QString m_qryAlterarSenha;
-    QString m_qrySalvarNovo;
+    TComando m_qrySalvarNovo;
     QString m_qrySalvarAlteracao;
     QString m_qryExcluir;
     QString m_qryLimparModulosExtras;

@@ -99,21 +99,138 @@ QString Configuracao::LerChaveSenha(const TIniFile &ini)
     return chave.trimmed().isEmpty() ? ChaveSenhaPadrao : chave;
 }
 
-QString EmbaralharSenha(const QString &texto, const QString &chave)
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F; 0 where the code page defines none.
+constexpr char16_t Windows1252Altos[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The byte of a character the code page defines; none otherwise.
+std::optional<uchar> byteWindows1252(char32_t c)
 {
-    // One pass per key character, as the other modules of the WMS do: the
-    // stored passwords depend on it staying exactly this.
-    QString resultado = texto;
-    for (const QChar k : chave) {
-        for (QChar &c : resultado)
-            c = QChar(char16_t(c.unicode() ^ k.unicode()));
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return uchar(c);
+    for (int i = 0; i < 32; ++i) {
+        if (Windows1252Altos[i] != 0 && Windows1252Altos[i] == c)
+            return uchar(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+// An undefined byte read as the character of the same number writes back as
+// that byte, so that stored bytes survive a read and a write.
+bool ehByteIndefinido(char32_t c)
+{
+    return c >= 0x80 && c <= 0x9F && Windows1252Altos[c - 0x80] == 0;
+}
+
+bool ehControle(char32_t c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+// The character as a message shows it: itself, or its code when it has no
+// visible form.
+QString descreverCaractere(char32_t c)
+{
+    if (ehControle(c) || (c >= 0x80 && c < 0xA0))
+        return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    return QString::fromUcs4(&c, 1);
+}
+
+QString chaveDoIni()
+{
+    return Configuracao::LerChaveSenha(TIniFile(Configuracao::CaminhoArquivo()));
+}
+
+} // namespace
+
+QString DeWindows1252(const QByteArray &bytes)
+{
+    QString texto;
+    texto.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const uchar b = uchar(byte);
+        const char16_t alto = b >= 0x80 && b <= 0x9F ? Windows1252Altos[b - 0x80] : 0;
+        texto += QChar(alto != 0 ? alto : char16_t(b));
+    }
+    return texto;
+}
+
+QByteArray ParaWindows1252(const QString &texto)
+{
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (const char32_t c : texto.toUcs4()) {
+        const std::optional<uchar> byte = byteWindows1252(c);
+        bytes += char(byte ? *byte : ehByteIndefinido(c) ? uchar(c) : uchar('?'));
+    }
+    return bytes;
+}
+
+std::optional<char32_t> CaractereForaDoWindows1252(const QString &texto)
+{
+    for (const char32_t c : texto.toUcs4()) {
+        if (!byteWindows1252(c))
+            return c;
+    }
+    return std::nullopt;
+}
+
+QByteArray EmbaralharSenha(const QByteArray &bytes, const QByteArray &chave)
+{
+    // One pass per key byte, as the other modules of the WMS do: the stored
+    // passwords depend on it staying exactly this.
+    QByteArray resultado = bytes;
+    for (const char k : chave) {
+        for (char &b : resultado)
+            b = char(b ^ k);
     }
     return resultado;
 }
 
-QString EmbaralharSenha(const QString &texto)
+QByteArray SenhaEmbaralhada(const QString &senha, const QString &chave)
 {
-    return EmbaralharSenha(texto, Configuracao::LerChaveSenha(TIniFile(Configuracao::CaminhoArquivo())));
+    return EmbaralharSenha(ParaWindows1252(senha), ParaWindows1252(chave));
+}
+
+QByteArray SenhaEmbaralhada(const QString &senha)
+{
+    return SenhaEmbaralhada(senha, chaveDoIni());
+}
+
+QString SenhaDesembaralhada(const QByteArray &guardada, const QString &chave)
+{
+    return DeWindows1252(EmbaralharSenha(guardada, ParaWindows1252(chave)));
+}
+
+QString SenhaDesembaralhada(const QByteArray &guardada)
+{
+    return SenhaDesembaralhada(guardada, chaveDoIni());
+}
+
+QString MotivoSenhaRecusada(const QString &senha, const QString &chave)
+{
+    for (const char32_t c : senha.toUcs4()) {
+        if (!byteWindows1252(c) || ehControle(c))
+            return QStringLiteral("A senha só pode ter letras, números e símbolos do teclado (caractere \"%1\" não "
+                                  "permitido).")
+                .arg(descreverCaractere(c));
+    }
+    const QByteArray guardada = SenhaEmbaralhada(senha, chave);
+    const qsizetype zero = guardada.indexOf('\0');
+    if (zero >= 0)
+        return QStringLiteral("O caractere \"%1\" não pode ser gravado com a chave de senha desta instalação; "
+                              "escolha outra senha.")
+            .arg(descreverCaractere(senha.toUcs4().at(zero)));
+    return {};
+}
+
+QString MotivoSenhaRecusada(const QString &senha)
+{
+    return MotivoSenhaRecusada(senha, chaveDoIni());
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class TIniFile;
 class TModeloPacote;
 
@@ -38,17 +40,43 @@ QString &CuringaSeVazio(QString &texto);
 // have always been stored with ("k3str4wms2026ah"). A blank value counts as
 // unset, since an empty key would store passwords in clear. The key's
 // characters combine to 0x7F, so no character typed on a keyboard is stored
-// as NUL, which PostgreSQL cannot hold in a text.
+// as byte 0, which PostgreSQL cannot hold in a text.
 namespace Configuracao {
 inline const QString ChaveSenhaPadrao = QStringLiteral("k3str4wms2026ah");
 QString LerChaveSenha(const TIniFile &ini);
 } // namespace Configuracao
 
-// Scrambles a password for tbUsuario, or unscrambles a stored one: the same
-// call does both, and the length never changes. The key is read from
-// KestraWMS.ini in the program folder.
-QString EmbaralharSenha(const QString &texto);
-QString EmbaralharSenha(const QString &texto, const QString &chave);
+// Windows-1252, the code page of the shared database's varchar columns and of
+// the other modules of the WMS, which scramble a password's bytes in it. The
+// five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// read as the characters of the same number, as Windows reads them, so that
+// any byte string reads and writes back unchanged.
+QString DeWindows1252(const QByteArray &bytes);
+// A character the code page lacks becomes "?", as a Windows program writes it.
+QByteArray ParaWindows1252(const QString &texto);
+// The first character (a whole code point) that the code page does not
+// define; none when every one fits.
+std::optional<char32_t> CaractereForaDoWindows1252(const QString &texto);
+
+// The scrambling the modules of the WMS share: one pass per key byte, each
+// byte of the text combined with it by exclusive-or. The same call
+// unscrambles; the length never changes.
+QByteArray EmbaralharSenha(const QByteArray &bytes, const QByteArray &chave);
+// A password as tbUsuario.Senha (and the mail-server password in
+// tbParametro) holds it: its Windows-1252 bytes scrambled with the key of
+// KestraWMS.ini, or with the given one.
+QByteArray SenhaEmbaralhada(const QString &senha);
+QByteArray SenhaEmbaralhada(const QString &senha, const QString &chave);
+// The plain password of stored bytes.
+QString SenhaDesembaralhada(const QByteArray &guardada);
+QString SenhaDesembaralhada(const QByteArray &guardada, const QString &chave);
+// Why a new password cannot be stored, as the line after the verdict
+// ("A senha só pode ter letras, ..."); empty when it can. Refused are the
+// characters the other modules could not read back (outside Windows-1252),
+// control characters, and a character that the key scrambles into byte 0,
+// which a text column of PostgreSQL cannot hold.
+QString MotivoSenhaRecusada(const QString &senha);
+QString MotivoSenhaRecusada(const QString &senha, const QString &chave);
 
 // ---------------------------------------------------------------------------
 // Storage addresses

@@ -13,6 +13,18 @@ const QList<TCampo> CamposParametros{{QStringLiteral("cdParametro"), TipoCampo::
                                      {QStringLiteral("nmParametro"), TipoCampo::Texto},
                                      {QStringLiteral("vlParametro"), TipoCampo::Texto},
                                      {QStringLiteral("vlAntigo"), TipoCampo::Texto}};
+
+// The statement that stores a parameter's new value; the mail-server password
+// goes scrambled, as bytes, and is refused when it cannot be stored.
+TComando salvarValor(const TdmParametro &modulo, const QString &nome, const QString &valor)
+{
+    if (nome != SenhaSmtp)
+        return modulo.qrySalvarValor().definir(u"pVlParametro", valor);
+    if (const QString motivo = MotivoSenhaRecusada(valor); !motivo.isEmpty())
+        throw Erro(QStringLiteral("Senha inválida!\r") + motivo);
+    return modulo.qrySalvarSenhaGuardada().definir(u"pVlParametro",
+                                                   modulo.dialeto().valorBytes(SenhaEmbaralhada(valor)));
+}
 } // namespace
 
 QString TParametro::PegarParametro(const QString &pNome)
@@ -33,11 +45,18 @@ TPacoteDados TParametro::AtualizarParametros()
     TdmParametro &modulo = dm<TdmParametro>();
     TPacoteDados dados = modulo.conexao().consultar(modulo.qryAtualizarParametros(), CamposParametros);
     for (int i = 0; i < dados.quantidadeLinhas(); ++i) {
-        if (dados.linha(i).texto(u"nmParametro") == SenhaSmtp) {
-            const QString senha = EmbaralharSenha(dados.linha(i).texto(u"vlParametro"));
-            dados.definirValor(i, 2, senha);
-            dados.definirValor(i, 3, senha);
-        }
+        if (dados.linha(i).texto(u"nmParametro") != SenhaSmtp)
+            continue;
+        // The listing read the scrambled bytes as text; they are read again
+        // as bytes.
+        const TPacoteDados guardada = modulo.conexao().consultar(
+            modulo.qrySenhaGuardada().definir(u"pCdParametro", dados.linha(i).inteiro(u"cdParametro")),
+            {{QStringLiteral("vlParametro"), TipoCampo::Texto}});
+        const QString senha =
+            guardada.vazio() ? QString()
+                             : SenhaDesembaralhada(modulo.dialeto().bytesLidos(guardada.linha(0).valor(u"vlParametro")));
+        dados.definirValor(i, 2, senha);
+        dados.definirValor(i, 3, senha);
     }
     return dados;
 }
@@ -51,21 +70,17 @@ void TParametro::SalvarParametros(const TPacoteDados &pParametros, THistorico &p
         for (int i = 0; i < pParametros.quantidadeLinhas(); ++i) {
             const TPacoteDados::Linha linha = pParametros.linha(i);
             const QString nome = linha.texto(u"nmParametro");
-            QString valor = linha.texto(u"vlParametro");
+            const QString valor = linha.texto(u"vlParametro");
             const QString antigo = linha.texto(u"vlAntigo");
             if (valor == antigo)
                 continue;
-            if (nome == SenhaSmtp)
-                valor = EmbaralharSenha(valor);
             if (nome == u"entValidadeMinimaPadrao") {
                 conexao.executar(modulo.qryValidadeFornecedor().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
                 conexao.executar(modulo.qryValidadeEntradaProduto().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
             } else if (nome == u"saiValidadeMinimaPadrao") {
                 conexao.executar(modulo.qryValidadeSaidaProduto().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
             }
-            conexao.executar(modulo.qrySalvarValor()
-                                 .definir(u"pVlParametro", valor)
-                                 .definir(u"pCdParametro", linha.inteiro(u"cdParametro")));
+            conexao.executar(salvarValor(modulo, nome, valor).definir(u"pCdParametro", linha.inteiro(u"cdParametro")));
             pHistorico.RegistrarEm(0, QStringLiteral("Alterado o valor do parâmetro \"%1\"").arg(nome));
         }
         transacao.confirmar();

@@ -24,7 +24,9 @@ public:
     // value in vlAntigo; the mail-server password comes unscrambled.
     static TPacoteDados AtualizarParametros();
     // Stores the rows whose vlParametro differs from vlAntigo, each with its
-    // history row, in one transaction.
+    // history row, in one transaction. A mail-server password that cannot be
+    // stored (MotivoSenhaRecusada) is refused with "Senha inválida!" and
+    // nothing is stored.
     static void SalvarParametros(const TPacoteDados &pParametros, THistorico &pHistorico);
     static TPacoteDados ListarDestinatarios();
     static void SalvarDestinatarios(const TPacoteDados &pDestinatarios);

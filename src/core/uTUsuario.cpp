@@ -34,6 +34,19 @@ bool senhasIguais(const QString &a, const QString &b)
     return diferenca == 0;
 }
 
+// The plain password of the Senha column as qryPegarUsuario and qrySenha read
+// it (stored bytes in the engine's form).
+QString senhaLida(const TPacoteDados::Linha &linha)
+{
+    return SenhaDesembaralhada(dm<TdmUsuario>().dialeto().bytesLidos(linha.valor(u"Senha")));
+}
+
+// A password as the statements bind it: scrambled bytes in the engine's form.
+QVariant senhaParaGravar(const QString &senha)
+{
+    return dm<TdmUsuario>().dialeto().valorBytes(SenhaEmbaralhada(senha));
+}
+
 // The user's password as stored, unscrambled; none when the user is gone.
 std::optional<QString> senhaGravada(int codigo)
 {
@@ -42,7 +55,16 @@ std::optional<QString> senhaGravada(int codigo)
                                                           {{QStringLiteral("Senha"), TipoCampo::Texto}});
     if (dados.vazio())
         return std::nullopt;
-    return EmbaralharSenha(dados.linha(0).texto(u"Senha"));
+    return senhaLida(dados.linha(0));
+}
+
+// A password the other modules could not read back, or one the key turns
+// into a byte the database cannot hold, is refused before anything is stored.
+void recusarSenhaNaoGravavel(const QString &senha, const QString &veredito)
+{
+    const QString motivo = MotivoSenhaRecusada(senha);
+    if (!motivo.isEmpty())
+        throw Erro(veredito + u'\r' + motivo);
 }
 
 TPacoteDados listaDeMarcados(const TComando &comando, QStringView campoCodigo, QStringView campoNome)
@@ -127,7 +149,7 @@ std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
     usuario->SetPerfil(std::make_unique<TUsuarioPerfil>(linha.inteiro(u"cdPerfil"), linha.texto(u"nmPerfil")));
     usuario->FCodigo = linha.inteiro(u"cdUsuario");
     usuario->FNome = linha.texto(u"nmUsuario");
-    usuario->FSenha = EmbaralharSenha(linha.texto(u"Senha"));
+    usuario->FSenha = senhaLida(linha);
     usuario->FUsaSenhaPadrao = senhasIguais(*usuario->FSenha, SenhaPadrao());
     usuario->SetStatus(
         std::make_unique<TUsuarioStatus>(linha.inteiro(u"cdUsuarioStatus"), linha.texto(u"nmUsuarioStatus")));
@@ -234,6 +256,8 @@ QString TUsuario::ConferirNovaSenha(const QString &pSenhaAtual, const QString &p
         mensagem = QStringLiteral("Preencha o campo Nova Senha!");
     if (pNovaSenha.size() > TamanhoMaximoSenha)
         mensagem = MensagemSenhaLonga();
+    if (const QString motivo = MotivoSenhaRecusada(pNovaSenha); !motivo.isEmpty())
+        mensagem = MensagemSenhaInvalida + u'\r' + motivo;
     if (pNovaSenha == padrao)
         mensagem = QStringLiteral("A Nova Senha não pode ser igual a senha padrão '%1'").arg(padrao);
     if (!senhasIguais(pConfirmacaoSenha, pNovaSenha))
@@ -247,9 +271,10 @@ void TUsuario::AlterarSenha(int pCodigo, const QString &pNovaSenha)
     // would lock its user out of them.
     if (pNovaSenha.size() > TamanhoMaximoSenha)
         throw Erro(MensagemSenhaLonga());
+    recusarSenhaNaoGravavel(pNovaSenha, MensagemSenhaInvalida);
     TdmUsuario &modulo = dm<TdmUsuario>();
     const int alterados = modulo.conexao().executar(
-        modulo.qryAlterarSenha().definir(u"pNovaSenha", EmbaralharSenha(pNovaSenha)).definir(u"pCdUsuario", pCodigo));
+        modulo.qryAlterarSenha().definir(u"pNovaSenha", senhaParaGravar(pNovaSenha)).definir(u"pCdUsuario", pCodigo));
     if (alterados == 0)
         throw Erro(MensagemNaoEncontrado);
 }
@@ -291,6 +316,10 @@ void TUsuario::Salvar(const TPacoteDados &pModulosExtras, const TPacoteDados &pF
         (novo ? QStringLiteral("Cadastro de Novo Usuário: ") : QStringLiteral("Alteração do Cadastro do Usuário: ")) +
         FNome;
     const int codigoPerfil = FPerfil ? FPerfil->Codigo() : 0;
+    if (novo)
+        recusarSenhaNaoGravavel(SenhaPadrao(), MensagemSenhaPadraoInvalida);
+    else if (FGravarSenha && FSenha)
+        recusarSenhaNaoGravavel(*FSenha, MensagemSenhaInvalida);
     try {
         Persistencia::SalvarComHistorico(conexao, pHistorico, texto, [&]() -> qint64 {
             if (novo) {
@@ -298,12 +327,12 @@ void TUsuario::Salvar(const TPacoteDados &pModulosExtras, const TPacoteDados &pF
                               .consultar(modulo.qrySalvarNovo()
                                              .definir(u"pCdPerfil", codigoPerfil)
                                              .definir(u"pNmUsuario", FNome)
-                                             .definir(u"pSenha", EmbaralharSenha(SenhaPadrao()))
+                                             .definir(u"pSenha", senhaParaGravar(SenhaPadrao()))
                                              .definir(u"pCdUsuarioStatus", FStatus->Codigo()))
                               .valor(0, 0)
                               .toInt();
             } else {
-                const QVariant senha = FGravarSenha && FSenha ? QVariant(EmbaralharSenha(*FSenha))
+                const QVariant senha = FGravarSenha && FSenha ? senhaParaGravar(*FSenha)
                                                               : QVariant(QMetaType::fromType<QString>());
                 const int alterados = conexao.executar(modulo.qrySalvarAlteracao()
                                                            .definir(u"pCdPerfil", codigoPerfil)

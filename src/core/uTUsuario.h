@@ -119,12 +119,13 @@ public:
     bool ConfereSenha(const QString &pSenha) const;
     // The password change dialog's checks, all run in order, the last failing
     // one's text returned (empty when all pass): current password, new equal
-    // to current, new empty, new too long, new equal to the default,
-    // confirmation.
+    // to current, new empty, new too long, new with a character that cannot be
+    // stored (MotivoSenhaRecusada), new equal to the default, confirmation.
     QString ConferirNovaSenha(const QString &pSenhaAtual, const QString &pNovaSenha,
                               const QString &pConfirmacaoSenha) const;
     // Stores the password scrambled. Refuses one longer than
-    // TamanhoMaximoSenha and a user that no longer exists.
+    // TamanhoMaximoSenha, one that cannot be stored ("Senha inválida!\r" and
+    // MotivoSenhaRecusada) and a user that no longer exists.
     static void AlterarSenha(int pCodigo, const QString &pNovaSenha);
     // The same for this user, who then knows whether he is on the default.
     void AlterarSenha(const QString &pNovaSenha);
@@ -142,7 +143,10 @@ public:
 
     // Stores the user (a new code and the default password when Codigo is
     // 0), replaces his own modules and functions by the rows marked
-    // Ativo = 1 and writes the history, in one transaction.
+    // Ativo = 1 and writes the history, in one transaction. A password that
+    // cannot be stored (MotivoSenhaRecusada) is refused first: "Senha
+    // inválida!" for one set with SetSenha, "Senha padrão inválida!" for a
+    // default password of KestraWMS.ini.
     void Salvar(const TPacoteDados &pModulosExtras, const TPacoteDados &pFuncoesExtras, THistorico &pHistorico);
     static void Excluir(int pCodigo, THistorico &pHistorico);
     // Every module (function) the profile does not grant, Ativo = 1 where the
@@ -166,6 +170,7 @@ public:
 
     static inline const QString MensagemNaoEncontrado = QStringLiteral("Usuário não encontrado!");
     static inline const QString MensagemSenhaInvalida = QStringLiteral("Senha inválida!");
+    static inline const QString MensagemSenhaPadraoInvalida = QStringLiteral("Senha padrão inválida!");
     static inline const QString MensagemInativo =
         QStringLiteral("Usuário inativo!\rO usuário informado está com o seu acesso inativado!");
     static inline const QString MensagemModuloNaoPermitido =
