@@ -40,8 +40,9 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
 
     m_qryPesquisar = QStringLiteral("select usu.cdUsuario, usu.nmUsuario, usu.cdPerfil, per.nmPerfil, "
                                     "usu.cdUsuarioStatus, sta.nmUsuarioStatus ") +
-                     SelecaoUsuario + QStringLiteral("where %1 like :pCdUsuario and %2")
-                                          .arg(d.comoTexto(QStringLiteral("usu.cdUsuario")),
+                     SelecaoUsuario + QStringLiteral("where %1 and %2")
+                                          .arg(d.casaPadrao(d.comoTexto(QStringLiteral("usu.cdUsuario")),
+                                                            QStringLiteral(":pCdUsuario")),
                                                d.contemSemCaixa(QStringLiteral("usu.nmUsuario"),
                                                                 QStringLiteral(":pNmUsuario")));
     // Senha holds the scrambled password as bytes; it travels in the
