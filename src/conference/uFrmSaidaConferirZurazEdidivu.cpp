@@ -1,5 +1,6 @@
 #include "uFrmSaidaConferirZurazEdidivu.h"
 
+#include "uAjusteColunas.h"
 #include "uErro.h"
 #include "uFrmRelatorioSaidaAtendimentoZurazEdidivu.h"
 #include "uFrmRelatorioSaidaZurazEdidivu.h"
@@ -7,6 +8,7 @@
 #include "uFrmSaidaConferirFecharVolumeMensagem.h"
 #include "uFrmSaidaConferirImagens.h"
 #include "uFrmSaidaConferirZurazEdidivuFecharVolume.h"
+#include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uModeloPacote.h"
 #include "uPrompt.h"
@@ -29,6 +31,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
@@ -155,6 +158,22 @@ QTableView *NovaGrade(QWidget *pai, const QString &nome)
     return grade;
 }
 
+// Room for a whole barcode of this many digits in the field, in its font.
+int LarguraParaDigitos(const QLineEdit &campo, int digitos)
+{
+    const QFontMetrics medida(campo.font());
+    int digito = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digito = qMax(digito, medida.horizontalAdvance(QLatin1Char(c)));
+    // The line edit keeps 2 pixels on each side of its text, and the cursor.
+    const QMargins margens = campo.textMargins();
+    const int texto = digito * digitos + 2 * 2 + margens.left() + margens.right() + 2;
+    QStyleOptionFrame opcao;
+    opcao.initFrom(&campo);
+    opcao.lineWidth = campo.hasFrame() ? campo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, &campo) : 0;
+    return campo.style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto, medida.height()), &campo).width();
+}
+
 QLabel *RotuloDeTecla(const QString &texto, QWidget *pai)
 {
     auto *rotulo = new QLabel(texto, pai);
@@ -213,7 +232,7 @@ TfrmSaidaConferirZurazEdidivu::TfrmSaidaConferirZurazEdidivu(const TContextoLogi
     vgCodigoFuncao = 57;
     setWindowTitle(QStringLiteral("Conferir Saída - Cross Docking"));
     setMinimumSize(790, 590);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    IdentidadeVisual::Maximizar(*this);
     cdsSeparacao = new TModeloPacote(this);
     cdsSaidas = new TModeloPacote(this);
     MontarTela();
@@ -272,6 +291,9 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     QFont grande(QStringLiteral("Tahoma"));
     grande.setPixelSize(27);
     edtCodigoProduto->setFont(grande);
+    // A scanned barcode (up to 14 digits) is read whole, even at the
+    // window's smallest size.
+    edtCodigoProduto->setMinimumWidth(LarguraParaDigitos(*edtCodigoProduto, 14));
     rotuloCodigo->setBuddy(edtCodigoProduto);
     auto *rotuloProduto = new QLabel(QStringLiteral("Produto"), this);
     edtProduto = new QLineEdit(this);
@@ -307,6 +329,11 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     dbgSeparacao->setPalette(ardosia);
     dbgSeparacao->setModel(cdsSeparacao);
     dbgSeparacao->setItemDelegate(new TDelegadoSeparacao(dbgSeparacao, cdsSeparacao));
+    // Every column stays in sight at the smallest size too: the client's name
+    // gives up width first, then the font shrinks.
+    auto *ajusteSeparacao = new TAjusteColunas(dbgSeparacao, QStringLiteral("nmCliente"), 14);
+    ajusteSeparacao->DefinirLarguraMinima(QStringLiteral("Conferido"), 62);
+    ajusteSeparacao->DefinirLarguraMinimaElastica(120);
     dentroSeparacao->addWidget(dbgSeparacao);
     layout->addWidget(grupoSeparacao, 3);
 
@@ -316,6 +343,8 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     dbgSaidas = NovaGrade(grupoSaidas, QStringLiteral("dbgSaidas"));
     dbgSaidas->setModel(cdsSaidas);
     dbgSaidas->setItemDelegate(new TDelegadoPercentual(dbgSaidas));
+    // The "%" column decides F10: it must never hide behind a scroll bar.
+    new TAjusteColunas(dbgSaidas, QStringLiteral("nmCliente"), 9);
     dentroSaidas->addWidget(dbgSaidas);
     baixo->addWidget(grupoSaidas, 3);
 
@@ -591,13 +620,6 @@ void TfrmSaidaConferirZurazEdidivu::AtualizarSeparacao()
 {
     cdsSeparacao->DefinirVisivel(QStringLiteral("cdVolume"), ExecutandoNoDepurador());
     cdsSeparacao->Carregar(vgProduto->ListarSaidas(vgEstacao->Codigo()));
-    dbgSeparacao->resizeColumnsToContents();
-    const int cliente = cdsSeparacao->ColunaDoCampo(u"nmCliente");
-    if (cliente >= 0)
-        dbgSeparacao->setColumnWidth(cliente, qMax(dbgSeparacao->columnWidth(cliente), 320));
-    const int conferido = cdsSeparacao->ColunaDoCampo(u"Conferido");
-    if (conferido >= 0)
-        dbgSeparacao->setColumnWidth(conferido, qMax(dbgSeparacao->columnWidth(conferido), 62));
 }
 
 bool TfrmSaidaConferirZurazEdidivu::ConferirSaidaCompleta() const
@@ -615,7 +637,6 @@ void TfrmSaidaConferirZurazEdidivu::AtualizarSaidas()
         cdsSaidas->Vazio() ? 0 : cdsSaidas->Valor(LinhaAtual(dbgSaidas), u"cdSaida").toLongLong();
     cdsSaidas->DefinirVisivel(QStringLiteral("cdVolume"), ExecutandoNoDepurador());
     cdsSaidas->Carregar(vgEstacao->ListarSaidas());
-    dbgSaidas->resizeColumnsToContents();
     int linha = 0;
     for (int i = 0; i < cdsSaidas->QuantidadeLinhas(); ++i) {
         if (cdsSaidas->Valor(i, u"cdSaida").toLongLong() == saidaAtual)
