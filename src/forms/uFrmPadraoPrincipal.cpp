@@ -4,9 +4,11 @@
 #include "uConfiguracao.h"
 #include "uDmUsuario.h"
 #include "uErro.h"
+#include "uFrmAjuda.h"
 #include "uFrmLogin.h"
 #include "uFrmSobre.h"
 #include "uFrmUsuarioAlterarSenha.h"
+#include "uIdentidadeVisual.h"
 #include "uIniFile.h"
 #include "uLoggerSingleton.h"
 #include "uModulosDados.h"
@@ -22,22 +24,50 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
 namespace {
-// The program's purple (colour value 5905985: red 65, green 30, blue 90).
-const QColor Roxo(65, 30, 90);
-const QUrl PaginaDoFabricante(QStringLiteral("https://www.kestra.com.br"));
+
+// The frame's purple with the logo in its middle, behind the child windows.
+class TAreaJanelas final : public QMdiArea
+{
+public:
+    using QMdiArea::QMdiArea;
+
+    QRect RetanguloLogotipo() const
+    {
+        QRect retangulo(QPoint(), IdentidadeVisual::TamanhoLogotipo);
+        retangulo.moveCenter(viewport()->rect().center());
+        return retangulo;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *evento) override
+    {
+        QMdiArea::paintEvent(evento);
+        static const QPixmap logotipo = IdentidadeVisual::LogotipoPrograma();
+        QPainter pintor(viewport());
+        pintor.drawPixmap(RetanguloLogotipo().topLeft(), logotipo);
+    }
+};
+
 } // namespace
 
-TfrmPadraoPrincipal::TfrmPadraoPrincipal(QWidget *parent) : QMainWindow(parent)
+QUrl TfrmPadraoPrincipal::PaginaDoFabricante()
+{
+    return QUrl(QStringLiteral("https://www.kestra.com.br"));
+}
+
+TfrmPadraoPrincipal::TfrmPadraoPrincipal(QWidget *parent)
+    : QMainWindow(parent), m_navegador([](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); })
 {
     setWindowTitle(Ambiente::TituloJanelaPrincipal);
-    m_area = new QMdiArea(this);
-    m_area->setBackground(Roxo);
+    m_area = new TAreaJanelas(this);
+    m_area->setBackground(IdentidadeVisual::Roxo);
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
 
@@ -48,7 +78,7 @@ TfrmPadraoPrincipal::TfrmPadraoPrincipal(QWidget *parent) : QMainWindow(parent)
     criarMenus();
     LerConfiguracaoImpressora();
     HabilitarAtalhos();
-    resize(1200, 800);
+    IdentidadeVisual::Maximizar(*this);
 }
 
 TfrmPadraoPrincipal::~TfrmPadraoPrincipal()
@@ -73,7 +103,14 @@ TContextoLogin TfrmPadraoPrincipal::Contexto() const
 void TfrmPadraoPrincipal::criarBarraDeFerramentas()
 {
     m_barra = addToolBar(QStringLiteral("Ações"));
+    m_barra->setObjectName(QStringLiteral("barraAcoes"));
     m_barra->setMovable(false);
+    // The labels read on the slate: white, and a light grey while disabled.
+    m_barra->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; }"
+                                          "QToolButton { color: %2; }"
+                                          "QToolButton:disabled { color: %3; }")
+                               .arg(IdentidadeVisual::Ardosia.name(), IdentidadeVisual::TextoSobreArdosia.name(),
+                                    IdentidadeVisual::TextoDesabilitadoSobreArdosia.name()));
     m_barra->setIconSize(QSize(32, 32));
     m_barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     struct TBotao
@@ -107,18 +144,23 @@ void TfrmPadraoPrincipal::criarBarraDeFerramentas()
     }
     m_barra->addSeparator();
     auto *login = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogYesButton), QStringLiteral("LogOn"));
-    connect(login, &QAction::triggered, this, &TfrmPadraoPrincipal::trocarUsuario);
+    connect(login, &QAction::triggered, this, &TfrmPadraoPrincipal::AlterarUsuario);
     auto *contato = m_barra->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation),
                                        QStringLiteral("Contato Kestra"));
-    connect(contato, &QAction::triggered, this, [] { QDesktopServices::openUrl(PaginaDoFabricante); });
+    connect(contato, &QAction::triggered, this, &TfrmPadraoPrincipal::AbrirContato);
     auto *sair = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Fechar"));
     connect(sair, &QAction::triggered, this, &QWidget::close);
-    // F1 opens the help page shipped beside the program.
+    // F1 belongs to the main window itself: a child window that has the
+    // focus keeps the key (the conference window gives it a meaning of its own).
     auto *ajuda = new QAction(this);
+    ajuda->setObjectName(QStringLiteral("actAjuda"));
     ajuda->setShortcut(QKeySequence(Qt::Key_F1));
+    ajuda->setShortcutContext(Qt::WindowShortcut);
     addAction(ajuda);
-    connect(ajuda, &QAction::triggered, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(vgPath + QStringLiteral("WMSKestra.html"))); });
+    connect(ajuda, &QAction::triggered, this, [this] {
+        if (!focoEmFilha())
+            AbrirAjuda();
+    });
     auto *esc = new QAction(this);
     esc->setShortcut(QKeySequence(Qt::Key_Escape));
     esc->setShortcutContext(Qt::WindowShortcut);
@@ -168,7 +210,7 @@ void TfrmPadraoPrincipal::criarMenus()
     connect(sair->addAction(QStringLiteral("&Alterar Senha")), &QAction::triggered, this,
             &TfrmPadraoPrincipal::AlterarSenhaUsuario);
     connect(sair->addAction(QStringLiteral("Alterar &Usuário")), &QAction::triggered, this,
-            &TfrmPadraoPrincipal::trocarUsuario);
+            &TfrmPadraoPrincipal::AlterarUsuario);
     connect(sair->addAction(QStringLiteral("&Sair")), &QAction::triggered, this, &QWidget::close);
     sair->addSeparator();
     sair->addAction(QStringLiteral("Notas da Versão"));
@@ -203,6 +245,70 @@ void TfrmPadraoPrincipal::AtivarFilha(TfrmPadrao *janela)
         if (moldura->widget() == janela)
             m_area->setActiveSubWindow(moldura);
     }
+}
+
+void TfrmPadraoPrincipal::LiberarFilha(TfrmPadrao *janela)
+{
+    if (!janela)
+        return;
+    for (QMdiSubWindow *moldura : m_area->subWindowList()) {
+        if (moldura->widget() == janela) {
+            delete moldura; // and the window inside it
+            return;
+        }
+    }
+    delete janela;
+}
+
+bool TfrmPadraoPrincipal::focoEmFilha() const
+{
+    const QWidget *foco = QApplication::focusWidget();
+    if (!foco)
+        return false;
+    const auto filhas = m_area->subWindowList();
+    return std::any_of(filhas.cbegin(), filhas.cend(),
+                       [foco](const QMdiSubWindow *moldura) { return moldura->isAncestorOf(foco); });
+}
+
+QRect TfrmPadraoPrincipal::RetanguloLogotipo() const
+{
+    const QRect naArea = static_cast<const TAreaJanelas *>(m_area)->RetanguloLogotipo();
+    return QRect(m_area->viewport()->mapTo(this, naArea.topLeft()), naArea.size());
+}
+
+TfrmAjuda *TfrmPadraoPrincipal::JanelaAjuda() const
+{
+    return m_ajuda;
+}
+
+void TfrmPadraoPrincipal::AbrirAjuda()
+{
+    const QString arquivo = vgPath + QStringLiteral("WMSKestra.html");
+    if (!m_ajuda) {
+        m_ajuda = new TfrmAjuda(this);
+        m_ajuda->setAttribute(Qt::WA_DeleteOnClose);
+        if (!m_ajuda->CarregarPagina(arquivo)) {
+            delete m_ajuda.data();
+            TPrompt::Atual().Mensagem(QStringLiteral("Arquivo de ajuda não encontrado:\r") + arquivo,
+                                      QStringLiteral("Ajuda"), TPrompt::Icone::Aviso);
+            return;
+        }
+    }
+    m_ajuda->show();
+    m_ajuda->raise();
+    m_ajuda->activateWindow();
+}
+
+void TfrmPadraoPrincipal::AbrirContato()
+{
+    const QUrl endereco = PaginaDoFabricante();
+    if (m_navegador && m_navegador(endereco))
+        return;
+    LogWarn(QStringLiteral("Nenhum navegador abriu ") + endereco.toString());
+    TPrompt::Atual().Mensagem(QStringLiteral("Não foi possível abrir a página da Kestra: nenhum navegador está "
+                                             "disponível neste computador.\rEndereço: ")
+                                  + endereco.toString(),
+                              QStringLiteral("Contato Kestra"), TPrompt::Icone::Aviso);
 }
 
 TfrmPadrao *TfrmPadraoPrincipal::FilhaAtiva() const
@@ -267,8 +373,10 @@ void TfrmPadraoPrincipal::LerConfiguracaoImpressora()
 
 bool TfrmPadraoPrincipal::EfetuarLogin()
 {
-    std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(Contexto(), this));
+    // The user leaves before the dialog is made, so that the dialog's context
+    // holds no user rather than the one just freed.
     vgUsuario.reset();
+    std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(Contexto(), this));
     const bool aceito = login->exec() == QDialog::Accepted;
     if (aceito) {
         vgUsuario = login->EntregarUsuario();
@@ -314,9 +422,21 @@ void TfrmPadraoPrincipal::LiberarSessao()
     vgUsuario.reset();
 }
 
-void TfrmPadraoPrincipal::trocarUsuario()
+bool TfrmPadraoPrincipal::fecharFilhas()
 {
     m_area->closeAllSubWindows();
+    if (m_area->subWindowList().isEmpty())
+        return true;
+    TPrompt::Atual().Mensagem(QStringLiteral("Há uma operação em andamento numa janela aberta.\rAguarde o seu término "
+                                             "e tente novamente."),
+                              Ambiente::TituloAplicacao, TPrompt::Icone::Aviso);
+    return false;
+}
+
+void TfrmPadraoPrincipal::AlterarUsuario()
+{
+    if (!fecharFilhas())
+        return;
     EfetuarLogin();
 }
 
@@ -331,7 +451,8 @@ void TfrmPadraoPrincipal::IniciarSessao()
 
 void TfrmPadraoPrincipal::closeEvent(QCloseEvent *evento)
 {
-    if (!TPrompt::Atual().Perguntar(QStringLiteral("Deseja SAIR do Quor WMS?"), QStringLiteral("Sair"))) {
+    if (!TPrompt::Atual().Perguntar(QStringLiteral("Deseja SAIR do Quor WMS?"), QStringLiteral("Sair"))
+        || !fecharFilhas()) {
         evento->ignore();
         return;
     }

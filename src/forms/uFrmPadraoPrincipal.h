@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -16,6 +18,7 @@ class QMenu;
 class QToolBar;
 class TUsuario;
 class TImpressora;
+class TfrmAjuda;
 
 // The frame shared by the WMS modules: child windows inside it, the toolbar
 // that drives the active child's record life cycle, the status bar with its
@@ -49,6 +52,23 @@ public:
     void LerConfiguracaoImpressora();
     void HabilitarAtalhos();
     void LiberarSessao();
+    // Change of user ("LogOn", "Alterar Usuário"): every child window closes
+    // first, so that none keeps the user who leaves; while one cannot close
+    // (a request still running) the user stays as it is.
+    void AlterarUsuario();
+
+    // F1: the help page in the program's own window (help needs no browser).
+    void AbrirAjuda();
+    TfrmAjuda *JanelaAjuda() const;
+    // "Contato Kestra": the maker's page in the system's browser; a box says
+    // so when no browser can open it.
+    void AbrirContato();
+    static QUrl PaginaDoFabricante();
+    // How web addresses are opened (the system's browser unless replaced).
+    void DefinirNavegador(std::function<bool(const QUrl &)> navegador) { m_navegador = std::move(navegador); }
+
+    // Where the logo stands in the empty frame, in the frame's coordinates.
+    QRect RetanguloLogotipo() const;
 
     QAction *Acao(TAtalho atalho) const { return m_acoes.value(atalho); }
     QString TextoPainel(int painel) const;
@@ -77,8 +97,9 @@ protected:
         try {
             verificacoes(*slot);
         } catch (const std::exception &) {
-            if (nova && slot)
-                delete slot.data();
+            // A window already open that fails its checks now (rights taken
+            // away, for instance) goes as well.
+            LiberarFilha(slot);
             throw;
         }
         if (nova)
@@ -87,6 +108,7 @@ protected:
             AtivarFilha(slot);
     }
     void AtivarFilha(TfrmPadrao *janela);
+    void LiberarFilha(TfrmPadrao *janela);
 
     int vgCodigoModulo = 0;
     std::unique_ptr<TUsuario> vgUsuario;
@@ -100,10 +122,14 @@ private:
     void criarBarraDeStatus();
     void criarMenus();
     void executarNaFilha(TAtalho atalho);
-    void trocarUsuario();
+    // Closes every child window; false when one refused.
+    bool fecharFilhas();
+    bool focoEmFilha() const;
 
     QMap<TAtalho, QAction *> m_acoes;
     QToolBar *m_barra = nullptr;
     QList<QLabel *> m_paineis;
     QTimer m_relogio;
+    QPointer<TfrmAjuda> m_ajuda;
+    std::function<bool(const QUrl &)> m_navegador;
 };
