@@ -3,6 +3,7 @@
 #include "uAmbiente.h"
 #include "uErro.h"
 #include "uFrmUsuarioPesquisar.h"
+#include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uPrompt.h"
 #include "uTUsuario.h"
@@ -24,12 +25,17 @@ TfrmLogin::TfrmLogin(const TContextoLogin &contexto, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(662, 373);
     setObjectName(QStringLiteral("frmLogin"));
-    setStyleSheet(QStringLiteral("#frmLogin { background: rgb(65, 30, 90); }"
-                                 "#frmLogin QLabel { color: white; }"
-                                 "#pnlDados { background: rgb(65, 30, 90); }"));
+    // White texts on the purple, for the dialog's own controls only: the
+    // boxes and the user search opened over the login keep their own colours.
+    setStyleSheet(QStringLiteral("#frmLogin { background: %1; }"
+                                 "#pnlDados { background: %1; }"
+                                 "#pnlDados > QLabel, #lblLogo { color: %2; }"
+                                 "#btnPesquisar { color: %2; font-weight: bold; }")
+                      .arg(IdentidadeVisual::Roxo.name(), IdentidadeVisual::TextoSobreRoxo.name()));
 
     auto *layout = new QHBoxLayout(this);
     auto *Label1 = new QLabel(QStringLiteral("Ombra"), this);
+    Label1->setObjectName(QStringLiteral("lblLogo"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFixedWidth(230);
     Label1->setStyleSheet(QStringLiteral("font-size: 28pt; font-weight: bold; color: white;"));
@@ -40,16 +46,14 @@ TfrmLogin::TfrmLogin(const TContextoLogin &contexto, QWidget *parent)
     auto *grade = new QGridLayout(dados);
     edtCodigo = new QLineEdit(dados);
     btnPesquisar = new QToolButton(dados);
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
     btnPesquisar->setText(QStringLiteral("..."));
     btnPesquisar->setAutoRaise(true);
     edtSenha = new QLineEdit(dados);
     edtSenha->setEchoMode(QLineEdit::Password);
     LblUsuario = new QLabel(dados);
     LblApplication = new QLabel(QStringLiteral("Aplicação: ") + Ambiente::NomeAplicacao, dados);
-    LblVersao = new QLabel(QStringLiteral("Versão: ") + VersaoPrograma() + QStringLiteral(" ")
-                               + QSysInfo::prettyProductName() + u' ' + QSysInfo::buildCpuArchitecture()
-                               + QStringLiteral(" bits"),
-                           dados);
+    LblVersao = new QLabel(TextoVersao(), dados);
     LblServidor = new QLabel(dados);
     ImgBtnOk = new QToolButton(dados);
     ImgBtnOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -99,6 +103,28 @@ TfrmLogin::TfrmLogin(const TContextoLogin &contexto, QWidget *parent)
 }
 
 TfrmLogin::~TfrmLogin() = default;
+
+QString TfrmLogin::TextoPlataforma()
+{
+#if defined(Q_OS_WIN)
+    const QString sistema = QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    const QString sistema = QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    const QString sistema = QStringLiteral("Linux");
+#else
+    const QString sistema = QSysInfo::kernelType();
+#endif
+    return sistema + u' ' + QString::number(QSysInfo::WordSize) + u' ';
+}
+
+QString TfrmLogin::TextoVersao()
+{
+    // "Windows 32 " + " bits" on the 32-bit Windows build, as the
+    // workstations have always shown it; the system and word size of the
+    // build elsewhere.
+    return QStringLiteral("Versão: ") + VersaoPrograma() + u' ' + TextoPlataforma() + QStringLiteral(" bits");
+}
 
 std::unique_ptr<TUsuario> TfrmLogin::EntregarUsuario()
 {

@@ -22,6 +22,11 @@ public:
     // The validated user, handed to the caller after OK.
     std::unique_ptr<TUsuario> EntregarUsuario();
 
+    // "Versão: " + version + " " + platform + " bits", the platform being the
+    // system and the program's word size ("Windows 32 " on the workstations).
+    static QString TextoVersao();
+    static QString TextoPlataforma();
+
     QLineEdit *edtCodigo;
     QLineEdit *edtSenha;
     QLabel *LblUsuario;

@@ -11,9 +11,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 
 TfrmPadrao::TfrmPadrao(const TContextoLogin &contexto, QWidget *parent) : QDialog(parent), m_contexto(contexto)
 {
@@ -196,7 +198,10 @@ bool TfrmPadrao::TeclaAntesDosControles(QKeyEvent *evento)
     switch (evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto *botao = qobject_cast<QAbstractButton *>(focusWidget())) {
+        // Enter presses a push button; on a check box or a radio button it
+        // moves on like in any other field (a choice is made with the space bar).
+        if (auto *botao = qobject_cast<QAbstractButton *>(focusWidget());
+            botao && !qobject_cast<QCheckBox *>(botao) && !qobject_cast<QRadioButton *>(botao)) {
             botao->click();
             return true;
         }
