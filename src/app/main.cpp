@@ -2,16 +2,21 @@
 #include "uDmPrincipal.h"
 #include "uErro.h"
 #include "uFrmPrincipal.h"
+#include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uPrompt.h"
 #include "uPromptQt.h"
+#include "uTraducoes.h"
 
 #include <QTimer>
 
 int main(int argc, char *argv[])
 {
+    Traducoes::PrepararLocalidadeDoSistema();
     TAplicacao aplicacao(argc, argv);
+    // Every window, box and dialog carries the program's icon.
+    QApplication::setWindowIcon(IdentidadeVisual::IconePrograma());
     aplicacao.AplicarEstiloVisual();
     aplicacao.CarregarTraducoes();
     TPrompt::Instalar(std::make_unique<TPromptQt>());
@@ -33,6 +38,7 @@ int main(int argc, char *argv[])
         TfrmPrincipal janela;
         QObject::connect(&janela, &TfrmPrincipal::encerrarPrograma, &aplicacao, [] { QCoreApplication::exit(0); },
                          Qt::QueuedConnection);
+        // Opens maximised (its constructor takes the whole screen).
         janela.show();
         // After the window is on screen, so that the login dialog sits above it.
         QTimer::singleShot(0, &janela, &TfrmPrincipal::IniciarSessao);

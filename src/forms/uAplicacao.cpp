@@ -6,6 +6,7 @@
 #include "uErro.h"
 #include "uLoggerSingleton.h"
 #include "uPrompt.h"
+#include "uTraducoes.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -46,16 +47,7 @@ bool TAplicacao::notify(QObject *destino, QEvent *evento)
 
 void TAplicacao::CarregarTraducoes()
 {
-    const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
-    for (const QString &pasta : {Ambiente::PastaPrograma() + QStringLiteral("translations"),
-                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-        auto tradutor = new QTranslator(this);
-        if (tradutor->load(portugues, QStringLiteral("qtbase"), QStringLiteral("_"), pasta)) {
-            installTranslator(tradutor);
-            return;
-        }
-        delete tradutor;
-    }
+    Traducoes::CarregarTraducoesQt(*this);
 }
 
 void TAplicacao::AplicarEstiloVisual()
