@@ -209,6 +209,36 @@ private slots:
         QCOMPARE(j.CdsRetorno().QuantidadeLinhas(), 0);
     }
 
+    // What the bus receives from the window: the headers the workstations
+    // have always sent, a Brazilian Portuguese language (never the "en" of a
+    // machine without locale), and of the network layer's own only the
+    // connection and compression headers.
+    void cabecalhosRecebidosPeloBarramento()
+    {
+        m_bus->responder(CaminhoConsulta, resposta(200, respostaTresItens()));
+        m_bus->responder(CaminhoConfirmacao, resposta(200, "Transferência registrada."));
+        Janela &j = janela();
+        consultarTresItens(j);
+        j.CbNaturezaOper->setCurrentIndex(0);
+        j.BtnConfirmar->click();
+        QCOMPARE(m_bus->requisicoes().size(), 2);
+        for (const ServidorBarramentoFalso::Requisicao &requisicao : m_bus->requisicoes()) {
+            QStringList nomes;
+            for (const auto &[nome, valor] : requisicao.cabecalhos)
+                nomes << QString::fromLatin1(nome).toLower();
+            nomes.sort();
+            QCOMPARE(nomes, (QStringList{"accept", "accept-charset", "accept-encoding", "accept-language",
+                                         "connection", "content-length", "content-type", "host", "user-agent"}));
+            QCOMPARE(requisicao.cabecalho("Accept-Language"), QByteArray("pt-BR"));
+            QCOMPARE(requisicao.cabecalho("Accept"), QByteArray("application/json, text/plain; q=0.9, text/html;q=0.8,"));
+            QCOMPARE(requisicao.cabecalho("Accept-Charset"), QByteArray("UTF-8, *;q=0.8"));
+            QCOMPARE(requisicao.cabecalho("Content-Type"), QByteArray("application/json"));
+            QCOMPARE(requisicao.cabecalho("User-Agent"),
+                     QByteArray("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                                "Chrome/60.0.3112.90 Safari/537.36"));
+        }
+    }
+
     void consultaPreencheGradeEContadores_data()
     {
         QTest::addColumn<QList<QByteArray>>("itens");

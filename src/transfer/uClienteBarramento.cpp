@@ -16,6 +16,9 @@ namespace {
 constexpr char CabecalhoAccept[] = "application/json, text/plain; q=0.9, text/html;q=0.8,";
 constexpr char CabecalhoAcceptCharset[] = "UTF-8, *;q=0.8";
 constexpr char TipoConteudo[] = "application/json";
+// Named here, or the network layer sends the language of the machine's
+// locale ("en" on a server without one) in its place.
+constexpr char IdiomaAceito[] = "pt-BR";
 constexpr char AgenteUsuario[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
                                  "(KHTML, like Gecko) Chrome/60.0.3112.90 Safari/537.36";
 
@@ -123,6 +126,7 @@ QString TClienteBarramento::Enviar(const QString &caminho, const QByteArray &cor
     QNetworkRequest requisicao(url);
     requisicao.setRawHeader("Accept", CabecalhoAccept);
     requisicao.setRawHeader("Accept-Charset", CabecalhoAcceptCharset);
+    requisicao.setRawHeader("Accept-Language", IdiomaAceito);
     requisicao.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(TipoConteudo));
     requisicao.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(AgenteUsuario));
     requisicao.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
