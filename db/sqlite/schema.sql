@@ -10,11 +10,12 @@
 --   * A reference that is not set is NULL (never 0) in the database.
 --   * Master-data codes are allocated by the inserting statement as highest + 1.
 --     Primary and unique keys make the second of two colliding inserts fail.
---   * There are no foreign keys: several deletes of the program remove rows that other
---     rows still name. Triggers remove the dependent rows of a deleted volume, order,
---     load, user, profile, driver or workstation, because their codes are reused by
---     the next highest + 1 allocation. Routes, carriers, drivers and trucks still
---     named by other rows are refused by triggers, as the shared database refuses them.
+--   * There are no foreign keys. Where the program deletes a row whose code the next
+--     highest + 1 allocation hands out again (a volume, a workstation), the program
+--     deletes the rows that hang on it itself. Triggers stand only for the shared
+--     database's own rules: a deleted order, load, user, profile or driver takes its
+--     rows along, because the program deletes just that one row; routes, carriers,
+--     drivers and trucks still named by other rows are refused.
 --   * Tables filled by positional inserts (insert without a column list) keep their
 --     column order: tbLote, tbSaidaVolumeLote, tbEstoqueEspera, tbEstoqueSegregado,
 --     tbEstoqueProducao, tbEstoqueReserva, tbSaidaVolumeErroSeparacao,
@@ -1026,26 +1027,22 @@ begin
   delete from tbEnderecoSetor where cdEnderecoSetor = old.Cod_Tipo
   ; end;
 
--- A deleted volume takes its rows along: its code is free again for the next volume.
-create trigger trSaidaVolumeExcluir after delete on tbSaidaVolume
-begin
-  delete from tbSaidaVolumeProduto where cdVolume = old.cdVolume
-  ; delete from tbSaidaVolumeLote where cdVolume = old.cdVolume
-  ; delete from tbSaidaVolumeConferencia where cdVolume = old.cdVolume
-  ; delete from tbSaidaVolumeHistorico where cdVolume = old.cdVolume
-  ; delete from tbSaidaVolumeLacre where cdVolume = old.cdVolume
-  ; delete from tbSaidaVolumeErroSeparacao where CdVolume = old.cdVolume
-  ; delete from tbSaidaVolumeErroConferencia where cdVolume = old.cdVolume
-  ; delete from TbSeparacaoCaixa where CdVolume = old.cdVolume
-  ; delete from TbSeparacaoVolumePrd where CdVolume = old.cdVolume
-  ; delete from tbCargaConferencia where cdVolume = old.cdVolume
-  ; delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = old.cdVolume
-  ; end;
-
--- A deleted order takes its requested products, its volumes and its last-round rows along.
+-- A deleted order takes its requested products, its volumes with every row that hangs
+-- on them, and its last-round rows along.
 create trigger trSaidaExcluir after delete on tbSaida
 begin
   delete from tbSaidaProduto where cdSaida = old.cdSaida
+  ; delete from tbSaidaVolumeProduto where cdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from tbSaidaVolumeLote where cdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from tbSaidaVolumeConferencia where cdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from tbSaidaVolumeHistorico where cdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from tbSaidaVolumeLacre where cdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from tbSaidaVolumeErroSeparacao where CdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from tbSaidaVolumeErroConferencia where cdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from TbSeparacaoCaixa where CdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from TbSeparacaoVolumePrd where CdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from tbCargaConferencia where cdVolume in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
+  ; delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro in (select cdVolume from tbSaidaVolume where cdSaida = old.cdSaida)
   ; delete from tbSaidaVolume where cdSaida = old.cdSaida
   ; delete from tbEstacaoUltimaSeparacao where cdSaida = old.cdSaida
   ; delete from tbSaidaZurazEdidivuUltimaSeparacao where cdSaida = old.cdSaida
@@ -1079,14 +1076,6 @@ begin
 create trigger trMotoristaExcluir after delete on tbTransportadoraMotorista
 begin
   delete from tbTransportadoraMotoristaTelefone where cdMotorista = old.cdMotorista
-  ; end;
-
--- A deleted workstation releases its clients and forgets its last round.
-create trigger trEstacaoExcluir after delete on tbEstacao
-begin
-  delete from tbEstacaoCliente where cdEstacao = old.cdEstacao
-  ; delete from tbEstacaoUltimaSeparacao where cdEstacao = old.cdEstacao
-  ; delete from tbSaidaZurazEdidivuUltimaSeparacao where cdEstacao = old.cdEstacao
   ; end;
 
 -- Master data still named by other rows cannot be deleted, as the shared database's

@@ -1,5 +1,6 @@
 #include "uDmEstacao.h"
 
+#include "uDmSaidaVolume.h"
 #include "uPersistencia.h"
 
 TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
@@ -76,12 +77,7 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
         "                   where svp.cdVolume = vol.cdVolume), 0) <= 0"
         " order by vol.cdVolume%2")
         .arg(d.bloqueioTabela(), d.bloqueioFinal());
-    m_qryExcluirProdutosVolume = QStringLiteral("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume");
-    m_qryExcluirLotesVolume = QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume");
-    m_qryExcluirConferenciaVolume =
-        QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume");
-    m_qryExcluirReservasVolume =
-        QStringLiteral("delete from tbEstoqueReserva where cdRegistro = :pCdVolume and cdReservaMotivo = 1");
+    m_qryExcluirLinhasVolume = TdmSaidaVolume::ExcluirLinhasDosVolumes(QStringLiteral("= :pCdVolume"));
     // Only a box the volume occupied; one already in a shop or in transit
     // keeps its place, and so does one that another live volume (neither in
     // transit, delivered nor cancelled) holds now: a cancelled volume keeps
@@ -119,4 +115,12 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
     m_qryLimparClientes = QStringLiteral("delete from tbEstacaoCliente where cdEstacao = :pCdEstacao");
     m_qryInserirCliente = QStringLiteral(
         "insert into tbEstacaoCliente (cdEstacao, cdCliente, Cor) values (:pCdEstacao, :pCdCliente, :pCor)");
+}
+
+QList<TComando> TdmEstacao::qryExcluirLinhasVolume() const
+{
+    QList<TComando> comandos;
+    for (const QString &texto : m_qryExcluirLinhasVolume)
+        comandos << TComando(texto);
+    return comandos;
 }

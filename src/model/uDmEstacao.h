@@ -23,12 +23,10 @@ public:
     TComando qryBloquearSaida() const { return TComando(m_qryBloquearSaida); }
     TComando qryStatusVolumeParaAlterar() const { return TComando(m_qryStatusVolumeParaAlterar); }
     TComando qryVolumesVazios() const { return TComando(m_qryVolumesVazios); }
-    // A deleted volume takes its products, lots, conference rows and
-    // reservations along and gives its box back.
-    TComando qryExcluirProdutosVolume() const { return TComando(m_qryExcluirProdutosVolume); }
-    TComando qryExcluirLotesVolume() const { return TComando(m_qryExcluirLotesVolume); }
-    TComando qryExcluirConferenciaVolume() const { return TComando(m_qryExcluirConferenciaVolume); }
-    TComando qryExcluirReservasVolume() const { return TComando(m_qryExcluirReservasVolume); }
+    // A deleted volume takes every row that hangs on it along
+    // (TdmSaidaVolume::ExcluirLinhasDosVolumes), in the same transaction, and
+    // gives its box back.
+    QList<TComando> qryExcluirLinhasVolume() const;
     TComando qryLiberarCaixa() const { return TComando(m_qryLiberarCaixa); }
     TComando qryExcluirVolume() const { return TComando(m_qryExcluirVolume); }
     TComando qryRegistrarUltimaSeparacao() const { return TComando(m_qryRegistrarUltimaSeparacao); }
@@ -53,10 +51,7 @@ private:
     QString m_qryBloquearSaida;
     QString m_qryStatusVolumeParaAlterar;
     QString m_qryVolumesVazios;
-    QString m_qryExcluirProdutosVolume;
-    QString m_qryExcluirLotesVolume;
-    QString m_qryExcluirConferenciaVolume;
-    QString m_qryExcluirReservasVolume;
+    QStringList m_qryExcluirLinhasVolume;
     QString m_qryLiberarCaixa;
     QString m_qryExcluirVolume;
     QString m_qryRegistrarUltimaSeparacao;

@@ -1,5 +1,15 @@
 #include "uDmSaida.h"
 
+#include "uDmSaidaVolume.h"
+
+QList<TComando> TdmSaida::qryExcluirLinhasVolumes() const
+{
+    QList<TComando> comandos;
+    for (const QString &texto : m_qryExcluirLinhasVolumes)
+        comandos << TComando(texto);
+    return comandos;
+}
+
 TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &sql = dialeto();
@@ -241,6 +251,8 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
         "inner join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
         "where vp.cdVolume = :pCdVolume and edr.cdEnderecoSetor = :pCdEnderecoSetor");
+    m_qryExcluirLinhasVolumes = TdmSaidaVolume::ExcluirLinhasDosVolumes(
+        QStringLiteral("in (select vol.cdVolume from tbSaidaVolume vol where vol.cdSaida = :pCdSaida)"));
     m_qryExcluirVolumes = QStringLiteral("delete from tbSaidaVolume where cdSaida = :pCdSaida");
     m_qryExcluirRessuprimento = QStringLiteral("delete from tbSaida where cdSaida = :pCdSaida and cdSaidaStatus = 1");
     m_qryVerificarPendenciasZurazEdidivu = QStringLiteral(

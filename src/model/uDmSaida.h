@@ -39,6 +39,9 @@ public:
     TComando qryAtualizarDataProcessamento() const { return TComando(m_qryAtualizarDataProcessamento); }
     TComando qryEtqSeparacaoFracionada() const { return TComando(m_qryEtqSeparacaoFracionada); }
     TComando qryEtqFracionadaPorSetor() const { return TComando(m_qryEtqFracionadaPorSetor); }
+    // Every row that hangs on the order's volumes (:pCdSaida), to delete
+    // before the volumes themselves (TdmSaidaVolume::ExcluirLinhasDosVolumes).
+    QList<TComando> qryExcluirLinhasVolumes() const;
     TComando qryExcluirVolumes() const { return TComando(m_qryExcluirVolumes); }
     TComando qryExcluirRessuprimento() const { return TComando(m_qryExcluirRessuprimento); }
     TComando qryVerificarPendenciasZurazEdidivu() const { return TComando(m_qryVerificarPendenciasZurazEdidivu); }
@@ -68,6 +71,7 @@ private:
     QString m_qryAtualizarDataProcessamento;
     QString m_qryEtqSeparacaoFracionada;
     QString m_qryEtqFracionadaPorSetor;
+    QStringList m_qryExcluirLinhasVolumes;
     QString m_qryExcluirVolumes;
     QString m_qryExcluirRessuprimento;
     QString m_qryVerificarPendenciasZurazEdidivu;

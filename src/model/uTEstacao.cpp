@@ -130,6 +130,10 @@ void TEstacao::Excluir(int pCodigo, THistorico &pHistorico)
     TdmEstacao &modulo = dm<TdmEstacao>();
     try {
         TTransacao transacao(modulo.conexao());
+        // Its clients are free again and its last round is forgotten: the next
+        // workstation saved may get the same code and must start without them.
+        modulo.conexao().executar(modulo.qryLimparClientes().definir(u"pCdEstacao", pCodigo));
+        modulo.conexao().executar(modulo.qryLimparUltimaSeparacao().definir(u"pCdEstacao", pCodigo));
         modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdEstacao", pCodigo));
         pHistorico.RegistrarEm(pCodigo, QStringLiteral("Exclusão da Estação de Separação"));
         transacao.confirmar();
@@ -263,8 +267,7 @@ void TEstacao::ExcluirVolumesVazios(qint64 pCodigoSaida)
         const qint64 volume = vazios.linha(i).inteiro64(u"cdVolume");
         const qint64 caixa = vazios.linha(i).inteiro64(u"cdCaixa");
         // The shared database deletes no dependent rows by itself.
-        for (TComando comando : {modulo.qryExcluirProdutosVolume(), modulo.qryExcluirLotesVolume(),
-                                 modulo.qryExcluirConferenciaVolume(), modulo.qryExcluirReservasVolume()})
+        for (TComando comando : modulo.qryExcluirLinhasVolume())
             conexao.executar(comando.definir(u"pCdVolume", volume));
         if (caixa > 0)
             conexao.executar(modulo.qryLiberarCaixa().definir(u"pCdCaixa", caixa).definir(u"pCdVolume", volume));

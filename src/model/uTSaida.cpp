@@ -440,6 +440,8 @@ void TSaida::ExcluirVolumes()
     TdmSaida &modulo = dm<TdmSaida>();
     TTransacao transacao(modulo.conexao());
     TEstoqueReserva::ExcluirSaida(FCodigo);
+    for (TComando comando : modulo.qryExcluirLinhasVolumes())
+        modulo.conexao().executar(comando.definir(u"pCdSaida", FCodigo));
     modulo.conexao().executar(modulo.qryExcluirVolumes().definir(u"pCdSaida", FCodigo));
     transacao.confirmar();
     RegistrarInfoFmt(QStringLiteral("Volumes da Saída %d excluídos."), FCodigo);
