@@ -76,6 +76,13 @@ private slots:
         inserirProduto(1007, QStringLiteral("Biscoito Barras Longas"));
         principal().ExecuteSql(QStringLiteral("insert into tbProdutoEAN (cdEAN, cdProduto, nmEAN, Principal, qtEAN) "
                                               "values (100, 1007, '1234567890123456789012345', 0, 2)"));
+        // Secondary barcodes that differ only by leading zeros, on a lower and
+        // a higher product code, and one padded with zeros to 254 characters.
+        const QString barras = QStringLiteral("insert into tbProdutoEAN (cdEAN, cdProduto, nmEAN, Principal, qtEAN) "
+                                              "values (:pCdEAN, :pCdProduto, :pNmEAN, 0, :pQtEAN)");
+        principal().ExecuteSql(barras, {101, 1003, QStringLiteral("0000123456"), 3});
+        principal().ExecuteSql(barras, {102, 1004, QStringLiteral("123456"), 4});
+        principal().ExecuteSql(barras, {103, 1005, QString(250, u'0') + QStringLiteral("4321"), 5});
     }
     void cleanupTestCase() { m_sessao.reset(); }
 
@@ -138,6 +145,13 @@ private slots:
         QTest::newRow("barras vence o código") << QStringLiteral("7891000100103") << qint64(1001) << 1;
         QTest::newRow("só zeros") << QStringLiteral("000") << qint64(0) << 0;
         QTest::newRow("desconhecido") << QStringLiteral("123") << qint64(0) << 0;
+        // The exact barcode first, else the lowest product code.
+        QTest::newRow("exato antes do menor código") << QStringLiteral("123456") << qint64(1004) << 4;
+        QTest::newRow("sem exato, o menor código") << QStringLiteral("00123456") << qint64(1003) << 3;
+        QTest::newRow("exato com zeros") << QStringLiteral("0000123456") << qint64(1003) << 3;
+        QTest::newRow("zeros até a largura da coluna") << QStringLiteral("4321") << qint64(1005) << 5;
+        QTest::newRow("zeros além do texto guardado") << QString(260, u'0') + QStringLiteral("4321") << qint64(1005)
+                                                      << 5;
     }
     void produtoCompleto()
     {
