@@ -4,7 +4,8 @@ TdmParametro::TdmParametro(TdmPrincipal &principal) : TDataModule(principal) {}
 
 TComando TdmParametro::qryPegarParametro() const
 {
-    return TComando(QStringLiteral("select vlParametro from tbParametro where nmParametro = :pNmParametro"));
+    return TComando(QStringLiteral("select vlParametro from tbParametro where nmParametro = %1")
+                        .arg(dialeto().textoComparavel(QStringLiteral(":pNmParametro"))));
 }
 
 TComando TdmParametro::qryAtualizarParametros() const
