@@ -57,7 +57,7 @@ private:
     QString m_qryRegistrarUltimaSeparacao;
     QString m_qryPesquisar;
     QString m_qryOutraEstacao;
-    QString m_qryInserir;
+    TComando m_qryInserir;
     QString m_qryAlterar;
     QString m_qryExcluir;
     QString m_qryListarClientes;

@@ -112,11 +112,13 @@ void TEstacao::Salvar()
                                      "mesmo Nome/Endereço IP."));
 
     if (FCodigo == 0) {
+        TTransacao transacao(conexao);
         FCodigo = conexao
                       .consultar(modulo.qryInserir().definir(u"pNrEstacao", FNumero).definir(u"pNmEstacao", FNome),
                                  {{QStringLiteral("cdEstacao"), TipoCampo::Inteiro}})
                       .linha(0)
                       .inteiro(u"cdEstacao");
+        transacao.confirmar();
     } else {
         conexao.executar(modulo.qryAlterar()
                              .definir(u"pCdEstacao", FCodigo)

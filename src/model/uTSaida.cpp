@@ -276,6 +276,7 @@ TPacoteDados TSaida::ListarVolumes(qint64 pCodigo)
 TPacoteDados TSaida::RelatorioAtendimentoZurazEdidivu(qint64 pCodProduto)
 {
     TdmSaida &modulo = dm<TdmSaida>();
+    const TTempoLimiteRelatorio limite(modulo.conexao());
     return modulo.conexao().consultar(modulo.qryRelatorioAtendimentoZurazEdidivu().definir(u"pCdProduto", pCodProduto),
                                       {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
                                        {QStringLiteral("nmCliente"), TipoCampo::Texto},
@@ -300,6 +301,7 @@ TPacoteDados acompanhar(TComando comando, const QString &dataSaida, QString seto
 {
     const QDate dia = ConverterData(dataSaida, QStringLiteral("Data da Saída"));
     TdmSaida &modulo = dm<TdmSaida>();
+    const TTempoLimiteRelatorio limite(modulo.conexao());
     return modulo.conexao().consultar(comando.definir(u"pDataSaida", dia).definir(u"pSetor", CuringaSeVazio(setor)),
                                       chave + CamposAcompanhamento);
 }
@@ -326,6 +328,7 @@ TPacoteDados TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pD
     const int rotaFinal = pRotaFinal.trimmed().toInt(&ok);
     const int rotaMaxima = ok ? rotaFinal : std::numeric_limits<int>::max();
     TdmSaida &modulo = dm<TdmSaida>();
+    const TTempoLimiteRelatorio limite(modulo.conexao());
     return modulo.conexao().consultar(
         modulo.qryPesquisar()
             .definir(u"pCodigo", CuringaSeVazio(pCodigo))
