@@ -240,6 +240,29 @@ private slots:
         }
     }
 
+    // A close that failed after its box was linked (another station took the
+    // extra volume's code) is repeated: the dialog offers the box the volume
+    // holds, and Enter keeps it.
+    void repetirFechamentoMantemACaixa()
+    {
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdCaixa = 9001 where cdVolume = 3"));
+        principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = 9001"));
+        auto volume = TSaidaVolume::PegarVolume(QStringLiteral("3"));
+        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo(
+            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get())));
+        dialogo->vgVolume = volume.get();
+        dialogo->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
+        QCOMPARE(dialogo->edtCodigoCaixa->text(), QStringLiteral("9001"));
+        QCOMPARE(dialogo->edtCodigoCaixa->selectedText(), QStringLiteral("9001"));
+        QTest::keyClick(dialogo->edtCodigoCaixa, Qt::Key_Return);
+        QCOMPARE(dialogo->result(), int(QDialog::Accepted));
+        QCOMPARE(escalar(QStringLiteral("select cdCaixa from tbSaidaVolume where cdVolume = 3")), 9001);
+        QCOMPARE(escalar(QStringLiteral("select cdCaixaStatus from tbCaixa where cdCaixa = 9001")), 2);
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdCaixa = null where cdVolume = 3"));
+        principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 1 where cdCaixa = 9001"));
+    }
+
     void caixaVaziaPedeAFuncao59()
     {
         TPromptDeTeste prompt;

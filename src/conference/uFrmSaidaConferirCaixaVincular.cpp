@@ -56,8 +56,13 @@ void TfrmSaidaConferirCaixaVincular::showEvent(QShowEvent *evento)
     if (vgVolume) {
         lblCodigoSaida->setText(QStringLiteral("Cód. Saída: ") + QString::number(vgVolume->CodigoSaida()));
         lblNumeroVolume->setText(QStringLiteral("Nº Volume: ") + QString::number(vgVolume->Numero()));
+        // A close that failed after the box was linked (another station took
+        // the extra volume's code) is repeated with Enter, keeping that box.
+        if (vgVolume->CodigoCaixa() > 0 && edtCodigoCaixa->text().isEmpty())
+            edtCodigoCaixa->setText(QString::number(vgVolume->CodigoCaixa()));
     }
     edtCodigoCaixa->setFocus();
+    edtCodigoCaixa->selectAll();
     TfrmPadrao::showEvent(evento);
 }
 
