@@ -73,6 +73,24 @@ private slots:
         QCOMPARE(Configuracao::LerCodigoDeposito(ini), 0); // not a number: the default
     }
 
+    // The operator's time limit: seconds, kept between 5 and the reports' 300.
+    void tempoLimiteOperacao_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<int>("segundos");
+        QTest::newRow("sem a chave") << QByteArray("[Banco]\r\n") << 30;
+        QTest::newRow("45") << QByteArray("[Banco]\r\nTempoLimiteOperacao=45\r\n") << 45;
+        QTest::newRow("zero é o padrão") << QByteArray("[Banco]\r\nTempoLimiteOperacao=0\r\n") << 30;
+        QTest::newRow("texto é o padrão") << QByteArray("[Banco]\r\nTempoLimiteOperacao=muito\r\n") << 30;
+        QTest::newRow("curto demais") << QByteArray("[Banco]\r\nTempoLimiteOperacao=2\r\n") << 5;
+        QTest::newRow("longo demais") << QByteArray("[Banco]\r\nTempoLimiteOperacao=900\r\n") << 300;
+    }
+    void tempoLimiteOperacao()
+    {
+        QFETCH(QByteArray, conteudo);
+        QTEST(Configuracao::LerTempoLimiteOperacao(TIniFile(gravar("tempo.ini", conteudo))), "segundos");
+    }
+
     void gravarMantemAsOutrasLinhas()
     {
         const QString caminho = gravar("gravar.ini", "; estação da doca 3\r\n[Log]\r\nLevel=DEBUG\r\n\r\n"
