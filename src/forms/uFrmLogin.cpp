@@ -173,7 +173,10 @@ void TfrmLogin::Acessar()
 void TfrmLogin::pesquisarUsuario()
 {
     TfrmUsuarioPesquisar pesquisa(this);
-    if (pesquisa.exec() == QDialog::Accepted) {
+    const bool escolheu = pesquisa.exec() == QDialog::Accepted;
+    // The keyboard comes back here also where no window manager gives it back.
+    activateWindow();
+    if (escolheu) {
         edtCodigo->setText(pesquisa.ValorAtual(QStringLiteral("cdUsuario")).toString());
         edtCodigo->setFocus();
     }

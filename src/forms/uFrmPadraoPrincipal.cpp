@@ -217,6 +217,7 @@ void TfrmPadraoPrincipal::criarMenus()
     connect(sair->addAction(QStringLiteral("Sobre")), &QAction::triggered, this, [this] {
         TfrmSobre sobre(this);
         sobre.exec();
+        RetomarTeclado();
     });
 }
 
@@ -378,6 +379,7 @@ bool TfrmPadraoPrincipal::EfetuarLogin()
     vgUsuario.reset();
     std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(Contexto(), this));
     const bool aceito = login->exec() == QDialog::Accepted;
+    RetomarTeclado();
     if (aceito) {
         vgUsuario = login->EntregarUsuario();
         m_paineis[2]->setText(QStringLiteral("Usuário: ") + vgUsuario->Nome());
@@ -406,6 +408,13 @@ void TfrmPadraoPrincipal::AlterarSenhaUsuario()
     std::unique_ptr<TfrmUsuarioAlterarSenha> dialogo(CriarJanela<TfrmUsuarioAlterarSenha>(Contexto(), this));
     connect(dialogo.get(), &TfrmUsuarioAlterarSenha::encerrarPrograma, this, &TfrmPadraoPrincipal::encerrarPrograma);
     dialogo->exec();
+    RetomarTeclado();
+}
+
+void TfrmPadraoPrincipal::RetomarTeclado()
+{
+    if (isVisible())
+        activateWindow();
 }
 
 void TfrmPadraoPrincipal::RegistrarVersaoModulo()

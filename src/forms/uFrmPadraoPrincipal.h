@@ -108,6 +108,9 @@ protected:
             AtivarFilha(slot);
     }
     void AtivarFilha(TfrmPadrao *janela);
+    // After a modal dialog: where no window manager gives the keyboard back,
+    // the frame takes it again (its menus answer Alt at once).
+    void RetomarTeclado();
     void LiberarFilha(TfrmPadrao *janela);
 
     int vgCodigoModulo = 0;

@@ -68,6 +68,7 @@ void TfrmPrincipal::Saida1Click()
     janela->ValidarEstacao();
     janela->ValidarAcesso();
     janela->exec();
+    RetomarTeclado();
 }
 void TfrmPrincipal::MnConfTransferenciaClick()
 {
@@ -75,6 +76,7 @@ void TfrmPrincipal::MnConfTransferenciaClick()
     if (m_frmTransferencia)
         return;
     TFrmZurazEdidivuTransferencia *janela = TFrmZurazEdidivuTransferencia::CriarAposLogin(Contexto(), this);
+    RetomarTeclado();
     if (!janela)
         return;
     m_frmTransferencia = janela;

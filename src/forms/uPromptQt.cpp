@@ -34,6 +34,15 @@ QString comQuebras(QString texto)
     return texto;
 }
 
+// Without a window manager nobody gives the keyboard back to the window under
+// a closed box: it would go on receiving keys without being active, and Enter
+// would no longer move between its fields.
+void reativar(QWidget *pai)
+{
+    if (pai && pai->isVisible())
+        pai->window()->activateWindow();
+}
+
 } // namespace
 
 void TPromptQt::Mensagem(const QString &texto, const QString &titulo, Icone icone)
@@ -41,6 +50,7 @@ void TPromptQt::Mensagem(const QString &texto, const QString &titulo, Icone icon
     QMessageBox caixa(iconeQt(icone), titulo, comQuebras(texto), QMessageBox::NoButton, QApplication::activeWindow());
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     caixa.exec();
+    reativar(caixa.parentWidget());
 }
 
 bool TPromptQt::Perguntar(const QString &texto, const QString &titulo, Icone icone, Padrao padrao)
@@ -51,6 +61,7 @@ bool TPromptQt::Perguntar(const QString &texto, const QString &titulo, Icone ico
     caixa.setDefaultButton(padrao == Padrao::Sim ? sim : nao);
     caixa.setEscapeButton(nao);
     caixa.exec();
+    reativar(caixa.parentWidget());
     return caixa.clickedButton() == sim;
 }
 
@@ -64,7 +75,9 @@ std::optional<QString> TPromptQt::Entrada(const QString &titulo, const QString &
     dialogo.setTextEchoMode(senha ? QLineEdit::Password : QLineEdit::Normal);
     dialogo.setOkButtonText(QStringLiteral("OK"));
     dialogo.setCancelButtonText(QStringLiteral("Cancelar"));
-    if (dialogo.exec() != QDialog::Accepted)
+    const bool aceito = dialogo.exec() == QDialog::Accepted;
+    reativar(dialogo.parentWidget());
+    if (!aceito)
         return std::nullopt;
     return dialogo.textValue();
 }
