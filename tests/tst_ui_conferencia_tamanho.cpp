@@ -1,4 +1,5 @@
 #include "TesteApoio.h"
+#include "uAjusteColunas.h"
 #include "uAplicacao.h"
 #include "uDmPrincipal.h"
 #include "uFrmSaidaConferirZurazEdidivu.h"
@@ -71,7 +72,7 @@ class TstUiConferenciaTamanho : public QObject
                                            .arg(retangulo.right())
                                            .arg(visivel.left())
                                            .arg(visivel.right())));
-            QVERIFY2(titulos->sectionSize(coluna) >= titulos->sectionSizeHint(coluna)
+            QVERIFY2(titulos->sectionSize(coluna) >= TAjusteColunas::LarguraTitulo(*titulos, coluna)
                          || campo.compare(campoElastico, Qt::CaseInsensitive) == 0,
                      qPrintable(onde + QStringLiteral(": título cortado")));
         }

@@ -178,6 +178,11 @@ private slots:
         auto *area = principal.findChild<QMdiArea *>();
         const QRect logotipo = principal.RetanguloLogotipo();
         QCOMPARE(logotipo.size(), IdentidadeVisual::TamanhoLogotipo);
+        // nothing of the name is cut at the logo's edges
+        const QImage desenho = IdentidadeVisual::LogotipoPrograma().toImage();
+        for (int y = 0; y < desenho.height(); ++y)
+            for (const int x : {0, desenho.width() - 1})
+                QCOMPARE(qAlpha(desenho.pixel(x, y)), 0);
         const QRect moldura(area->viewport()->mapTo(&principal, QPoint()), area->viewport()->size());
         QVERIFY(qAbs(logotipo.center().x() - moldura.center().x()) <= 1);
         QVERIFY(qAbs(logotipo.center().y() - moldura.center().y()) <= 1);
@@ -365,6 +370,20 @@ private slots:
             QVERIFY(QApplication::focusWidget() != alvo);
             QCOMPARE(janela->cliques, 0);
         }
+    }
+
+    // The user search opens ready for the name to be typed.
+    void pesquisaDeUsuarioComecaNoTexto()
+    {
+        TfrmUsuarioPesquisar pesquisa;
+        pesquisa.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pesquisa));
+        auto *texto = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(texto);
+        QTest::keyClicks(texto, QStringLiteral("Demo"));
+        QTest::keyClick(texto, Qt::Key_Return); // to the button
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // searches
+        QCOMPARE(pesquisa.cdsPesquisar().QuantidadeLinhas(), 3); // users 1, 2 and 5
     }
 
     // ---- The login

@@ -21,6 +21,9 @@ TAjusteColunas::TAjusteColunas(QTableView *grade, QString campoElastico, int men
     // Every column fits, so the bar would only ever hide the last one.
     m_grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grade->horizontalHeader()->setStretchLastSection(false);
+    // Titles keep one font whatever row is chosen, so the widths measured
+    // for them hold (the highlighted titles of a chosen row turn bold).
+    m_grade->horizontalHeader()->setHighlightSections(false);
     m_grade->viewport()->installEventFilter(this);
     m_grade->installEventFilter(this);
     QAbstractItemModel *modelo = m_grade->model();
@@ -62,11 +65,26 @@ int TAjusteColunas::colunaDoCampo(const QString &campo) const
     return -1;
 }
 
+int TAjusteColunas::LarguraTitulo(const QHeaderView &titulos, int coluna)
+{
+    int largura = titulos.sectionSizeHint(coluna);
+    // The titles of the selected row's columns are drawn in bold: measured in
+    // the regular font they would be cut as soon as a row is chosen.
+    if (titulos.highlightSections() && !titulos.font().bold() && titulos.model()) {
+        const QString texto = titulos.model()->headerData(coluna, titulos.orientation()).toString();
+        QFont negrito = titulos.font();
+        negrito.setBold(true);
+        largura += qMax(0, QFontMetrics(negrito).horizontalAdvance(texto)
+                               - QFontMetrics(titulos.font()).horizontalAdvance(texto));
+    }
+    return largura;
+}
+
 int TAjusteColunas::larguraNatural(int coluna) const
 {
     // sizeHintForColumn is public in the item view and protected in the table.
     const QAbstractItemView *vista = m_grade;
-    int largura = qMax(m_grade->horizontalHeader()->sectionSizeHint(coluna), vista->sizeHintForColumn(coluna));
+    int largura = qMax(LarguraTitulo(*m_grade->horizontalHeader(), coluna), vista->sizeHintForColumn(coluna));
     const QString campo =
         m_grade->model()->headerData(coluna, Qt::Horizontal, TModeloPacote::PapelCampo).toString().toLower();
     return qMax(largura, m_minimas.value(campo, 0));
@@ -107,7 +125,7 @@ bool TAjusteColunas::distribuir(int largura, bool forcar)
     // The name gives up width but keeps its title whole.
     const int minimaElastica =
         temElastica ? qMin(naturais.value(elastica),
-                           qMax(m_minimaElastica, m_grade->horizontalHeader()->sectionSizeHint(elastica)))
+                           qMax(m_minimaElastica, LarguraTitulo(*m_grade->horizontalHeader(), elastica)))
                     : 0;
     const int necessaria = somaOutras + minimaElastica;
     if (necessaria > largura && !forcar)

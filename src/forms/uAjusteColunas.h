@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class QHeaderView;
 class QTableView;
 
 // Keeps every visible column of a grid inside its viewport, so that no
@@ -29,6 +30,9 @@ public:
 
     // The font's pixel size the grid uses now.
     int TamanhoFonteAtual() const { return m_fonteAtual; }
+
+    // The width a column's title needs to be read whole, also in bold.
+    static int LarguraTitulo(const QHeaderView &titulos, int coluna);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -48,6 +48,8 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
     btnPesquisar->installEventFilter(this);
     dbgPesquisar->installEventFilter(this);
     cbbPesquisar->installEventFilter(this);
+    // Most searches are typed straight away; the kind of search is one Tab back.
+    edtPesquisar->setFocus();
 }
 
 TfrmPadraoPesquisar::~TfrmPadraoPesquisar() = default;

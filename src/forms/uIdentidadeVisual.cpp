@@ -1,5 +1,6 @@
 #include "uIdentidadeVisual.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,18 +91,24 @@ QPixmap LogotipoPrograma()
     QPainter pintor(&imagem);
     desenharMarca(pintor, QRectF(10, 20, 160, 160));
 
-    QFont titulo(QStringLiteral("Arial"));
-    titulo.setPixelSize(64);
-    titulo.setBold(true);
-    pintor.setFont(titulo);
-    pintor.setPen(TextoSobreRoxo);
+    // The letters shrink until the name fits whatever font stands in for Arial.
     const QRectF textos(190, 20, TamanhoLogotipo.width() - 200, 160);
-    pintor.drawText(textos.adjusted(0, 0, 0, -80), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Kestra WMS"));
-    QFont subtitulo = titulo;
-    subtitulo.setPixelSize(36);
-    subtitulo.setBold(false);
-    pintor.setFont(subtitulo);
-    pintor.drawText(textos.adjusted(4, 88, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Cross Docking"));
+    const auto fonteQueCabe = [&textos](const QString &texto, int tamanho, bool negrito) {
+        QFont fonte(QStringLiteral("Arial"));
+        fonte.setBold(negrito);
+        for (;; --tamanho) {
+            fonte.setPixelSize(tamanho);
+            if (tamanho <= 8 || QFontMetricsF(fonte).horizontalAdvance(texto) <= textos.width())
+                return fonte;
+        }
+    };
+    const QString nome = QStringLiteral("Kestra WMS");
+    const QString subtitulo = QStringLiteral("Cross Docking");
+    pintor.setPen(TextoSobreRoxo);
+    pintor.setFont(fonteQueCabe(nome, 64, true));
+    pintor.drawText(textos.adjusted(0, 0, 0, -80), Qt::AlignLeft | Qt::AlignBottom, nome);
+    pintor.setFont(fonteQueCabe(subtitulo, 36, false));
+    pintor.drawText(textos.adjusted(4, 88, 0, 0), Qt::AlignLeft | Qt::AlignTop, subtitulo);
     pintor.end();
     return imagem;
 }
