@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Starts the program under a virtual display and saves a screenshot:
+# Starts the program under a virtual display (no window manager, as a bare X
+# server) and saves a screenshot:
 #   capturar-tela.sh <pasta do programa> <arquivo.png> [segundos] [comandos xdotool...]
 # Each further argument is one xdotool command line run in order (for example
-# "type 1" or "key Return"), with a pause after each.
+# "type 1" or "key Return"), with a pause after each. The program runs as an
+# ordinary user, never as root (scripts/usuario-comum.sh).
 set -euo pipefail
 pasta=$1; saida=$2; espera=${3:-3}; shift 3 || shift $#
+source "$(dirname "$0")/usuario-comum.sh"
 for p in xvfb xauth x11-apps xdotool imagemagick; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || faltando="${faltando:-} $p"
 done
@@ -13,18 +16,21 @@ if [ -n "${faltando:-}" ]; then
 fi
 programa="" xvfb=""
 numero=$(mktemp)
-trap 'kill $programa $xvfb 2>/dev/null || true; rm -f "$numero"' EXIT
+trabalho=$(mktemp -d)
+chmod 755 "$trabalho"
+trap 'kill $programa $xvfb 2>/dev/null || true; rm -rf "$numero" "$trabalho"' EXIT
 # Xvfb picks a free display itself and writes its number to the file.
-Xvfb -displayfd 5 -screen 0 1280x800x24 5>"$numero" >/dev/null 2>&1 &
+Xvfb -displayfd 5 -screen 0 "${KESTRA_TELA:-1280x800}x24" 5>"$numero" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$numero" ] && break; sleep 0.1; done
-tela=:$(head -n1 "$numero")
-DISPLAY=$tela "$pasta/KestraWMS" &
+export DISPLAY=:$(head -n1 "$numero")
+preparar_usuario_comum "$pasta" "$trabalho"
+"${executar_programa[@]}" &
 programa=$!
 sleep "$espera"
 for comando in "$@"; do
-    DISPLAY=$tela xdotool $comando
+    xdotool $comando
     sleep 1
 done
-DISPLAY=$tela import -window root "$saida"
+import -window root "$saida"
 echo "Tela salva em $saida"
