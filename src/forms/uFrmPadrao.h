@@ -98,7 +98,6 @@ protected:
         };
     }
 
-
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
