@@ -201,8 +201,8 @@ bool TConexao::sessaoCaiu() const
     if (teste.exec(QStringLiteral("select 1")))
         return false;
     // An aborted transaction refuses the test too, with a code of its own.
-    return TDiagnostico::DaConsulta(teste, odbc()).primeiroCodigo().isEmpty()
-           || m_dialeto->classificar(TDiagnostico::DaConsulta(teste, odbc())) == ErroBanco::Tipo::Conexao;
+    const TDiagnostico diagnostico = TDiagnostico::DaConsulta(teste, odbc());
+    return diagnostico.primeiroCodigo().isEmpty() || m_dialeto->classificar(diagnostico) == ErroBanco::Tipo::Conexao;
 }
 
 void TConexao::perder(const TDiagnostico &diagnostico)
@@ -263,7 +263,7 @@ void TConexao::liberarDescartadas()
     m_descartadas.clear();
 }
 
-void TConexao::executarDireto(const QString &texto)
+QSqlQuery &TConexao::rodarDireto(const QString &texto)
 {
     if (m_registrarComandos)
         LogDebug(TextoSemBrancosFinais(texto));
@@ -271,18 +271,17 @@ void TConexao::executarDireto(const QString &texto)
     m_direta->setForwardOnly(true);
     if (!m_direta->exec(texto))
         falhar(TDiagnostico::DaConsulta(*m_direta, odbc()));
-    esgotar(*m_direta, TComando(texto));
+    return *m_direta;
+}
+
+void TConexao::executarDireto(const QString &texto)
+{
+    esgotar(rodarDireto(texto), TComando(texto));
 }
 
 TPacoteDados TConexao::consultarDireto(const QString &texto)
 {
-    if (m_registrarComandos)
-        LogDebug(TextoSemBrancosFinais(texto));
-    m_direta.emplace(banco());
-    m_direta->setForwardOnly(true);
-    if (!m_direta->exec(texto))
-        falhar(TDiagnostico::DaConsulta(*m_direta, odbc()));
-    return ler(*m_direta, TComando(texto), {});
+    return ler(rodarDireto(texto), TComando(texto), {});
 }
 
 QSqlQuery &TConexao::preparar(const TComando &comando)
@@ -314,17 +313,12 @@ QSqlQuery &TConexao::rodar(const TComando &comando)
         liberarDescartadas();
     if (!comando.tabelaAlocacao().isEmpty())
         bloquearAlocacao(comando.tabelaAlocacao());
-    if (m_registrarComandos)
-        LogDebug(TextoSemBrancosFinais(comando.texto()));
     // Statements without values run as they stand: PostgreSQL cannot prepare
     // DDL, SET or CALL.
-    if (comando.nomes().isEmpty()) {
-        m_direta.emplace(banco());
-        m_direta->setForwardOnly(true);
-        if (!m_direta->exec(comando.texto()))
-            falhar(TDiagnostico::DaConsulta(*m_direta, odbc()));
-        return *m_direta;
-    }
+    if (comando.nomes().isEmpty())
+        return rodarDireto(comando.texto());
+    if (m_registrarComandos)
+        LogDebug(TextoSemBrancosFinais(comando.texto()));
     QSqlQuery &consulta = preparar(comando);
     for (int i = 0; i < comando.nomes().size(); ++i) {
         const QVariant &valor = comando.valores()[i];

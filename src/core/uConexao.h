@@ -86,6 +86,8 @@ private:
     // Reads every row of the current result and the results that follow.
     TPacoteDados ler(QSqlQuery &consulta, const TComando &comando, const QList<TCampo> &campos);
     void esgotar(QSqlQuery &consulta, const TComando &comando);
+    // A statement without values, run as it stands.
+    QSqlQuery &rodarDireto(const QString &texto);
     void executarDireto(const QString &texto);
     TPacoteDados consultarDireto(const QString &texto);
     // Raises the failure the diagnostic describes; a failed prepared

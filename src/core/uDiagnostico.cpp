@@ -1,6 +1,5 @@
 #include "uDiagnostico.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
@@ -122,17 +121,6 @@ TDiagnostico TDiagnostico::DaConsulta(const QSqlQuery &consulta, bool odbc)
     if (odbc && consulta.result()) {
         const QList<TRegistroDiagnostico> registros =
             registrosOdbc(SQL_HANDLE_STMT, handleOdbc(consulta.result()->handle()));
-        if (!registros.isEmpty())
-            diagnostico.registros = registros;
-    }
-    return diagnostico;
-}
-
-TDiagnostico TDiagnostico::DoDriver(const QSqlDriver &driver, bool odbc)
-{
-    TDiagnostico diagnostico = DoErro(driver.lastError());
-    if (odbc) {
-        const QList<TRegistroDiagnostico> registros = registrosOdbc(SQL_HANDLE_DBC, handleOdbc(driver.handle()));
         if (!registros.isEmpty())
             diagnostico.registros = registros;
     }

@@ -5,7 +5,6 @@
 
 class QSqlError;
 class QSqlQuery;
-class QSqlDriver;
 
 // One record of what the database said about a failure: the SQLSTATE (ODBC;
 // PostgreSQL puts its SQLSTATE in the native code), the engine's own error
@@ -37,7 +36,5 @@ struct TDiagnostico
     // From a failed statement; odbc: read the ODBC records while they last
     // (before the query is finished).
     static TDiagnostico DaConsulta(const QSqlQuery &consulta, bool odbc);
-    // From a failure of the session itself (opening it).
-    static TDiagnostico DoDriver(const QSqlDriver &driver, bool odbc);
     static TDiagnostico DoErro(const QSqlError &erro);
 };
