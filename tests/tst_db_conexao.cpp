@@ -256,10 +256,9 @@ private slots:
         const QString pasta = m_sessao->banco().pasta();
         const TComando criar = dm<TdmSaidaVolume>().qryCriarVolume().definir(u"pCdSaida", 5001).definir(
             u"pCdCaixaTipo", 1);
-        const QList<TCampo> campo{{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}};
 
         conexao().iniciarTransacao();
-        const qint64 primeiro = conexao().consultar(criar, campo).linha(0).inteiro64(u"cdVolume");
+        const qint64 primeiro = conexao().consultar(criar).linha(0).inteiro64(u"cdVolume");
 
         qint64 segundo = 0;
         QString falhaDaSegunda;
@@ -270,7 +269,7 @@ private slots:
                 estacao2.abrir();
                 comecou.release();
                 TTransacao transacao(estacao2);
-                segundo = estacao2.consultar(criar, campo).linha(0).inteiro64(u"cdVolume");
+                segundo = estacao2.consultar(criar).linha(0).inteiro64(u"cdVolume");
                 transacao.confirmar();
             } catch (const Erro &erro) {
                 falhaDaSegunda = erro.mensagem();

@@ -126,7 +126,7 @@ private slots:
     {
         return Persistencia::InserirComProximoCodigo(principal().dialeto(), QStringLiteral("tbCaixaMotivoRetirada"),
                                                      QStringLiteral("cdCaixaMotivoRetirada"),
-                                                     {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNome")})
+                                                     {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNome")})()
             .definir(u"pNome", nome);
     }
 

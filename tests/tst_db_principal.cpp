@@ -107,8 +107,8 @@ private slots:
         m_dm->ExecuteSql(QStringLiteral("delete from tbTeste"));
         m_dm->ExecuteSql(QStringLiteral("insert into tbTeste (cdTeste, nmTeste, dtTeste) values (1, null, null)"));
         const TPacoteDados dados = m_dm->cntPrincipal().consultar(
-            TComando(QStringLiteral("select cdTeste, nmTeste, dtTeste from tbTeste")),
-            {{"cdTeste", TipoCampo::Inteiro64}, {"nmTeste", TipoCampo::Texto}, {"dtTeste", TipoCampo::DataHora}});
+            TComando(QStringLiteral("select cdTeste, nmTeste, dtTeste from tbTeste"),
+                     {{"cdTeste", TipoCampo::Inteiro64}, {"nmTeste", TipoCampo::Texto}, {"dtTeste", TipoCampo::DataHora}}));
         QCOMPARE(dados.campos()[0].nome, QStringLiteral("cdTeste"));
         QCOMPARE(dados.valor(0, 0).metaType().id(), QMetaType::LongLong);
         QCOMPARE(dados.linha(0).texto(u"NMTESTE"), QString()); // NULL reads as empty text

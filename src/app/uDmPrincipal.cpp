@@ -58,7 +58,7 @@ void TdmPrincipal::ConectarSegundaConexao()
 void TdmPrincipal::SincronizarRelogio(TRelogioSistema &relogio)
 {
     const TPacoteDados dados = m_cntPrincipal->consultar(
-        TComando(QStringLiteral("select %1 as Data").arg(dialeto().agora())), {{QStringLiteral("Data"), TipoCampo::DataHora}});
+        TComando(QStringLiteral("select %1 as Data").arg(dialeto().agora()), {{QStringLiteral("Data"), TipoCampo::DataHora}}));
     if (!dados.vazio())
         relogio.Definir(dados.linha(0).dataHora(u"Data"));
 }

@@ -41,7 +41,7 @@ QString TextoSemBrancosFinais(const QString &texto)
     return texto.left(fim);
 }
 
-TComando::TComando(QString texto) : m_texto(std::move(texto))
+TComando::TComando(QString texto, TColunas colunas) : m_texto(std::move(texto)), m_colunas(std::move(colunas))
 {
     m_posicional.reserve(m_texto.size());
     const qsizetype n = m_texto.size();

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "uCampo.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-// A statement with ":pName" placeholders and their values. The text is turned
-// into positional "?" markers once; values are always bound, never spliced.
-// A placeholder that is given no value is bound as NULL.
+// A statement with ":pName" placeholders and their values, ready to run. The
+// text is turned into positional "?" markers once; values are always bound,
+// never spliced. A placeholder that is given no value is bound as NULL. A
+// query's rows take the declared columns' names and types (by position).
 class TComando
 {
 public:
     TComando() = default;
-    explicit TComando(QString texto);
+    explicit TComando(QString texto, TColunas colunas = {});
     // One batch made of the given statements: texto holds their texts, in
     // order, with nothing but glue between them; each keeps its values.
     TComando(QString texto, const QList<TComando> &partes);
@@ -31,6 +34,7 @@ public:
     const QString &tabelaAlocacao() const { return m_tabelaAlocacao; }
 
     const QString &texto() const { return m_texto; }
+    const TColunas &colunas() const { return m_colunas; }
     const QString &textoPosicional() const { return m_posicional; }
     const QStringList &nomes() const { return m_nomes; }
     const QList<QVariant> &valores() const { return m_valores; }
@@ -46,6 +50,28 @@ private:
     QList<QVariant> m_valores;
     QList<bool> m_atribuidos;
     QString m_tabelaAlocacao;
+    TColunas m_colunas;
+};
+
+// One statement of a family, declared once by its data module: the text with
+// its ":pName" parameters and the columns of its rows. Each run takes a fresh
+// command from it, as in
+//     conexao.consultar(modulo.qryPegar().definir(u"pCdSaida", codigo));
+// and reads the columns by their declared names.
+class TDeclaracao
+{
+public:
+    TDeclaracao() = default;
+    TDeclaracao(const QString &texto, TColunas colunas = {}) : m_modelo(texto, std::move(colunas)) {}
+    // A statement that needs more than its text (an allocating insert).
+    explicit TDeclaracao(TComando modelo) : m_modelo(std::move(modelo)) {}
+
+    TComando operator()() const { return m_modelo; }
+    const QString &texto() const { return m_modelo.texto(); }
+    const TColunas &colunas() const { return m_modelo.colunas(); }
+
+private:
+    TComando m_modelo;
 };
 
 // Right-trimmed statement text, as every logged statement is written.

@@ -281,7 +281,7 @@ void TConexao::executarDireto(const QString &texto)
 
 TPacoteDados TConexao::consultarDireto(const QString &texto)
 {
-    return ler(rodarDireto(texto), TComando(texto), {});
+    return ler(rodarDireto(texto), TComando(texto));
 }
 
 QSqlQuery &TConexao::preparar(const TComando &comando)
@@ -330,7 +330,7 @@ QSqlQuery &TConexao::rodar(const TComando &comando)
     return consulta;
 }
 
-TPacoteDados TConexao::ler(QSqlQuery &consulta, const TComando &comando, const QList<TCampo> &campos)
+TPacoteDados TConexao::ler(QSqlQuery &consulta, const TComando &comando)
 {
     // A batch may report row counts before its rows (SQL Server).
     while (!consulta.isSelect() && consulta.nextResult()) {
@@ -340,7 +340,7 @@ TPacoteDados TConexao::ler(QSqlQuery &consulta, const TComando &comando, const Q
     std::unique_ptr<TLeitorLinhas> leitor = std::make_unique<TLeitorConsulta>(consulta, odbc());
     if (m_interceptador)
         leitor = m_interceptador(std::move(leitor), comando);
-    TPacoteDados pacote = TPacoteDados::DaConsulta(*leitor, campos);
+    TPacoteDados pacote = TPacoteDados::DaConsulta(*leitor, comando.colunas());
     // An error that arrives while the rows are read (a lock time-out or a
     // deadlock after the columns were sent) is not the end of the rows.
     if (leitor->falhou())
@@ -363,9 +363,9 @@ void TConexao::esgotar(QSqlQuery &consulta, const TComando &comando)
     consulta.finish();
 }
 
-TPacoteDados TConexao::consultar(const TComando &comando, const QList<TCampo> &campos)
+TPacoteDados TConexao::consultar(const TComando &comando)
 {
-    return ler(rodar(comando), comando, campos);
+    return ler(rodar(comando), comando);
 }
 
 int TConexao::executar(const TComando &comando)

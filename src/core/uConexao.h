@@ -47,7 +47,8 @@ public:
     void definirTempoLimite(int segundos);
     int tempoLimite() const { return m_tempoLimite; }
 
-    TPacoteDados consultar(const TComando &comando, const QList<TCampo> &campos = {});
+    // The rows of a query, with the columns the statement declares.
+    TPacoteDados consultar(const TComando &comando);
     // Returns the number of rows the statement itself affected.
     int executar(const TComando &comando);
     // Runs a stored procedure and reads every result it sends, so that its
@@ -84,7 +85,7 @@ private:
     // Runs the statement; the query is shared with the statement cache.
     QSqlQuery &rodar(const TComando &comando);
     // Reads every row of the current result and the results that follow.
-    TPacoteDados ler(QSqlQuery &consulta, const TComando &comando, const QList<TCampo> &campos);
+    TPacoteDados ler(QSqlQuery &consulta, const TComando &comando);
     void esgotar(QSqlQuery &consulta, const TComando &comando);
     // A statement without values, run as it stands.
     QSqlQuery &rodarDireto(const QString &texto);

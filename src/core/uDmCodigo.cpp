@@ -5,21 +5,23 @@
 TDataModuleCodigo::TDataModuleCodigo(TdmPrincipal &principal, TTabelaCodigo tabela)
     : TDataModule(principal), m_tabela(std::move(tabela))
 {
-    m_qryListar = QStringLiteral("select %1, %2 from %3 order by %1")
-                      .arg(m_tabela.campoCodigo, m_tabela.campoNome, m_tabela.tabela);
-    m_qryNome = QStringLiteral("select %2 from %3 where %1 = :pCodigo")
-                    .arg(m_tabela.campoCodigo, m_tabela.campoNome, m_tabela.tabela);
+    const TCampo codigo{m_tabela.campoCodigo, TipoCampo::Inteiro};
+    const TCampo nome{m_tabela.campoNome, TipoCampo::Texto};
+    m_qryListar = {QStringLiteral("select %1, %2 from %3 order by %1")
+                       .arg(m_tabela.campoCodigo, m_tabela.campoNome, m_tabela.tabela),
+                   {codigo, nome}};
+    m_qryNome = {QStringLiteral("select %2 from %3 where %1 = :pCodigo")
+                     .arg(m_tabela.campoCodigo, m_tabela.campoNome, m_tabela.tabela),
+                 {nome}};
 }
 
 TPacoteDados TDataModuleCodigo::Listar() const
 {
-    return conexao().consultar(TComando(m_qryListar),
-                               {{m_tabela.campoCodigo, TipoCampo::Inteiro}, {m_tabela.campoNome, TipoCampo::Texto}});
+    return conexao().consultar(m_qryListar());
 }
 
 QString TDataModuleCodigo::Nome(int codigo) const
 {
-    const TPacoteDados dados = conexao().consultar(TComando(m_qryNome).definir(u"pCodigo", codigo),
-                                                   {{m_tabela.campoNome, TipoCampo::Texto}});
+    const TPacoteDados dados = conexao().consultar(m_qryNome().definir(u"pCodigo", codigo));
     return dados.vazio() ? QString() : dados.linha(0).texto(m_tabela.campoNome);
 }

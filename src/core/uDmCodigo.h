@@ -26,6 +26,6 @@ public:
 
 private:
     TTabelaCodigo m_tabela;
-    QString m_qryListar;
-    QString m_qryNome;
+    TDeclaracao m_qryListar;
+    TDeclaracao m_qryNome;
 };

@@ -1,68 +1,50 @@
 #include "uDmParametro.h"
 
-TdmParametro::TdmParametro(TdmPrincipal &principal) : TDataModule(principal) {}
+namespace {
 
-TComando TdmParametro::qryPegarParametro() const
-{
-    return TComando(QStringLiteral("select vlParametro from tbParametro where nmParametro = %1")
-                        .arg(dialeto().textoComparavel(QStringLiteral(":pNmParametro"))));
-}
+const QList<TCampo> CamposParametros{{QStringLiteral("cdParametro"), TipoCampo::Inteiro},
+                                     {QStringLiteral("nmParametro"), TipoCampo::Texto},
+                                     {QStringLiteral("vlParametro"), TipoCampo::Texto},
+                                     {QStringLiteral("vlAntigo"), TipoCampo::Texto}};
 
-TComando TdmParametro::qryAtualizarParametros() const
-{
-    return TComando(QStringLiteral(
-        "select cdParametro, nmParametro, vlParametro, vlParametro as vlAntigo from tbParametro order by nmParametro"));
-}
+} // namespace
 
-TComando TdmParametro::qrySalvarValor() const
+TdmParametro::TdmParametro(TdmPrincipal &principal) : TDataModule(principal)
 {
-    return TComando(QStringLiteral("update tbParametro set vlParametro = :pVlParametro where cdParametro = :pCdParametro"));
-}
+    qryPegarParametro = {QStringLiteral("select vlParametro from tbParametro where nmParametro = %1")
+                    .arg(dialeto().textoComparavel(QStringLiteral(":pNmParametro"))),
+        {{QStringLiteral("vlParametro"), TipoCampo::Texto}}};
 
-TComando TdmParametro::qrySenhaGuardada() const
-{
-    return TComando(QStringLiteral("select %1 as vlParametro from tbParametro where cdParametro = :pCdParametro")
-                        .arg(dialeto().colunaBytes(QStringLiteral("vlParametro"))));
-}
+    qryAtualizarParametros = {QStringLiteral(
+    "select cdParametro, nmParametro, vlParametro, vlParametro as vlAntigo from tbParametro order by nmParametro"),
+        CamposParametros};
 
-TComando TdmParametro::qrySalvarSenhaGuardada() const
-{
-    return TComando(QStringLiteral("update tbParametro set vlParametro = %1 where cdParametro = :pCdParametro")
-                        .arg(dialeto().parametroBytes(QStringLiteral(":pVlParametro"))));
-}
+    qrySalvarValor = QStringLiteral("update tbParametro set vlParametro = :pVlParametro where cdParametro = :pCdParametro");
 
-// A new default shelf life replaces the old default wherever it was in use
-// (or none was set).
-TComando TdmParametro::qryValidadeFornecedor() const
-{
-    return TComando(QStringLiteral("update tbFornecedor set ValidadeMinima = :pNovo "
-                                   "where ValidadeMinima = :pAntigo or ValidadeMinima is null"));
-}
+    qrySenhaGuardada = {QStringLiteral("select %1 as vlParametro from tbParametro where cdParametro = :pCdParametro")
+                    .arg(dialeto().colunaBytes(QStringLiteral("vlParametro"))),
+        {{QStringLiteral("vlParametro"), TipoCampo::Texto}}};
 
-TComando TdmParametro::qryValidadeEntradaProduto() const
-{
-    return TComando(QStringLiteral("update tbProduto set ValidadeMinimaEntrada = :pNovo "
-                                   "where ValidadeMinimaEntrada = :pAntigo or ValidadeMinimaEntrada is null"));
-}
+    qrySalvarSenhaGuardada = QStringLiteral("update tbParametro set vlParametro = %1 where cdParametro = :pCdParametro")
+                    .arg(dialeto().parametroBytes(QStringLiteral(":pVlParametro")));
 
-TComando TdmParametro::qryValidadeSaidaProduto() const
-{
-    return TComando(QStringLiteral("update tbProduto set ValidadeMinimaSaida = :pNovo "
-                                   "where ValidadeMinimaSaida = :pAntigo or ValidadeMinimaSaida is null"));
-}
+    // A new default shelf life replaces the old default wherever it was in use
+    // (or none was set).
+    qryValidadeFornecedor = QStringLiteral("update tbFornecedor set ValidadeMinima = :pNovo "
+                               "where ValidadeMinima = :pAntigo or ValidadeMinima is null");
 
-TComando TdmParametro::qryListarDestinatarios() const
-{
-    return TComando(QStringLiteral("select cdEmail, nmEmail from tbParametroIntegracaoEmail order by cdEmail"));
-}
+    qryValidadeEntradaProduto = QStringLiteral("update tbProduto set ValidadeMinimaEntrada = :pNovo "
+                               "where ValidadeMinimaEntrada = :pAntigo or ValidadeMinimaEntrada is null");
 
-TComando TdmParametro::qryLimparDestinatarios() const
-{
+    qryValidadeSaidaProduto = QStringLiteral("update tbProduto set ValidadeMinimaSaida = :pNovo "
+                               "where ValidadeMinimaSaida = :pAntigo or ValidadeMinimaSaida is null");
+
+    qryListarDestinatarios = {QStringLiteral("select cdEmail, nmEmail from tbParametroIntegracaoEmail order by cdEmail"),
+        {{QStringLiteral("cdEmail"), TipoCampo::Inteiro},
+        {QStringLiteral("nmEmail"), TipoCampo::Texto}}};
+
     // "truncate" is not transactional everywhere; a delete is.
-    return TComando(QStringLiteral("delete from tbParametroIntegracaoEmail"));
-}
+    qryLimparDestinatarios = QStringLiteral("delete from tbParametroIntegracaoEmail");
 
-TComando TdmParametro::qryInserirDestinatario() const
-{
-    return TComando(QStringLiteral("insert into tbParametroIntegracaoEmail (nmEmail) values (:pNmEmail)"));
+    qryInserirDestinatario = QStringLiteral("insert into tbParametroIntegracaoEmail (nmEmail) values (:pNmEmail)");
 }

@@ -8,17 +8,17 @@ class TdmParametro : public TDataModule
 public:
     explicit TdmParametro(TdmPrincipal &principal);
 
-    TComando qryPegarParametro() const;
-    TComando qryAtualizarParametros() const;
-    TComando qrySalvarValor() const;
+    TDeclaracao qryPegarParametro;
+    TDeclaracao qryAtualizarParametros;
+    TDeclaracao qrySalvarValor;
     // The mail-server password is scrambled bytes: read and written in the
     // dialect's form for bytes.
-    TComando qrySenhaGuardada() const;
-    TComando qrySalvarSenhaGuardada() const;
-    TComando qryValidadeFornecedor() const;
-    TComando qryValidadeEntradaProduto() const;
-    TComando qryValidadeSaidaProduto() const;
-    TComando qryListarDestinatarios() const;
-    TComando qryLimparDestinatarios() const;
-    TComando qryInserirDestinatario() const;
+    TDeclaracao qrySenhaGuardada;
+    TDeclaracao qrySalvarSenhaGuardada;
+    TDeclaracao qryValidadeFornecedor;
+    TDeclaracao qryValidadeEntradaProduto;
+    TDeclaracao qryValidadeSaidaProduto;
+    TDeclaracao qryListarDestinatarios;
+    TDeclaracao qryLimparDestinatarios;
+    TDeclaracao qryInserirDestinatario;
 };

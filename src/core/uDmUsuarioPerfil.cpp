@@ -3,43 +3,56 @@
 #include "uDialeto.h"
 #include "uPersistencia.h"
 
+namespace {
+
+const QList<TCampo> CamposFuncoes{{QStringLiteral("Ativo"), TipoCampo::Inteiro},
+                                  {QStringLiteral("cdFuncao"), TipoCampo::Inteiro},
+                                  {QStringLiteral("nmFuncao"), TipoCampo::Texto}};
+
+const QList<TCampo> CamposModulos{{QStringLiteral("Ativo"), TipoCampo::Inteiro},
+                                  {QStringLiteral("cdModulo"), TipoCampo::Inteiro},
+                                  {QStringLiteral("nmModulo"), TipoCampo::Texto}};
+
+} // namespace
+
 TdmUsuarioPerfil::TdmUsuarioPerfil(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
 
     // Profile 0 ("no profile") is not offered to be chosen or changed.
-    m_qryPesquisar = QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil "
+    qryPesquisar = {QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil "
                                     "where cdPerfil > 0 and %1 and %2")
                          .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cdPerfil")), QStringLiteral(":pCdPerfil")),
-                              d.contemSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil")));
-    m_qryPegarPerfil = QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil where cdPerfil = :pCdPerfil");
-    m_qryListarModulos = QStringLiteral(
+                              d.contemSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil"))), {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}, {QStringLiteral("nmPerfil"), TipoCampo::Texto}}};
+    qryPegarPerfil = {QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil where cdPerfil = :pCdPerfil"), {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}, {QStringLiteral("nmPerfil"), TipoCampo::Texto}}};
+    qryListarModulos = {QStringLiteral(
         "select case when upm.cdModulo is null then 0 else 1 end as Ativo, mdl.cdModulo, mdl.nmModulo "
         "from tbModulo mdl "
         "left join tbUsuarioPerfilModulo upm on upm.cdModulo = mdl.cdModulo and upm.cdPerfil = :pCdPerfil "
-        "order by mdl.cdModulo");
-    m_qryListarFuncoes = QStringLiteral(
+        "order by mdl.cdModulo"), CamposModulos};
+    qryListarFuncoes = {QStringLiteral(
         "select case when upf.cdFuncao is null then 0 else 1 end as Ativo, fun.cdFuncao, fun.nmFuncao "
         "from tbFuncao fun "
         "left join tbUsuarioPerfilFuncao upf on upf.cdFuncao = fun.cdFuncao and upf.cdPerfil = :pCdPerfil "
-        "order by fun.cdFuncao");
-    m_qryPegarModulo = QStringLiteral("select nmModulo from tbModulo where cdModulo = :pCdModulo");
-    m_qryPegarFuncao = QStringLiteral("select nmFuncao from tbFuncao where cdFuncao = :pCdFuncao");
+        "order by fun.cdFuncao"), CamposFuncoes};
+    qryPegarModulo = QStringLiteral("select nmModulo from tbModulo where cdModulo = :pCdModulo");
+    qryPegarFuncao = QStringLiteral("select nmFuncao from tbFuncao where cdFuncao = :pCdFuncao");
     // Names are compared as the shared database's collation does: without
     // regard to case.
-    m_qryOutroComMesmoNome =
-        QStringLiteral("select cdPerfil from tbUsuarioPerfil where %1 and cdPerfil <> :pCdPerfil")
-            .arg(d.iguaisSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil")));
-    m_qrySalvarNovo = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbUsuarioPerfil"),
+    qryOutroComMesmoNome =
+        {QStringLiteral("select cdPerfil from tbUsuarioPerfil where %1 and cdPerfil <> :pCdPerfil")
+            .arg(d.iguaisSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil"))),
+        {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}}};
+    qrySalvarNovo = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbUsuarioPerfil"),
                                                             QStringLiteral("cdPerfil"), {QStringLiteral("nmPerfil")},
                                                             {QStringLiteral(":pNmPerfil")});
-    m_qrySalvarAlteracao = QStringLiteral("update tbUsuarioPerfil set nmPerfil = :pNmPerfil where cdPerfil = :pCdPerfil");
-    m_qryLimparModulos = QStringLiteral("delete from tbUsuarioPerfilModulo where cdPerfil = :pCdPerfil");
-    m_qryInserirModulo =
+    qrySalvarAlteracao = QStringLiteral("update tbUsuarioPerfil set nmPerfil = :pNmPerfil where cdPerfil = :pCdPerfil");
+    qryLimparModulos = QStringLiteral("delete from tbUsuarioPerfilModulo where cdPerfil = :pCdPerfil");
+    qryInserirModulo =
         QStringLiteral("insert into tbUsuarioPerfilModulo (cdPerfil, cdModulo) values (:pCdPerfil, :pCdModulo)");
-    m_qryLimparFuncoes = QStringLiteral("delete from tbUsuarioPerfilFuncao where cdPerfil = :pCdPerfil");
-    m_qryInserirFuncao =
+    qryLimparFuncoes = QStringLiteral("delete from tbUsuarioPerfilFuncao where cdPerfil = :pCdPerfil");
+    qryInserirFuncao =
         QStringLiteral("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (:pCdPerfil, :pCdFuncao)");
-    m_qryUsuariosDoPerfil = QStringLiteral("select count(*) as Quantidade from tbUsuario where cdPerfil = :pCdPerfil");
-    m_qryExcluir = QStringLiteral("delete from tbUsuarioPerfil where cdPerfil = :pCdPerfil");
+    qryUsuariosDoPerfil = {QStringLiteral("select count(*) as Quantidade from tbUsuario where cdPerfil = :pCdPerfil"), {{QStringLiteral("Quantidade"), TipoCampo::Inteiro}}};
+    qryExcluir = QStringLiteral("delete from tbUsuarioPerfil where cdPerfil = :pCdPerfil");
 }

@@ -17,6 +17,10 @@ public:
     const QString &mensagem() const noexcept { return m_mensagem; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
+    // Raises the same failure, of the same kind, with another text (the
+    // entity's prefix put before it, say).
+    [[noreturn]] virtual void relancarComo(QString mensagem) const { throw Erro(std::move(mensagem)); }
+
 private:
     QString m_mensagem;
     QByteArray m_utf8;
@@ -39,12 +43,25 @@ public:
     }
 
     Tipo tipo() const noexcept { return m_tipo; }
+    [[noreturn]] void relancarComo(QString mensagem) const override
+    {
+        throw ErroBanco(std::move(mensagem), m_tipo, m_codigoNativo);
+    }
     // The engine's own error code (SQLSTATE, SQL Server number, SQLite code).
     const QString &codigoNativo() const noexcept { return m_codigoNativo; }
 
 private:
     Tipo m_tipo;
     QString m_codigoNativo;
+};
+
+// A delete refused because other rows still refer to the record: the
+// family's fixed message, after the rollback.
+class ErroVinculos : public Erro
+{
+public:
+    using Erro::Erro;
+    [[noreturn]] void relancarComo(QString mensagem) const override { throw ErroVinculos(std::move(mensagem)); }
 };
 
 // Ends the current action without any message (the user cancelled, or the

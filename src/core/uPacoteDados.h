@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uCampo.h"
 #include "uDiagnostico.h"
 
 #include <QDateTime>
@@ -23,14 +24,6 @@ public:
     virtual bool falhou() const = 0;
     // What the database said about the failure.
     virtual TDiagnostico diagnostico() const = 0;
-};
-
-enum class TipoCampo { Texto, Inteiro, Inteiro64, Decimal, DataHora, Data, Logico };
-
-struct TCampo
-{
-    QString nome;
-    TipoCampo tipo = TipoCampo::Texto;
 };
 
 // Parses a date-time as the engines hand it back ("yyyy-MM-dd HH:mm:ss.zzz",

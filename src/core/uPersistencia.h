@@ -40,8 +40,23 @@ void ExcluirComHistorico(TConexao &conexao, THistorico &historico, qint64 codigo
     } catch (const ErroBanco &erro) {
         if (erro.tipo() == ErroBanco::Tipo::Conflito || erro.tipo() == ErroBanco::Tipo::Conexao)
             throw;
-        throw Erro(mensagemVinculos);
+        throw ErroVinculos(mensagemVinculos);
     }
+}
+
+// Writes one master record inside the caller's transaction. A new record
+// (codigo 0) takes the highest code + 1 inside the inserting statement, whose
+// one-row result gives the code; an existing one is updated. An update that
+// finds no row (the record was deleted meanwhile at another workstation)
+// raises naoEncontrado rather than report a save.
+inline int GravarRegistro(TConexao &conexao, int codigo, const TComando &inserir, const TComando &atualizar,
+                          const QString &naoEncontrado)
+{
+    if (codigo == 0)
+        return conexao.consultar(inserir).linha(0).inteiro(inserir.colunas().constFirst().nome);
+    if (conexao.executar(atualizar) == 0)
+        throw Erro(naoEncontrado);
+    return codigo;
 }
 
 // An insert that allocates its key as "highest stored code + 1" inside the
@@ -49,8 +64,9 @@ void ExcluirComHistorico(TConexao &conexao, THistorico &historico, qint64 codigo
 // (the connection's allocation lock, held until the transaction ends, so the
 // statement must run inside one); an insert of another module at the same
 // moment still makes ours fail on the table's key, and nothing retries.
-// valores are SQL expressions, normally ":pName" placeholders.
-TComando InserirComProximoCodigo(const TDialeto &dialeto, const QString &tabela, const QString &colunaCodigo,
+// valores are SQL expressions, normally ":pName" placeholders; the one
+// returned column is the code.
+TDeclaracao InserirComProximoCodigo(const TDialeto &dialeto, const QString &tabela, const QString &colunaCodigo,
                                 const QStringList &colunas, const QStringList &valores);
 
 } // namespace Persistencia

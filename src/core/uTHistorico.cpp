@@ -42,18 +42,11 @@ TPacoteDados THistorico::Pesquisar(int pCodigoFuncao, qint64 pCodigoRegistro)
 {
     TdmHistorico &modulo = dm<TdmHistorico>();
     return modulo.conexao().consultar(
-        modulo.qryPesquisar().definir(u"pCdFuncao", pCodigoFuncao).definir(u"pCdRegistro", pCodigoRegistro),
-        {{QStringLiteral("DataHora"), TipoCampo::DataHora},
-         {QStringLiteral("nmUsuario"), TipoCampo::Texto},
-         {QStringLiteral("Observacao"), TipoCampo::Texto},
-         {QStringLiteral("Estacao"), TipoCampo::Texto},
-         {QStringLiteral("Modulo"), TipoCampo::Texto},
-         {QStringLiteral("Versao"), TipoCampo::Texto}});
+        modulo.qryPesquisar().definir(u"pCdFuncao", pCodigoFuncao).definir(u"pCdRegistro", pCodigoRegistro));
 }
 
 TPacoteDados THistorico::ListarFuncoes()
 {
     TdmHistorico &modulo = dm<TdmHistorico>();
-    return modulo.conexao().consultar(modulo.qryListarFuncoes(), {{QStringLiteral("cdFuncao"), TipoCampo::Inteiro},
-                                                                 {QStringLiteral("nmFuncao"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(modulo.qryListarFuncoes());
 }

@@ -9,11 +9,6 @@
 namespace {
 const QString SenhaSmtp = QStringLiteral("intSMTPSenha");
 
-const QList<TCampo> CamposParametros{{QStringLiteral("cdParametro"), TipoCampo::Inteiro},
-                                     {QStringLiteral("nmParametro"), TipoCampo::Texto},
-                                     {QStringLiteral("vlParametro"), TipoCampo::Texto},
-                                     {QStringLiteral("vlAntigo"), TipoCampo::Texto}};
-
 // The statement that stores a parameter's new value; the mail-server password
 // goes scrambled, as bytes, and is refused when it cannot be stored.
 TComando salvarValor(const TdmParametro &modulo, const QString &nome, const QString &valor)
@@ -30,28 +25,23 @@ TComando salvarValor(const TdmParametro &modulo, const QString &nome, const QStr
 QString TParametro::PegarParametro(const QString &pNome)
 {
     TdmParametro &modulo = dm<TdmParametro>();
-    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarParametro().definir(u"pNmParametro", pNome),
-                                                          {{QStringLiteral("vlParametro"), TipoCampo::Texto}});
-    if (dados.vazio()) {
-        const QString mensagem = QStringLiteral("Parâmetro \"%1\" não encontrado!").arg(pNome);
-        LogError(QStringLiteral("[TParametro] ") + mensagem);
-        throw Erro(mensagem);
-    }
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarParametro().definir(u"pNmParametro", pNome));
+    if (dados.vazio())
+        RegistrarErroSimples(QStringLiteral("TParametro"), QStringLiteral("Parâmetro \"%1\" não encontrado!").arg(pNome));
     return dados.linha(0).texto(u"vlParametro");
 }
 
 TPacoteDados TParametro::AtualizarParametros()
 {
     TdmParametro &modulo = dm<TdmParametro>();
-    TPacoteDados dados = modulo.conexao().consultar(modulo.qryAtualizarParametros(), CamposParametros);
+    TPacoteDados dados = modulo.conexao().consultar(modulo.qryAtualizarParametros());
     for (int i = 0; i < dados.quantidadeLinhas(); ++i) {
         if (dados.linha(i).texto(u"nmParametro") != SenhaSmtp)
             continue;
         // The listing read the scrambled bytes as text; they are read again
         // as bytes.
         const TPacoteDados guardada = modulo.conexao().consultar(
-            modulo.qrySenhaGuardada().definir(u"pCdParametro", dados.linha(i).inteiro(u"cdParametro")),
-            {{QStringLiteral("vlParametro"), TipoCampo::Texto}});
+            modulo.qrySenhaGuardada().definir(u"pCdParametro", dados.linha(i).inteiro(u"cdParametro")));
         const QString senha =
             guardada.vazio() ? QString()
                              : SenhaDesembaralhada(modulo.dialeto().bytesLidos(guardada.linha(0).valor(u"vlParametro")));
@@ -92,8 +82,7 @@ void TParametro::SalvarParametros(const TPacoteDados &pParametros, THistorico &p
 TPacoteDados TParametro::ListarDestinatarios()
 {
     TdmParametro &modulo = dm<TdmParametro>();
-    return modulo.conexao().consultar(modulo.qryListarDestinatarios(), {{QStringLiteral("cdEmail"), TipoCampo::Inteiro},
-                                                                       {QStringLiteral("nmEmail"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(modulo.qryListarDestinatarios());
 }
 
 void TParametro::SalvarDestinatarios(const TPacoteDados &pDestinatarios)

@@ -17,9 +17,6 @@ QString Configuracao::LerSenhaPadrao(const TIniFile &ini)
 
 namespace {
 
-const QList<TCampo> CamposFuncoes{{QStringLiteral("cdFuncao"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nmFuncao"), TipoCampo::Texto}};
-
 // Compares two passwords without stopping at the first difference, so the
 // time taken tells nothing about how much of a guess was right.
 bool senhasIguais(const QString &a, const QString &b)
@@ -51,8 +48,7 @@ QVariant senhaParaGravar(const QString &senha)
 std::optional<QString> senhaGravada(int codigo)
 {
     TdmUsuario &modulo = dm<TdmUsuario>();
-    const TPacoteDados dados = modulo.conexao().consultar(modulo.qrySenha().definir(u"pCdUsuario", codigo),
-                                                          {{QStringLiteral("Senha"), TipoCampo::Texto}});
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qrySenha().definir(u"pCdUsuario", codigo));
     if (dados.vazio())
         return std::nullopt;
     return senhaLida(dados.linha(0));
@@ -67,12 +63,6 @@ void recusarSenhaNaoGravavel(const QString &senha, const QString &veredito)
         throw Erro(veredito + u'\r' + motivo);
 }
 
-TPacoteDados listaDeMarcados(const TComando &comando, QStringView campoCodigo, QStringView campoNome)
-{
-    return dm<TdmUsuario>().conexao().consultar(comando, {{QStringLiteral("Ativo"), TipoCampo::Inteiro},
-                                                          {campoCodigo.toString(), TipoCampo::Inteiro},
-                                                          {campoNome.toString(), TipoCampo::Texto}});
-}
 
 // Replaces the user's rows of one link table by the marked rows of a list.
 void substituirMarcados(TConexao &conexao, TComando limpar, const TComando &inserir, int codigoUsuario,
@@ -121,26 +111,13 @@ TPacoteDados TUsuario::Pesquisar(const QString &pCodigo, const QString &pNome)
     CuringaSeVazio(nome);
     TdmUsuario &modulo = dm<TdmUsuario>();
     return modulo.conexao().consultar(
-        modulo.qryPesquisar().definir(u"pCdUsuario", codigo).definir(u"pNmUsuario", u'%' + nome + u'%'),
-        {{QStringLiteral("cdUsuario"), TipoCampo::Inteiro},
-         {QStringLiteral("nmUsuario"), TipoCampo::Texto},
-         {QStringLiteral("cdPerfil"), TipoCampo::Inteiro},
-         {QStringLiteral("nmPerfil"), TipoCampo::Texto},
-         {QStringLiteral("cdUsuarioStatus"), TipoCampo::Inteiro},
-         {QStringLiteral("nmUsuarioStatus"), TipoCampo::Texto}});
+        modulo.qryPesquisar().definir(u"pCdUsuario", codigo).definir(u"pNmUsuario", u'%' + nome + u'%'));
 }
 
 std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
 {
     TdmUsuario &modulo = dm<TdmUsuario>();
-    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarUsuario().definir(u"pCdUsuario", pCodigo),
-                                                          {{QStringLiteral("cdUsuario"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("nmUsuario"), TipoCampo::Texto},
-                                                           {QStringLiteral("Senha"), TipoCampo::Texto},
-                                                           {QStringLiteral("cdPerfil"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("nmPerfil"), TipoCampo::Texto},
-                                                           {QStringLiteral("cdUsuarioStatus"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("nmUsuarioStatus"), TipoCampo::Texto}});
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarUsuario().definir(u"pCdUsuario", pCodigo));
     if (dados.vazio())
         throw Erro(MensagemNaoEncontrado);
 
@@ -160,7 +137,7 @@ std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
 void TUsuario::ListarFuncoesUsuario()
 {
     TdmUsuario &modulo = dm<TdmUsuario>();
-    FFuncoes = modulo.conexao().consultar(modulo.qryListarFuncoes().definir(u"pCdUsuario", FCodigo), CamposFuncoes);
+    FFuncoes = modulo.conexao().consultar(modulo.qryListarFuncoes().definir(u"pCdUsuario", FCodigo));
 }
 
 void TUsuario::ValidarAcesso(int pCodigoModulo, const QString &pSenha)
@@ -198,8 +175,7 @@ bool TUsuario::PossuiModulo(int pCodigoModulo) const
 {
     TdmUsuario &modulo = dm<TdmUsuario>();
     return !modulo.conexao()
-                .consultar(modulo.qryValidarModulo().definir(u"pCdUsuario", FCodigo).definir(u"pCdModulo", pCodigoModulo),
-                           {{QStringLiteral("cdModulo"), TipoCampo::Inteiro}})
+                .consultar(modulo.qryValidarModulo().definir(u"pCdUsuario", FCodigo).definir(u"pCdModulo", pCodigoModulo))
                 .vazio();
 }
 
@@ -290,10 +266,7 @@ void TUsuario::AlterarSenha(const QString &pNovaSenha)
 QString TUsuario::ServerBD()
 {
     TdmUsuario &modulo = dm<TdmUsuario>();
-    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryVersaoBD(),
-                                                          {{QStringLiteral("Versao"), TipoCampo::Texto},
-                                                           {QStringLiteral("Nivel"), TipoCampo::Texto},
-                                                           {QStringLiteral("Edicao"), TipoCampo::Texto}});
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryVersaoBD());
     QString texto = QStringLiteral("Servidor: ") + modulo.ServerBD();
     if (!dados.vazio()) {
         const TPacoteDados::Linha linha = dados.linha(0);
@@ -373,16 +346,16 @@ void TUsuario::Excluir(int pCodigo, THistorico &pHistorico)
 
 TPacoteDados TUsuario::ListarModulosExtras(int pCodigoPerfil) const
 {
-    return listaDeMarcados(
-        dm<TdmUsuario>().qryListarModulosExtras().definir(u"pCdUsuario", FCodigo).definir(u"pCdPerfil", pCodigoPerfil),
-        u"cdModulo", u"nmModulo");
+    TdmUsuario &modulo = dm<TdmUsuario>();
+    return modulo.conexao().consultar(
+        modulo.qryListarModulosExtras().definir(u"pCdUsuario", FCodigo).definir(u"pCdPerfil", pCodigoPerfil));
 }
 
 TPacoteDados TUsuario::ListarFuncoesExtras(int pCodigoPerfil) const
 {
-    return listaDeMarcados(
-        dm<TdmUsuario>().qryListarFuncoesExtras().definir(u"pCdUsuario", FCodigo).definir(u"pCdPerfil", pCodigoPerfil),
-        u"cdFuncao", u"nmFuncao");
+    TdmUsuario &modulo = dm<TdmUsuario>();
+    return modulo.conexao().consultar(
+        modulo.qryListarFuncoesExtras().definir(u"pCdUsuario", FCodigo).definir(u"pCdPerfil", pCodigoPerfil));
 }
 
 bool TUsuario::ValidarFuncao(int pCdUsuarioPerfil, int pCdFuncao)
@@ -391,8 +364,7 @@ bool TUsuario::ValidarFuncao(int pCdUsuarioPerfil, int pCdFuncao)
     return !modulo.conexao()
                 .consultar(modulo.qryValidarFuncao()
                                .definir(u"pCdUsuarioPerfil", pCdUsuarioPerfil)
-                               .definir(u"pCdFuncao", pCdFuncao),
-                           {{QStringLiteral("cdFuncao"), TipoCampo::Inteiro}})
+                               .definir(u"pCdFuncao", pCdFuncao))
                 .vazio();
 }
 
@@ -408,12 +380,7 @@ TPacoteDados TUsuario::RelUSuarioFuncao(int vUsuario, int vPerfil, int vModulo, 
                                           .definir(u"pCdUsuario", vUsuario)
                                           .definir(u"pCdPerfil", vPerfil)
                                           .definir(u"pCdModulo", vModulo)
-                                          .definir(u"pCdFuncao", vFuncao),
-                                      {{QStringLiteral("cdUsuario"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmUsuario"), TipoCampo::Texto},
-                                       {QStringLiteral("nmPerfil"), TipoCampo::Texto},
-                                       {QStringLiteral("nmModulo"), TipoCampo::Texto},
-                                       {QStringLiteral("nmFuncao"), TipoCampo::Texto}});
+                                          .definir(u"pCdFuncao", vFuncao));
 }
 
 TPacoteDados TUsuario::relatorioCaixas(const TComando &comando, const QDateTime &pDataHora) const
@@ -421,18 +388,7 @@ TPacoteDados TUsuario::relatorioCaixas(const TComando &comando, const QDateTime 
     TdmUsuario &modulo = dm<TdmUsuario>();
     TComando consulta = comando;
     consulta.definir(u"pDataHora", pDataHora).definir(u"pCdUsuario", FCodigo);
-    return modulo.conexao().consultar(consulta, {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                                 {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-                                                 {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                                 {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                                 {QStringLiteral("cdRota"), TipoCampo::Inteiro},
-                                                 {QStringLiteral("nmRota"), TipoCampo::Texto},
-                                                 {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                                 {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                                 {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                                 {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                                 {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                                 {QStringLiteral("nmEndereco"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(consulta);
 }
 
 TPacoteDados TUsuario::RelatorioCaixasFechadas(const QDateTime &pDataHora) const

@@ -9,17 +9,11 @@
 
 namespace {
 
-const QList<TCampo> CamposModulos{{QStringLiteral("Ativo"), TipoCampo::Inteiro},
-                                  {QStringLiteral("cdModulo"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nmModulo"), TipoCampo::Texto}};
-const QList<TCampo> CamposFuncoes{{QStringLiteral("Ativo"), TipoCampo::Inteiro},
-                                  {QStringLiteral("cdFuncao"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nmFuncao"), TipoCampo::Texto}};
-
-QString nomeDoCodigo(const TComando &comando, const QString &campo)
+// The one text column of the first row; empty when there is no row.
+QString nomeDoCodigo(const TComando &comando)
 {
-    const TPacoteDados dados = dm<TdmUsuarioPerfil>().conexao().consultar(comando, {{campo, TipoCampo::Texto}});
-    return dados.vazio() ? QString() : dados.linha(0).texto(campo);
+    const TPacoteDados dados = dm<TdmUsuarioPerfil>().conexao().consultar(comando);
+    return dados.vazio() ? QString() : dados.valor(0, 0).toString();
 }
 
 // Replaces a profile's rows of one link table by the marked rows of a list.
@@ -45,16 +39,14 @@ TPacoteDados TUsuarioPerfil::Pesquisar(const QString &pCodigo, const QString &pN
     CuringaSeVazio(nome);
     TdmUsuarioPerfil &modulo = dm<TdmUsuarioPerfil>();
     return modulo.conexao().consultar(
-        modulo.qryPesquisar().definir(u"pCdPerfil", codigo).definir(u"pNmPerfil", u'%' + nome + u'%'),
-        {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}, {QStringLiteral("nmPerfil"), TipoCampo::Texto}});
+        modulo.qryPesquisar().definir(u"pCdPerfil", codigo).definir(u"pNmPerfil", u'%' + nome + u'%'));
 }
 
 std::unique_ptr<TUsuarioPerfil> TUsuarioPerfil::PegarPerfil(int pCodigo)
 {
     TdmUsuarioPerfil &modulo = dm<TdmUsuarioPerfil>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegarPerfil().definir(u"pCdPerfil", pCodigo),
-        {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}, {QStringLiteral("nmPerfil"), TipoCampo::Texto}});
+        modulo.qryPegarPerfil().definir(u"pCdPerfil", pCodigo));
     if (dados.vazio())
         throw Erro(MensagemNaoEncontrado);
     auto perfil = std::make_unique<TUsuarioPerfil>(dados.linha(0).inteiro(u"cdPerfil"), dados.linha(0).texto(u"nmPerfil"));
@@ -66,23 +58,23 @@ std::unique_ptr<TUsuarioPerfil> TUsuarioPerfil::PegarPerfil(int pCodigo)
 TPacoteDados TUsuarioPerfil::ListarModulos(int pCodigo)
 {
     TdmUsuarioPerfil &modulo = dm<TdmUsuarioPerfil>();
-    return modulo.conexao().consultar(modulo.qryListarModulos().definir(u"pCdPerfil", pCodigo), CamposModulos);
+    return modulo.conexao().consultar(modulo.qryListarModulos().definir(u"pCdPerfil", pCodigo));
 }
 
 TPacoteDados TUsuarioPerfil::ListarFuncoes(int pCodigo)
 {
     TdmUsuarioPerfil &modulo = dm<TdmUsuarioPerfil>();
-    return modulo.conexao().consultar(modulo.qryListarFuncoes().definir(u"pCdPerfil", pCodigo), CamposFuncoes);
+    return modulo.conexao().consultar(modulo.qryListarFuncoes().definir(u"pCdPerfil", pCodigo));
 }
 
 QString TUsuarioPerfil::PegarModulo(int pCodigo)
 {
-    return nomeDoCodigo(dm<TdmUsuarioPerfil>().qryPegarModulo().definir(u"pCdModulo", pCodigo), QStringLiteral("nmModulo"));
+    return nomeDoCodigo(dm<TdmUsuarioPerfil>().qryPegarModulo().definir(u"pCdModulo", pCodigo));
 }
 
 QString TUsuarioPerfil::PegarFuncao(int pCodigo)
 {
-    return nomeDoCodigo(dm<TdmUsuarioPerfil>().qryPegarFuncao().definir(u"pCdFuncao", pCodigo), QStringLiteral("nmFuncao"));
+    return nomeDoCodigo(dm<TdmUsuarioPerfil>().qryPegarFuncao().definir(u"pCdFuncao", pCodigo));
 }
 
 void TUsuarioPerfil::Salvar(THistorico &pHistorico)
@@ -93,8 +85,7 @@ void TUsuarioPerfil::Salvar(THistorico &pHistorico)
     // Only a profile of exactly this name is another one: a name that merely
     // contains this one (or a "%" or "_" in it) is not.
     const TPacoteDados mesmoNome = conexao.consultar(
-        modulo.qryOutroComMesmoNome().definir(u"pNmPerfil", FNome).definir(u"pCdPerfil", FCodigo),
-        {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}});
+        modulo.qryOutroComMesmoNome().definir(u"pNmPerfil", FNome).definir(u"pCdPerfil", FCodigo));
     if (!mesmoNome.vazio())
         throw Erro(MensagemNomeRepetido);
 
@@ -134,8 +125,7 @@ void TUsuarioPerfil::Excluir(int pCodigo, THistorico &pHistorico)
         conexao, pHistorico, pCodigo, QStringLiteral("Exclusão do Perfil de Usuário"), MensagemExclusao, [&] {
             // The shared database refuses a profile still in use by its keys;
             // databases without them must not leave users without a profile.
-            const TPacoteDados usuarios = conexao.consultar(modulo.qryUsuariosDoPerfil().definir(u"pCdPerfil", pCodigo),
-                                                            {{QStringLiteral("Quantidade"), TipoCampo::Inteiro}});
+            const TPacoteDados usuarios = conexao.consultar(modulo.qryUsuariosDoPerfil().definir(u"pCdPerfil", pCodigo));
             if (usuarios.linha(0).inteiro(u"Quantidade") > 0)
                 throw Erro(MensagemExclusao);
             conexao.executar(modulo.qryExcluir().definir(u"pCdPerfil", pCodigo));

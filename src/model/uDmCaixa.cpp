@@ -1,5 +1,17 @@
 #include "uDmCaixa.h"
 
+namespace {
+
+const QList<TCampo> CamposCaixa{{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},
+                                {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+                                {QStringLiteral("cdCaixaStatus"), TipoCampo::Inteiro},
+                                {QStringLiteral("nmCaixaStatus"), TipoCampo::Texto},
+                                {QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro},
+                                {QStringLiteral("nmCaixaMotivoRetirada"), TipoCampo::Texto}};
+
+} // namespace
+
 TdmCaixa::TdmCaixa(TdmPrincipal &principal) : TDataModule(principal)
 {
     const QString colunas = QStringLiteral(
@@ -11,20 +23,21 @@ TdmCaixa::TdmCaixa(TdmPrincipal &principal) : TDataModule(principal)
         "left join tbCaixaTipo tpo on tpo.cdCaixaTipo = cx.cdCaixaTipo "
         "left join tbCaixaStatus sts on sts.cdCaixaStatus = cx.cdCaixaStatus "
         "left join tbCaixaMotivoRetirada mtv on mtv.cdCaixaMotivoRetirada = cx.cdCaixaMotivoRetirada ");
-    m_qryPegar = QStringLiteral("select ") + colunas + QStringLiteral("where cx.cdCaixa = :pCdCaixa");
-    m_qryPesquisar = QStringLiteral("select ") + colunas
-                     + QStringLiteral("where cx.cdCaixa between :pCdCaixaInicial and :pCdCaixaFinal order by cx.cdCaixa");
-    m_qryStatusParaAlterar = QStringLiteral("select cdCaixaStatus from tbCaixa%1 where cdCaixa = :pCdCaixa%2")
-                                 .arg(dialeto().bloqueioTabela(), dialeto().bloqueioFinal());
-    m_qryRegistrarRetorno =
+    qryPegar = {QStringLiteral("select ") + colunas + QStringLiteral("where cx.cdCaixa = :pCdCaixa"), CamposCaixa};
+    qryPesquisar = {QStringLiteral("select ") + colunas
+                     + QStringLiteral("where cx.cdCaixa between :pCdCaixaInicial and :pCdCaixaFinal order by cx.cdCaixa"), CamposCaixa};
+    qryStatusParaAlterar = {QStringLiteral("select cdCaixaStatus from tbCaixa%1 where cdCaixa = :pCdCaixa%2")
+                                .arg(dialeto().bloqueioTabela(), dialeto().bloqueioFinal()),
+                            {{QStringLiteral("cdCaixaStatus"), TipoCampo::Inteiro}}};
+    qryRegistrarRetorno =
         QStringLiteral("update tbCaixa set cdCaixaStatus = 1, cdCaixaMotivoRetirada = null where cdCaixa = :pCdCaixa");
-    m_qryReativarCaixa = QStringLiteral("update tbCaixa set cdCaixaTipo = :pCdCaixaTipo, cdCaixaStatus = 1, "
+    qryReativarCaixa = QStringLiteral("update tbCaixa set cdCaixaTipo = :pCdCaixaTipo, cdCaixaStatus = 1, "
                                         "cdCaixaMotivoRetirada = null where cdCaixa = :pCdCaixa");
-    m_qryInserirCaixa = QStringLiteral("insert into tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetirada) "
+    qryInserirCaixa = QStringLiteral("insert into tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetirada) "
                                        "values (:pCdCaixa, :pCdCaixaTipo, 1, null)");
-    m_qryExcluirCaixa = QStringLiteral("delete from tbCaixa where cdCaixa = :pCdCaixa");
-    m_qryRetirarCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 4, "
+    qryExcluirCaixa = QStringLiteral("delete from tbCaixa where cdCaixa = :pCdCaixa");
+    qryRetirarCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 4, "
                                        "cdCaixaMotivoRetirada = :pCdCaixaMotivoRetirada where cdCaixa = :pCdCaixa");
-    m_qryRegistrarEmLoja =
+    qryRegistrarEmLoja =
         QStringLiteral("update tbCaixa set cdCaixaStatus = 3, cdCaixaMotivoRetirada = null where cdCaixa = :pCdCaixa");
 }

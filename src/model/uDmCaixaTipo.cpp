@@ -3,6 +3,19 @@
 #include "uPersistencia.h"
 
 namespace {
+
+const QList<TCampo> CamposTipo{
+    {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},     {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+    {QStringLiteral("Altura"), TipoCampo::Inteiro},          {QStringLiteral("Largura"), TipoCampo::Inteiro},
+    {QStringLiteral("Comprimento"), TipoCampo::Inteiro},     {QStringLiteral("Volume"), TipoCampo::Inteiro},
+    {QStringLiteral("Aproveitamento"), TipoCampo::Inteiro},  {QStringLiteral("Peso"), TipoCampo::Inteiro},
+    {QStringLiteral("Capacidade"), TipoCampo::Inteiro},      {QStringLiteral("qtLacre"), TipoCampo::Inteiro},
+    {QStringLiteral("vlUnitario"), TipoCampo::Decimal},      {QStringLiteral("Rastrear"), TipoCampo::Inteiro},
+    {QStringLiteral("cdCaixaTipoStatus"), TipoCampo::Inteiro}, {QStringLiteral("nmCaixaTipoStatus"), TipoCampo::Texto}};
+
+} // namespace
+
+namespace {
 const QStringList ColunasGravadas{
     QStringLiteral("cdCaixaTipoStatus"), QStringLiteral("nmCaixaTipo"), QStringLiteral("Altura"),
     QStringLiteral("Largura"),           QStringLiteral("Comprimento"), QStringLiteral("Volume"),
@@ -20,16 +33,16 @@ QStringList parametros(const QStringList &colunas)
 
 TdmCaixaTipo::TdmCaixaTipo(TdmPrincipal &principal) : TDataModule(principal)
 {
-    m_qryPegar = QStringLiteral(
+    qryPegar = {QStringLiteral(
         "select tpo.cdCaixaTipo, tpo.nmCaixaTipo, tpo.Altura, tpo.Largura, tpo.Comprimento, tpo.Volume, "
         "tpo.Aproveitamento, tpo.Peso, tpo.Capacidade, tpo.qtLacre, tpo.vlUnitario, tpo.Rastrear, "
         "tpo.cdCaixaTipoStatus, coalesce(sts.nmCaixaTipoStatus, '') as nmCaixaTipoStatus "
         "from tbCaixaTipo tpo "
         "left join tbCaixaTipoStatus sts on sts.cdCaixaTipoStatus = tpo.cdCaixaTipoStatus "
-        "where tpo.cdCaixaTipo = :pCdCaixaTipo");
+        "where tpo.cdCaixaTipo = :pCdCaixaTipo"), CamposTipo};
 
     // qtCaixas counts the boxes of the type that are still in service.
-    m_qryPesquisar = QStringLiteral(
+    qryPesquisar = {QStringLiteral(
         "select tpo.cdCaixaTipo, tpo.nmCaixaTipo, tpo.Altura, tpo.Largura, tpo.Comprimento, tpo.Volume, "
         "tpo.Aproveitamento, tpo.Peso, tpo.Capacidade, tpo.qtLacre, tpo.vlUnitario, tpo.Rastrear, "
         "tpo.cdCaixaTipoStatus, coalesce(sts.nmCaixaTipoStatus, '') as nmCaixaTipoStatus, "
@@ -42,25 +55,26 @@ TdmCaixaTipo::TdmCaixaTipo(TdmPrincipal &principal) : TDataModule(principal)
                          .arg(dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.cdCaixaTipo")), QStringLiteral(":pCodigo")),
                               dialeto().contemSemCaixa(QStringLiteral("tpo.nmCaixaTipo"), QStringLiteral(":pNome")),
                               dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.Rastrear")), QStringLiteral(":pRastrear")),
-                              dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.cdCaixaTipoStatus")), QStringLiteral(":pStatus")));
+                              dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.cdCaixaTipoStatus")), QStringLiteral(":pStatus"))),
+                    CamposTipo + TColunas{{QStringLiteral("qtCaixas"), TipoCampo::Inteiro}}};
 
-    m_qryInserir = Persistencia::InserirComProximoCodigo(dialeto(), QStringLiteral("tbCaixaTipo"),
+    qryInserir = Persistencia::InserirComProximoCodigo(dialeto(), QStringLiteral("tbCaixaTipo"),
                                                          QStringLiteral("cdCaixaTipo"), ColunasGravadas,
                                                          parametros(ColunasGravadas));
     QStringList atribuicoes;
     for (const QString &coluna : ColunasGravadas)
         atribuicoes << coluna + QStringLiteral(" = :p") + coluna;
-    m_qryAlterar = QStringLiteral("update tbCaixaTipo set %1 where cdCaixaTipo = :pCdCaixaTipo")
+    qryAlterar = QStringLiteral("update tbCaixaTipo set %1 where cdCaixaTipo = :pCdCaixaTipo")
                        .arg(atribuicoes.join(QStringLiteral(", ")));
 
     // An inactive type must not leave anything active behind: an active route
     // that sends it, a box still in service, or a volume not yet on its way.
-    m_qryVinculos = QStringLiteral(
+    qryVinculos = {QStringLiteral(
         "select case when exists (select 1 from tbRota where cdCaixaTipo = :pCdCaixaTipo and cdRotaStatus = 1) "
         "or exists (select 1 from tbCaixa where cdCaixaTipo = :pCdCaixaTipo and cdCaixaStatus <> 4) "
         "or exists (select 1 from tbSaidaVolume where cdCaixaTipo = :pCdCaixaTipo "
         "and cdVolumeStatus not in (9, 10, 11)) "
-        "then 1 else 0 end as Vinculado");
+        "then 1 else 0 end as Vinculado"), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
 
-    m_qryExcluir = QStringLiteral("delete from tbCaixaTipo where cdCaixaTipo = :pCdCaixaTipo");
+    qryExcluir = QStringLiteral("delete from tbCaixaTipo where cdCaixaTipo = :pCdCaixaTipo");
 }

@@ -3,6 +3,24 @@
 #include "uDmTransportadora.h"
 #include "uPersistencia.h"
 
+namespace {
+
+const QList<TCampo> CamposCaminhao{{QStringLiteral("cdCaminhao"), TipoCampo::Inteiro},
+                                   {QStringLiteral("nmCaminhao"), TipoCampo::Texto},
+                                   {QStringLiteral("Placa"), TipoCampo::Texto},
+                                   {QStringLiteral("Altura"), TipoCampo::Decimal},
+                                   {QStringLiteral("Largura"), TipoCampo::Decimal},
+                                   {QStringLiteral("Comprimento"), TipoCampo::Decimal},
+                                   {QStringLiteral("Volume"), TipoCampo::Inteiro64},
+                                   {QStringLiteral("Aproveitamento"), TipoCampo::Inteiro},
+                                   {QStringLiteral("Capacidade"), TipoCampo::Inteiro64},
+                                   {QStringLiteral("cdCaminhaoStatus"), TipoCampo::Inteiro},
+                                   {QStringLiteral("nmCaminhaoStatus"), TipoCampo::Texto},
+                                   {QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
+                                   {QStringLiteral("nmTransportadora"), TipoCampo::Texto}};
+
+} // namespace
+
 TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
@@ -15,8 +33,8 @@ TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
         "  from tbTransportadoraCaminhao cam"
         "  left join tbTransportadoraCaminhaoStatus stt on stt.cdCaminhaoStatus = cam.cdCaminhaoStatus"
         "  left join tbTransportadora trp on trp.cdTransportadora = cam.cdTransportadora");
-    m_qryPegar = campos + tabelas + QStringLiteral(" where cam.cdCaminhao = :pCdCaminhao");
-    m_qryPesquisar = campos + QStringLiteral(", cam.Volume * cam.Aproveitamento / 100 as VolumeUtil") + tabelas +
+    qryPegar = {campos + tabelas + QStringLiteral(" where cam.cdCaminhao = :pCdCaminhao"), CamposCaminhao};
+    qryPesquisar = {campos + QStringLiteral(", cam.Volume * cam.Aproveitamento / 100 as VolumeUtil") + tabelas +
                      QStringLiteral(" where %1 and %2 and %3"
                                     "   and %4 and %5"
                                     " order by cam.cdCaminhao")
@@ -24,7 +42,7 @@ TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
                               d.contemSemCaixa(QStringLiteral("cam.nmCaminhao"), QStringLiteral(":pNmCaminhao")),
                               d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdTransportadora")), QStringLiteral(":pCdTransportadora")),
                               d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdCaminhaoStatus")), QStringLiteral(":pCdCaminhaoStatus")),
-                              d.contemSemCaixa(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca")));
+                              d.contemSemCaixa(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca"))), CamposCaminhao + QList<TCampo>{{QStringLiteral("VolumeUtil"), TipoCampo::Inteiro64}}};
     const QStringList colunas{QStringLiteral("cdCaminhaoStatus"), QStringLiteral("cdTransportadora"),
                               QStringLiteral("nmCaminhao"),       QStringLiteral("Placa"),
                               QStringLiteral("Altura"),           QStringLiteral("Largura"),
@@ -36,11 +54,11 @@ TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
         valores << QStringLiteral(":p") + coluna.at(0).toUpper() + coluna.mid(1);
         atribuicoes << coluna + QStringLiteral(" = ") + valores.constLast();
     }
-    m_qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbTransportadoraCaminhao"),
+    qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbTransportadoraCaminhao"),
                                                          QStringLiteral("cdCaminhao"), colunas, valores);
-    m_qryAtualizar = QStringLiteral("update tbTransportadoraCaminhao set %1 where cdCaminhao = :pCdCaminhao")
+    qryAtualizar = QStringLiteral("update tbTransportadoraCaminhao set %1 where cdCaminhao = :pCdCaminhao")
                          .arg(atribuicoes.join(QStringLiteral(", ")));
-    m_qryExcluir = QStringLiteral("delete from tbTransportadoraCaminhao where cdCaminhao = :pCdCaminhao");
-    m_qryVinculos = QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
-                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdCaminhao"), QStringLiteral(":pCdCaminhao")));
+    qryExcluir = QStringLiteral("delete from tbTransportadoraCaminhao where cdCaminhao = :pCdCaminhao");
+    qryVinculos = {QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
+                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdCaminhao"), QStringLiteral(":pCdCaminhao"))), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
 }

@@ -9,10 +9,7 @@ class TdmCarga : public TDataModule
 public:
     explicit TdmCarga(TdmPrincipal &principal);
 
-    TComando qryPegar() const { return TComando(m_qryPegar); }
-    TComando qryAtualizarStatus() const { return TComando(m_qryAtualizarStatus); }
+    TDeclaracao qryPegar;
+    TDeclaracao qryAtualizarStatus;
 
-private:
-    QString m_qryPegar;
-    QString m_qryAtualizarStatus;
 };

@@ -1,20 +1,28 @@
 #include "uDmCliente.h"
 
+namespace {
+
+const QList<TCampo> CamposCliente{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                  {QStringLiteral("nmCliente"), TipoCampo::Texto},
+                                  {QStringLiteral("cdRota"), TipoCampo::Inteiro}};
+
+} // namespace
+
 TdmCliente::TdmCliente(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
     // A client without a route reads as route 0, whether the column holds 0 or NULL.
     const QString campos = QStringLiteral("select cdCliente, nmCliente, coalesce(cdRota, 0) as cdRota from tbCliente");
-    m_qryPegar = campos + QStringLiteral(" where cdCliente = :pCdCliente");
+    qryPegar = {campos + QStringLiteral(" where cdCliente = :pCdCliente"), CamposCliente};
     // The shared database compares names without regard to case.
-    m_qryPegarNome = campos + QStringLiteral(" where %1 order by cdCliente")
-                                  .arg(d.iguaisSemCaixa(QStringLiteral("nmCliente"), QStringLiteral(":pNmCliente")));
-    m_qryPesquisar = QStringLiteral(
+    QryPegarNome = {campos + QStringLiteral(" where %1 order by cdCliente")
+                                  .arg(d.iguaisSemCaixa(QStringLiteral("nmCliente"), QStringLiteral(":pNmCliente"))), CamposCliente};
+    qryPesquisar = {QStringLiteral(
         "select cli.cdCliente, cli.nmCliente, coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"
         "  from tbCliente cli left join tbRota rot on rot.cdRota = cli.cdRota"
         " where %1 and %2"
         " order by cli.nmCliente, cli.cdCliente")
         .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cli.cdCliente")), QStringLiteral(":pCdCliente")),
-             d.contemSemCaixa(QStringLiteral("cli.nmCliente"), QStringLiteral(":pNmCliente")));
-    m_qrySalvar = QStringLiteral("update tbCliente set cdRota = :pCodRota where cdCliente = :pCodigo");
+             d.contemSemCaixa(QStringLiteral("cli.nmCliente"), QStringLiteral(":pNmCliente"))), CamposCliente + QList<TCampo>{{QStringLiteral("nmRota"), TipoCampo::Texto}}};
+    qrySalvar = QStringLiteral("update tbCliente set cdRota = :pCodRota where cdCliente = :pCodigo");
 }

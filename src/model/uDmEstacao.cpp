@@ -3,6 +3,32 @@
 #include "uDmSaidaVolume.h"
 #include "uPersistencia.h"
 
+namespace {
+
+const QList<TCampo> CamposClientes{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                   {QStringLiteral("nmCliente"), TipoCampo::Texto},
+                                   {QStringLiteral("Cor"), TipoCampo::Inteiro}};
+
+const QList<TCampo> CamposEstacao{{QStringLiteral("cdEstacao"), TipoCampo::Inteiro},
+                                  {QStringLiteral("nrEstacao"), TipoCampo::Texto},
+                                  {QStringLiteral("nmEstacao"), TipoCampo::Texto}};
+
+const QList<TCampo> CamposSaidas{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                 {QStringLiteral("nmCliente"), TipoCampo::Texto},
+                                 {QStringLiteral("Cor"), TipoCampo::Inteiro},
+                                 {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                 {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+                                 {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                 {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}};
+
+const QList<TCampo> CamposUltimaSeparacao{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                          {QStringLiteral("nmCliente"), TipoCampo::Texto},
+                                          {QStringLiteral("Cor"), TipoCampo::Inteiro},
+                                          {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                          {QStringLiteral("dtSaida"), TipoCampo::DataHora}};
+
+} // namespace
+
 TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
@@ -15,21 +41,21 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
     // The computer name is compared as the warehouse's collation does, without
     // regard to letter case; a name match wins over an address match, so that a
     // workstation whose address moved to another registered one stays itself.
-    m_qryValidarEstacao = QStringLiteral(
+    qryValidarEstacao = {QStringLiteral(
         "select cdEstacao, nrEstacao from tbEstacao"
         " where %1 or nmEstacao = %2"
         " order by case when %1 then 0 else 1 end, cdEstacao")
         .arg(d.iguaisSemCaixa(QStringLiteral("nmEstacao"), nome),
-             d.textoComparavel(QStringLiteral(":pEnderecoIP")));
+             d.textoComparavel(QStringLiteral(":pEnderecoIP"))), {{QStringLiteral("cdEstacao"), TipoCampo::Inteiro}, {QStringLiteral("nrEstacao"), TipoCampo::Texto}}};
 
-    m_qryPegar = QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao where nrEstacao = %1")
-                     .arg(numero);
+    qryPegar = {QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao where nrEstacao = %1")
+                     .arg(numero), CamposEstacao};
 
     // The current round: every cross-docking order of the workstation's
     // clients with an open volume (status 1, 2, 3), with the newest open
     // volume. Open volumes are few at any time, so the round starts from them
     // rather than from every order the clients ever had.
-    m_qryListarSaidas = QStringLiteral(
+    qryListarSaidas = {QStringLiteral(
         "select ecl.cdCliente, cli.nmCliente, ecl.Cor, sai.cdSaida, abt.cdVolume,"
         "       coalesce((select sum(spr.qtSolicitada) from tbSaidaProduto spr"
         "                  where spr.cdSaida = sai.cdSaida), 0) as qtSolicitada,"
@@ -48,79 +74,74 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
         " where ecl.cdEstacao = :pCdEstacao"
         "   and sai.cdSaidaTipo = 2"
         "   and abt.cdVolume > 0"
-        " order by ecl.cdCliente, sai.cdSaida");
+        " order by ecl.cdCliente, sai.cdSaida"), CamposSaidas};
 
     // A client without a row at any workstation is shown in white.
-    m_qryListarUltimaSeparacao = QStringLiteral(
+    qryListarUltimaSeparacao = {QStringLiteral(
         "select cli.cdCliente, cli.nmCliente, coalesce(ecl.Cor, 16777215) as Cor, sai.cdSaida, sai.dtSaida"
         "  from tbEstacaoUltimaSeparacao ult"
         " inner join tbSaida sai on sai.cdSaida = ult.cdSaida"
         " inner join tbCliente cli on cli.cdCliente = sai.cdCliente"
         "  left join tbEstacaoCliente ecl on ecl.cdCliente = sai.cdCliente"
         " where ult.cdEstacao = :pCdEstacao"
-        " order by cli.cdCliente, sai.cdSaida");
+        " order by cli.cdCliente, sai.cdSaida"), CamposUltimaSeparacao};
 
-    m_qryLimparUltimaSeparacao = QStringLiteral("delete from tbEstacaoUltimaSeparacao where cdEstacao = :pCdEstacao");
-    m_qryBloquearSaida = QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :pCdSaida%2")
-                             .arg(d.bloqueioTabela(), d.bloqueioFinal());
-    m_qryStatusVolumeParaAlterar =
-        QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume%2")
-            .arg(d.bloqueioTabela(), d.bloqueioFinal());
+    qryLimparUltimaSeparacao = QStringLiteral("delete from tbEstacaoUltimaSeparacao where cdEstacao = :pCdEstacao");
+    qryBloquearSaida = {QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :pCdSaida%2")
+                             .arg(d.bloqueioTabela(), d.bloqueioFinal()), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}}};
+    qryStatusVolumeParaAlterar =
+        {QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume%2")
+            .arg(d.bloqueioTabela(), d.bloqueioFinal()),
+        {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}}};
     // Volumes of the order whose attended total is 0 or less, whatever their
     // status, with the box each one holds. Their rows stay locked until the
     // round ends: a box another workstation is linking to one of them is
     // either refused there or read here with its volume.
-    m_qryVolumesVazios = QStringLiteral(
+    qryVolumesVazios = {QStringLiteral(
         "select vol.cdVolume, coalesce(vol.cdCaixa, 0) as cdCaixa from tbSaidaVolume vol%1"
         " where vol.cdSaida = :pCdSaida"
         "   and coalesce((select sum(coalesce(svp.qtAtendida, 0)) from tbSaidaVolumeProduto svp"
         "                   where svp.cdVolume = vol.cdVolume), 0) <= 0"
         " order by vol.cdVolume%2")
-        .arg(d.bloqueioTabela(), d.bloqueioFinal());
-    m_qryExcluirLinhasVolume = TdmSaidaVolume::ExcluirLinhasDosVolumes(QStringLiteral("= :pCdVolume"));
+        .arg(d.bloqueioTabela(), d.bloqueioFinal()), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}, {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64}}};
+    qryExcluirLinhasVolume = TdmSaidaVolume::ExcluirLinhasDosVolumes(QStringLiteral("= :pCdVolume"));
     // Only a box the volume occupied; one already in a shop or in transit
     // keeps its place, and so does one that another live volume (neither in
     // transit, delivered nor cancelled) holds now: a cancelled volume keeps
     // the code of a box that went on to another volume.
-    m_qryLiberarCaixa = QStringLiteral(
+    qryLiberarCaixa = QStringLiteral(
         "update tbCaixa set cdCaixaStatus = 1 where cdCaixa = :pCdCaixa and cdCaixaStatus = 2"
         "   and not exists (select 1 from tbSaidaVolume vol where vol.cdCaixa = tbCaixa.cdCaixa"
         "                      and vol.cdVolume <> :pCdVolume and vol.cdVolumeStatus not in (9, 10, 11))");
-    m_qryExcluirVolume = QStringLiteral("delete from tbSaidaVolume where cdVolume = :pCdVolume");
-    m_qryRegistrarUltimaSeparacao = QStringLiteral(
+    qryExcluirVolume = QStringLiteral("delete from tbSaidaVolume where cdVolume = :pCdVolume");
+    qryRegistrarUltimaSeparacao = QStringLiteral(
         "insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (:pCdEstacao, :pCdSaida)");
 
-    m_qryPesquisar = QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao"
+    qryPesquisar = {QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao"
                                     " where %1 or %2 order by nrEstacao")
                          .arg(d.contemSemCaixa(QStringLiteral("nrEstacao"), numero),
-                              d.contemSemCaixa(QStringLiteral("nmEstacao"), nome));
-    m_qryOutraEstacao = QStringLiteral("select count(*) as qtEstacoes from tbEstacao"
+                              d.contemSemCaixa(QStringLiteral("nmEstacao"), nome)), CamposEstacao};
+    qryOutraEstacao = {QStringLiteral("select count(*) as qtEstacoes from tbEstacao"
                                        " where cdEstacao <> :pCdEstacao and (nrEstacao = %1 or %2)")
-                            .arg(numero, d.iguaisSemCaixa(QStringLiteral("nmEstacao"), nome));
-    m_qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbEstacao"), QStringLiteral("cdEstacao"),
+                            .arg(numero, d.iguaisSemCaixa(QStringLiteral("nmEstacao"), nome)), {{QStringLiteral("qtEstacoes"), TipoCampo::Inteiro}}};
+    qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbEstacao"), QStringLiteral("cdEstacao"),
                                                          {QStringLiteral("nrEstacao"), QStringLiteral("nmEstacao")},
                                                          {QStringLiteral(":pNrEstacao"), QStringLiteral(":pNmEstacao")});
-    m_qryAlterar = QStringLiteral(
+    qryAlterar = QStringLiteral(
         "update tbEstacao set nrEstacao = :pNrEstacao, nmEstacao = :pNmEstacao where cdEstacao = :pCdEstacao");
-    m_qryExcluir = QStringLiteral("delete from tbEstacao where cdEstacao = :pCdEstacao");
+    qryExcluir = QStringLiteral("delete from tbEstacao where cdEstacao = :pCdEstacao");
 
-    m_qryListarClientes = QStringLiteral(
+    qryListarClientes = {QStringLiteral(
         "select ecl.cdCliente, cli.nmCliente, ecl.Cor from tbEstacaoCliente ecl"
         " inner join tbCliente cli on cli.cdCliente = ecl.cdCliente"
-        " where ecl.cdEstacao = :pCdEstacao order by ecl.cdCliente");
-    m_qryListarClientesSemEstacao = QStringLiteral(
+        " where ecl.cdEstacao = :pCdEstacao order by ecl.cdCliente"), CamposClientes};
+    qryListarClientesSemEstacao = {QStringLiteral(
         "select cli.cdCliente, cli.nmCliente from tbCliente cli"
         " where not exists (select 1 from tbEstacaoCliente ecl where ecl.cdCliente = cli.cdCliente)"
-        " order by cli.cdCliente");
-    m_qryLimparClientes = QStringLiteral("delete from tbEstacaoCliente where cdEstacao = :pCdEstacao");
-    m_qryInserirCliente = QStringLiteral(
+        " order by cli.cdCliente"), {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCliente"), TipoCampo::Texto}}};
+    qryLimparClientes = QStringLiteral("delete from tbEstacaoCliente where cdEstacao = :pCdEstacao");
+    qryInserirCliente = QStringLiteral(
         "insert into tbEstacaoCliente (cdEstacao, cdCliente, Cor) values (:pCdEstacao, :pCdCliente, :pCor)");
 }
 
-QList<TComando> TdmEstacao::qryExcluirLinhasVolume() const
-{
-    QList<TComando> comandos;
-    for (const QString &texto : m_qryExcluirLinhasVolume)
-        comandos << TComando(texto);
-    return comandos;
-}

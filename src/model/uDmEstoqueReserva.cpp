@@ -15,28 +15,28 @@ const QString MesmaReserva = QStringLiteral(
 
 TdmEstoqueReserva::TdmEstoqueReserva(TdmPrincipal &principal) : TDataModule(principal)
 {
-    m_qryExcluirVolume =
+    qryExcluirVolume =
         QStringLiteral("delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = :pCdVolume");
-    m_qryInserirVolumeConferido =
+    qryInserirVolumeConferido =
         QStringLiteral("insert into tbEstoqueReserva %1"
                        " select null, vl.cdEstoqueTipo, vl.cdEndereco, vl.cdLote, 1, vl.cdVolume, vl.qtAtendida"
                        "   from tbSaidaVolumeLote vl where vl.cdVolume = :pCdVolume and vl.qtAtendida > 0")
             .arg(ColunasReserva);
-    m_qryInserirVolume =
+    qryInserirVolume =
         QStringLiteral("insert into tbEstoqueReserva %1"
                        " select null, vl.cdEstoqueTipo, vl.cdEndereco, vl.cdLote, 1, vl.cdVolume, vl.qtSolicitada"
                        "   from tbSaidaVolumeLote vl where vl.cdVolume = :pCdVolume")
             .arg(ColunasReserva);
-    m_qryExcluirSaida = QStringLiteral("delete from tbEstoqueReserva where cdReservaMotivo = 1"
+    qryExcluirSaida = QStringLiteral("delete from tbEstoqueReserva where cdReservaMotivo = 1"
                                        "   and cdRegistro in (select vol.cdVolume from tbSaidaVolume vol"
                                        "                       where vol.cdSaida = :pCdSaida)");
-    m_qryAcrescentar =
+    qryAcrescentar =
         QStringLiteral("update tbEstoqueReserva set qtReservada = qtReservada + :pQtReservada where %1")
             .arg(MesmaReserva);
-    m_qryInserir = QStringLiteral("insert into tbEstoqueReserva %1 values (:pCdUsuario, :pCdEstoqueTipo, :pCdEndereco,"
+    qryInserir = QStringLiteral("insert into tbEstoqueReserva %1 values (:pCdUsuario, :pCdEstoqueTipo, :pCdEndereco,"
                                   " :pCdLote, :pCdReservaMotivo, :pCdRegistro, :pQtReservada)")
                        .arg(ColunasReserva);
-    m_qryInserirVolumeExpedicao =
+    qryInserirVolumeExpedicao =
         QStringLiteral("insert into tbEstoqueReserva %1"
                        " select null, 5, null, vl.cdLote, 1, vl.cdVolume, sum(vl.qtAtendida)"
                        "   from tbSaidaVolumeLote vl where vl.cdVolume = :pCdVolume"
@@ -44,8 +44,8 @@ TdmEstoqueReserva::TdmEstoqueReserva(TdmPrincipal &principal) : TDataModule(prin
             .arg(ColunasReserva);
     const QString pickingDoLote = QStringLiteral(
         "cdEstoqueTipo = 7 and cdLote = :pCdLote and coalesce(cdEndereco, 0) = :pCdEndereco");
-    m_qryMoveByPickingExcluir =
+    qryMoveByPickingExcluir =
         QStringLiteral("delete from tbEstoqueReserva where %1 and qtReservada = :pQtdLote").arg(pickingDoLote);
-    m_qryMoveByPickingSubtrair =
+    qryMoveByPickingSubtrair =
         QStringLiteral("update tbEstoqueReserva set qtReservada = qtReservada - :pQtdLote where %1").arg(pickingDoLote);
 }

@@ -31,27 +31,28 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
 {
     const TDialeto &d = dialeto();
 
-    m_qryBloquearSaida = QStringLiteral("select sai.cdSaida from tbSaida sai%1"
+    qryBloquearSaida = {QStringLiteral("select sai.cdSaida from tbSaida sai%1"
                                         " where sai.cdSaida = (select vol.cdSaida from tbSaidaVolume vol"
                                         "                       where vol.cdVolume = :pCdVolume)%2")
-                             .arg(d.bloqueioTabela(), d.bloqueioFinal());
+                             .arg(d.bloqueioTabela(), d.bloqueioFinal()), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}}};
     // The status name comes from a subquery, so that only the volume's row is
     // locked and not the status row every other volume shares.
-    m_qryBloquearVolume = QStringLiteral("select vol.cdVolumeStatus,"
+    qryBloquearVolume = {QStringLiteral("select vol.cdVolumeStatus,"
                                          "       (select sts.nmVolumeStatus from tbSaidaVolumeStatus sts"
                                          "         where sts.cdVolumeStatus = vol.cdVolumeStatus) as nmVolumeStatus"
                                          "  from tbSaidaVolume vol%1 where vol.cdVolume = :pCdVolume%2")
-                              .arg(d.bloqueioTabela(), d.bloqueioFinal());
-    m_qryBloquearEstoqueProduto = TextoBloquearEstoqueProduto(d);
+                              .arg(d.bloqueioTabela(), d.bloqueioFinal()), {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                                {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}}};
+    qryBloquearEstoqueProduto = {TextoBloquearEstoqueProduto(d), {{QStringLiteral("cdLote"), TipoCampo::Inteiro}}};
 
-    m_qryQuantidadeSolicitada = QStringLiteral("select coalesce(sum(qtSolicitada), 0) as qtSolicitada"
+    qryQuantidadeSolicitada = {QStringLiteral("select coalesce(sum(qtSolicitada), 0) as qtSolicitada"
                                                "  from tbSaidaVolumeProduto"
-                                               " where cdVolume = :pCdVolume and cdProduto = :pCdProduto");
+                                               " where cdVolume = :pCdVolume and cdProduto = :pCdProduto"), {{QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}}};
 
     // Units count as taken while an open volume (status 1, 2 or 3) of a
     // cross-docking order holds them in its conference rows, and once it is
     // closed, through its reservations.
-    m_qryVerificarZurazEdidivu = QStringLiteral(
+    qryVerificarZurazEdidivu = {QStringLiteral(
         "select est.cdLote, lot.dtVencimento,"
         "       est.qtLote"
         "     - coalesce((select sum(cnf.qtConferida) from tbSaidaVolumeConferencia cnf"
@@ -64,20 +65,22 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
         "  from tbEstoqueZurazEdidivu est"
         " inner join tbLote lot on lot.cdLote = est.cdLote"
         " where lot.cdProduto = :pCdProduto"
-        " order by est.cdLote");
+        " order by est.cdLote"), {{QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                             {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                             {QStringLiteral("qtLote"), TipoCampo::Inteiro}}};
 
-    m_qryConferirItemAtualizar = QStringLiteral(
+    qryConferirItemAtualizar = QStringLiteral(
         "update tbSaidaVolumeConferencia"
         "   set qtSolicitada = qtSolicitada + :pQtConferida, qtConferida = qtConferida + :pQtConferida"
         " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = 2 and cdEndereco is null");
-    m_qryConferirItemInserir = QStringLiteral(
+    qryConferirItemInserir = QStringLiteral(
         "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)"
         " values (:pCdVolume, :pCdLote, 2, null, :pQtConferida, :pQtConferida)");
 
-    m_qryContarConferidos = QStringLiteral("select count(*) as qtConferidos from tbSaidaVolumeConferencia"
-                                           " where cdVolume = :pCdVolume and qtConferida > 0");
-    m_qryCriarVolumeExtra =
-        TComando(d.inserirRetornandoChave(
+    qryContarConferidos = {QStringLiteral("select count(*) as qtConferidos from tbSaidaVolumeConferencia"
+                                           " where cdVolume = :pCdVolume and qtConferida > 0"), {{QStringLiteral("qtConferidos"), TipoCampo::Inteiro}}};
+    qryCriarVolumeExtra =
+        TDeclaracao(TComando(d.inserirRetornandoChave(
                      QStringLiteral(
                          "insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1"
                          " select (select coalesce(max(ult.cdVolume), 0) + 1 from tbSaidaVolume ult),"
@@ -86,14 +89,14 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
                          "          where nro.cdSaida = vol.cdSaida),"
                          "        vol.cdCaixaTipo, 3, null"
                          "   from tbSaidaVolume vol where vol.cdVolume = :pCdVolume"),
-                     QStringLiteral("cdVolume")))
-            .alocandoCodigoDe(QStringLiteral("tbSaidaVolume"));
+                     QStringLiteral("cdVolume")), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}})
+            .alocandoCodigoDe(QStringLiteral("tbSaidaVolume")));
 
     const QString conferidosPorProduto = QStringLiteral(
         "select lot.cdProduto, sum(cnf.qtConferida) as qtConferida from tbSaidaVolumeConferencia cnf"
         " inner join tbLote lot on lot.cdLote = cnf.cdLote"
         " where cnf.cdVolume = :pCdVolume group by lot.cdProduto");
-    m_qryExtraProdutosFaltantes =
+    qryExtraProdutosFaltantes =
         QStringLiteral("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)"
                        " select :pCdVolumeNovo, vp.cdProduto,"
                        "        vp.qtSolicitada - coalesce(cnf.qtConferida, 0),"
@@ -102,7 +105,7 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
                        "   left join (%1) cnf on cnf.cdProduto = vp.cdProduto"
                        "  where vp.cdVolume = :pCdVolume and vp.qtSolicitada > coalesce(cnf.qtConferida, 0)")
             .arg(conferidosPorProduto);
-    m_qryExtraProdutosConferencia = QStringLiteral(
+    qryExtraProdutosConferencia = QStringLiteral(
         "insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)"
         " select :pCdVolumeNovo, lot.cdProduto, sum(cnf.qtSolicitada - cnf.qtConferida),"
         "        sum(cnf.qtSolicitada - cnf.qtConferida), coalesce(max(spr.qtEmbalagem), 1)"
@@ -112,13 +115,13 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
         "   left join tbSaidaProduto spr on spr.cdSaida = vol.cdSaida and spr.cdProduto = lot.cdProduto"
         "  where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida"
         "  group by lot.cdProduto");
-    m_qryExtraLotesConferencia = QStringLiteral(
+    qryExtraLotesConferencia = QStringLiteral(
         "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida)"
         " select :pCdVolumeNovo, cnf.cdLote, cnf.cdEstoqueTipo, cnf.cdEndereco,"
         "        cnf.qtSolicitada - cnf.qtConferida, cnf.qtSolicitada - cnf.qtConferida"
         "   from tbSaidaVolumeConferencia cnf"
         "  where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida");
-    m_qryExtraReservasConferencia = QStringLiteral(
+    qryExtraReservasConferencia = QStringLiteral(
         "insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro,"
         " qtReservada)"
         " select null, cnf.cdEstoqueTipo, cnf.cdEndereco, cnf.cdLote, 1, :pCdVolumeNovo,"
@@ -126,18 +129,18 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
         "   from tbSaidaVolumeConferencia cnf"
         "  where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida");
 
-    m_qryAjustarConferencia = QStringLiteral(
+    qryAjustarConferencia = QStringLiteral(
         "update tbSaidaVolumeConferencia set qtSolicitada = qtConferida where cdVolume = :pCdVolume");
     const QString solicitadoDoProduto = QStringLiteral(
         "coalesce((select sum(cnf.qtSolicitada) from tbSaidaVolumeConferencia cnf"
         "           inner join tbLote lot on lot.cdLote = cnf.cdLote"
         "           where cnf.cdVolume = tbSaidaVolumeProduto.cdVolume"
         "             and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0)");
-    m_qryAjustarProdutos = QStringLiteral("update tbSaidaVolumeProduto set qtSolicitada = %1, qtAtendida = %1"
+    qryAjustarProdutos = QStringLiteral("update tbSaidaVolumeProduto set qtSolicitada = %1, qtAtendida = %1"
                                           " where cdVolume = :pCdVolume")
                                .arg(solicitadoDoProduto);
     const QString lotesConferidos = conferenciaCorrespondente(QStringLiteral("tbSaidaVolumeLote"));
-    m_qryAjustarLotes = QStringLiteral("update tbSaidaVolumeLote"
+    qryAjustarLotes = QStringLiteral("update tbSaidaVolumeLote"
                                        "   set qtSolicitada = (select cnf.qtSolicitada %1),"
                                        "       qtAtendida = (select cnf.qtSolicitada %1)"
                                        " where cdVolume = :pCdVolume and exists (select 1 %1)")
@@ -147,16 +150,16 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
         " where cnf.cdVolume = tbEstoqueReserva.cdRegistro and cnf.cdLote = tbEstoqueReserva.cdLote"
         "   and cnf.cdEstoqueTipo = tbEstoqueReserva.cdEstoqueTipo"
         "   and coalesce(cnf.cdEndereco, 0) = coalesce(tbEstoqueReserva.cdEndereco, 0)");
-    m_qryAjustarReservas = QStringLiteral("update tbEstoqueReserva set qtReservada = (select cnf.qtSolicitada %1)"
+    qryAjustarReservas = QStringLiteral("update tbEstoqueReserva set qtReservada = (select cnf.qtSolicitada %1)"
                                           " where cdReservaMotivo = 1 and cdRegistro = :pCdVolume"
                                           "   and exists (select 1 %1)")
                                .arg(reservasConferidas);
-    m_qryExcluirProdutosVazios =
+    qryExcluirProdutosVazios =
         QStringLiteral("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume and qtSolicitada <= 0");
-    m_qryExcluirLotesVazios =
+    qryExcluirLotesVazios =
         QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume and qtSolicitada <= 0");
-    m_qryExcluirConferenciaVazia =
+    qryExcluirConferenciaVazia =
         QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume and qtSolicitada <= 0");
-    m_qryExcluirReservasVazias = QStringLiteral(
+    qryExcluirReservasVazias = QStringLiteral(
         "delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = :pCdVolume and qtReservada <= 0");
 }

@@ -7,17 +7,22 @@
 class TdmFabricante : public TDataModule
 {
 public:
-    using TDataModule::TDataModule;
-
-    TComando qryPegar() const
+    explicit TdmFabricante(TdmPrincipal &principal)
+        : TDataModule(principal),
+          qryPegar(QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where cdFabricante = :pCdFabricante"),
+                   Campos()),
+          qryPesquisar(QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where %1 order by nmFabricante")
+                           .arg(dialeto().contemSemCaixa(QStringLiteral("nmFabricante"), QStringLiteral(":pNmFabricante"))),
+                       Campos())
     {
-        return TComando(QStringLiteral(
-            "select cdFabricante, nmFabricante from tbFabricante where cdFabricante = :pCdFabricante"));
     }
-    TComando qryPesquisar() const
+
+    const TDeclaracao qryPegar;
+    const TDeclaracao qryPesquisar;
+
+private:
+    static TColunas Campos()
     {
-        return TComando(
-            QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where %1 order by nmFabricante")
-                .arg(dialeto().contemSemCaixa(QStringLiteral("nmFabricante"), QStringLiteral(":pNmFabricante"))));
+        return {{QStringLiteral("cdFabricante"), TipoCampo::Inteiro}, {QStringLiteral("nmFabricante"), TipoCampo::Texto}};
     }
 };

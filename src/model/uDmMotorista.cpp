@@ -3,6 +3,18 @@
 #include "uDmTransportadora.h"
 #include "uPersistencia.h"
 
+namespace {
+
+const QList<TCampo> CamposMotorista{{QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
+                                    {QStringLiteral("nmMotorista"), TipoCampo::Texto},
+                                    {QStringLiteral("CPF"), TipoCampo::Texto},
+                                    {QStringLiteral("cdMotoristaStatus"), TipoCampo::Inteiro},
+                                    {QStringLiteral("nmMotoristaStatus"), TipoCampo::Texto},
+                                    {QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
+                                    {QStringLiteral("nmTransportadora"), TipoCampo::Texto}};
+
+} // namespace
+
 TdmMotorista::TdmMotorista(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
@@ -13,33 +25,34 @@ TdmMotorista::TdmMotorista(TdmPrincipal &principal) : TDataModule(principal)
         "  from tbTransportadoraMotorista mot"
         "  left join tbTransportadoraMotoristaStatus stt on stt.cdMotoristaStatus = mot.cdMotoristaStatus"
         "  left join tbTransportadora trp on trp.cdTransportadora = mot.cdTransportadora");
-    m_qryPegar = campos + QStringLiteral(" where mot.cdMotorista = :pCdMotorista");
-    m_qryPesquisar = campos + QStringLiteral(
+    qryPegar = {campos + QStringLiteral(" where mot.cdMotorista = :pCdMotorista"), CamposMotorista};
+    qryPesquisar = {campos + QStringLiteral(
         " where %1 and %2 and %3 and %4"
         "   and %5"
         " order by mot.cdMotorista")
         .arg(d.casaPadrao(d.comoTexto(QStringLiteral("mot.cdMotorista")), QStringLiteral(":pCdMotorista")),
              d.contemSemCaixa(QStringLiteral("mot.nmMotorista"), QStringLiteral(":pNmMotorista")),
              d.casaPadrao(d.comoTexto(QStringLiteral("mot.cdTransportadora")), QStringLiteral(":pCdTransportadora")), d.casaPadrao(d.comoTexto(QStringLiteral("mot.cdMotoristaStatus")), QStringLiteral(":pCdMotoristaStatus")),
-             d.casaPadrao(QStringLiteral("coalesce(mot.CPF, '')"), QStringLiteral(":pCPF")));
-    m_qryListarTelefones = QStringLiteral(
-        "select Telefone, Observacao from tbTransportadoraMotoristaTelefone where cdMotorista = :pCdMotorista");
-    m_qryInserir = Persistencia::InserirComProximoCodigo(
+             d.casaPadrao(QStringLiteral("coalesce(mot.CPF, '')"), QStringLiteral(":pCPF"))), CamposMotorista};
+    qryListarTelefones = {QStringLiteral(
+        "select Telefone, Observacao from tbTransportadoraMotoristaTelefone where cdMotorista = :pCdMotorista"), {{QStringLiteral("Telefone"), TipoCampo::Texto},
+                                       {QStringLiteral("Observacao"), TipoCampo::Texto}}};
+    qryInserir = Persistencia::InserirComProximoCodigo(
         d, QStringLiteral("tbTransportadoraMotorista"), QStringLiteral("cdMotorista"),
         {QStringLiteral("cdMotoristaStatus"), QStringLiteral("cdTransportadora"), QStringLiteral("nmMotorista"),
          QStringLiteral("CPF")},
         {QStringLiteral(":pCdMotoristaStatus"), QStringLiteral(":pCdTransportadora"), QStringLiteral(":pNmMotorista"),
          QStringLiteral(":pCPF")});
-    m_qryAtualizar = QStringLiteral(
+    qryAtualizar = QStringLiteral(
         "update tbTransportadoraMotorista set cdMotoristaStatus = :pCdMotoristaStatus,"
         " cdTransportadora = :pCdTransportadora, nmMotorista = :pNmMotorista, CPF = :pCPF"
         " where cdMotorista = :pCdMotorista");
-    m_qryExcluirTelefones =
+    qryExcluirTelefones =
         QStringLiteral("delete from tbTransportadoraMotoristaTelefone where cdMotorista = :pCdMotorista");
-    m_qryInserirTelefone = QStringLiteral(
+    qryInserirTelefone = QStringLiteral(
         "insert into tbTransportadoraMotoristaTelefone (cdMotorista, Telefone, Observacao)"
         " values (:pCdMotorista, :pTelefone, :pObservacao)");
-    m_qryExcluir = QStringLiteral("delete from tbTransportadoraMotorista where cdMotorista = :pCdMotorista");
-    m_qryVinculos = QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
-                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdMotorista"), QStringLiteral(":pCdMotorista")));
+    qryExcluir = QStringLiteral("delete from tbTransportadoraMotorista where cdMotorista = :pCdMotorista");
+    qryVinculos = {QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
+                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdMotorista"), QStringLiteral(":pCdMotorista"))), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
 }

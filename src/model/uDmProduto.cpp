@@ -4,6 +4,36 @@
 
 namespace {
 
+const QList<TCampo> CamposProduto{
+    {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+    {QStringLiteral("nmProduto"), TipoCampo::Texto},
+    {QStringLiteral("Embalagem"), TipoCampo::Inteiro},
+    {QStringLiteral("Altura"), TipoCampo::Inteiro},
+    {QStringLiteral("Largura"), TipoCampo::Inteiro},
+    {QStringLiteral("Comprimento"), TipoCampo::Inteiro},
+    {QStringLiteral("Volume"), TipoCampo::Inteiro},
+    {QStringLiteral("Peso"), TipoCampo::Inteiro},
+    {QStringLiteral("Liquido"), TipoCampo::Inteiro},
+    {QStringLiteral("EstoqueMinimo"), TipoCampo::Inteiro},
+    {QStringLiteral("EstoqueMaximo"), TipoCampo::Inteiro},
+    {QStringLiteral("ValidadeMinimaEntrada"), TipoCampo::Inteiro},
+    {QStringLiteral("dtValidadeMinimaEntrada"), TipoCampo::DataHora},
+    {QStringLiteral("ValidadeMinimaSaida"), TipoCampo::Inteiro},
+    {QStringLiteral("dtValidadeMinimaSaida"), TipoCampo::DataHora},
+    {QStringLiteral("cdFabricante"), TipoCampo::Inteiro},
+    {QStringLiteral("nmFabricante"), TipoCampo::Texto},
+    {QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
+    {QStringLiteral("nmProdutoControle"), TipoCampo::Texto},
+    {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+    {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+    {QStringLiteral("nmEAN"), TipoCampo::Texto},
+    {QStringLiteral("qtEAN"), TipoCampo::Inteiro},
+    {QStringLiteral("ControlSNGPC"), TipoCampo::Inteiro}};
+
+} // namespace
+
+namespace {
+
 // The stock of one lot (alias "lot") in each area that holds it by lot.
 const QString QuantidadesDoLote = QStringLiteral(
     "coalesce((select sum(esp.qtLote) from tbEstoqueEspera esp where esp.cdLote = lot.cdLote), 0) as qtEspera, "
@@ -23,7 +53,7 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
     // barcode and another product's code always gives the barcode's product.
     // Each branch is one indexed lookup; the count of units is that of the
     // barcode actually matched (1 for a product code).
-    m_qryPegarProdutoConferencia = QStringLiteral(
+    qryPegarProdutoConferencia = {QStringLiteral(
         "select cdProduto, nmProduto, qtEAN from ("
         " select prd.cdProduto, prd.nmProduto, ean.qtEAN, 1 as Ordem"
         "   from tbProdutoEAN ean%1 inner join tbProduto prd%1 on prd.cdProduto = ean.cdProduto"
@@ -32,12 +62,14 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " select prd.cdProduto, prd.nmProduto, 1, 2"
         "   from tbProduto prd%1"
         "  where prd.cdProduto = :pCdProduto"
-        ") achados order by Ordem, cdProduto").arg(sem, d.textoComparavel(QStringLiteral(":pNmEAN")));
+        ") achados order by Ordem, cdProduto").arg(sem, d.textoComparavel(QStringLiteral(":pNmEAN"))), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+         {QStringLiteral("nmProduto"), TipoCampo::Texto},
+         {QStringLiteral("qtEAN"), TipoCampo::Inteiro}}};
 
     // The operator's hot path: every open volume (status 1, 2, 3) of a
     // cross-docking order of the workstation's clients that requests the
     // product, in one statement served by the keys of each table.
-    m_qryListarSaidas = QStringLiteral(
+    qryListarSaidas = {QStringLiteral(
         "select cli.cdCliente, cli.nmCliente, ecl.Cor, sai.cdSaida, vol.cdVolume, svp.qtSolicitada,"
         "       coalesce((select sum(cnf.qtConferida)"
         "                   from tbSaidaVolumeConferencia cnf"
@@ -52,7 +84,14 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " where svp.cdProduto = :pCdProduto"
         "   and vol.cdVolumeStatus in (1, 2, 3)"
         "   and sai.cdSaidaTipo = 2"
-        "   and ecl.cdEstacao = :pCdEstacao");
+        "   and ecl.cdEstacao = :pCdEstacao"), {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("nmCliente"), TipoCampo::Texto},
+         {QStringLiteral("Cor"), TipoCampo::Inteiro},
+         {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+         {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+         {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
+         {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro}}};
 
     // Code, or barcode with leading zeros ignored on both sides; an exact
     // barcode before one equal only without zeros, any barcode before the code.
@@ -71,7 +110,7 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         .arg(sem, d.textoComparavel(QStringLiteral(":pNmEAN")),
              d.umDosTextos(QStringLiteral("ean.nmEAN"), formasDoCodigo));
 
-    m_qryPegarProduto = QStringLiteral(
+    qryPegarProduto = {QStringLiteral(
         "select v.cdProduto, v.nmProduto, v.Embalagem, v.Altura, v.Largura, v.Comprimento, v.Volume, v.Peso,"
         "       v.Liquido, v.EstoqueMinimo, v.EstoqueMaximo, v.ValidadeMinimaEntrada, v.dtValidadeMinimaEntrada,"
         "       v.ValidadeMinimaSaida, v.dtValidadeMinimaSaida, coalesce(v.cdFabricante, 0) as cdFabricante,"
@@ -79,15 +118,15 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "       v.nmEndereco, v.nmEAN, coalesce(achados.qtEAN, 1) as qtEAN, v.ControlSNGPC"
         "  from (%1) achados"
         " inner join vwProduto v%2 on v.cdProduto = achados.cdProduto"
-        " order by achados.Ordem, achados.cdProduto").arg(achados, sem);
+        " order by achados.Ordem, achados.cdProduto").arg(achados, sem), CamposProduto};
 
-    m_qryProductFound = QStringLiteral(
+    qryProductFound = {QStringLiteral(
         "select achados.cdProduto, coalesce(achados.qtEAN, 1) as qtEAN from (%1) achados"
-        " order by achados.Ordem, achados.cdProduto").arg(achados);
+        " order by achados.Ordem, achados.cdProduto").arg(achados), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64}, {QStringLiteral("qtEAN"), TipoCampo::Inteiro}}};
 
     // The same columns as qryPegarProduto, in the same order, straight from
     // the tables; the shelf-life dates are left to the entity.
-    m_qryPegarCadastro = QStringLiteral(
+    qryPegarCadastro = {QStringLiteral(
         "select prd.cdProduto, prd.nmProduto, prd.Embalagem, prd.Altura, prd.Largura, prd.Comprimento, prd.Volume,"
         "       prd.Peso, prd.Liquido, prd.EstoqueMinimo, prd.EstoqueMaximo,"
         "       coalesce(prd.ValidadeMinimaEntrada, 0) as ValidadeMinimaEntrada, null as dtValidadeMinimaEntrada,"
@@ -104,12 +143,12 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "  left join tbProdutoControle ctl on ctl.cdProdutoControle = prd.cdProdutoControle"
         "  left join tbEndereco edr on edr.cdEndereco = prd.cdEndereco"
         "  left join tbEnderecoSetor stt on stt.cdEnderecoSetor = edr.cdEnderecoSetor"
-        " where prd.cdProduto = :pCdProduto").arg(sem);
+        " where prd.cdProduto = :pCdProduto").arg(sem), CamposProduto};
 
     // The joined barcode row is a secondary barcode equal to the pattern, so
     // a product appears once; the code, the main barcode and that row each
     // qualify a product.
-    m_qryPesquisar = QStringLiteral(
+    qryPesquisar = {QStringLiteral(
         "select v.cdProduto, v.nmProduto, v.Embalagem, v.Altura, v.Largura, v.Comprimento, v.Volume, v.Peso,"
         "       v.Liquido, v.EstoqueMinimo, v.EstoqueMaximo, v.ValidadeMinimaEntrada,"
         "       coalesce(v.cdFabricante, 0) as cdFabricante, v.nmFabricante, v.cdProdutoControle,"
@@ -126,11 +165,29 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
              d.textoComparavel(QStringLiteral(":pNmEAN")),
              d.casaPadrao(QStringLiteral("v.nmEAN"), QStringLiteral(":pNmEAN")),
              d.casaPadrao(QStringLiteral("ean.nmEAN"), QStringLiteral(":pNmEAN")),
-             d.casaPadrao(QStringLiteral("v.nmEndereco"), QStringLiteral(":pNmEndereco")));
+             d.casaPadrao(QStringLiteral("v.nmEndereco"), QStringLiteral(":pNmEndereco"))), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("Embalagem"), TipoCampo::Inteiro},
+                                       {QStringLiteral("Altura"), TipoCampo::Inteiro},
+                                       {QStringLiteral("Largura"), TipoCampo::Inteiro},
+                                       {QStringLiteral("Comprimento"), TipoCampo::Inteiro},
+                                       {QStringLiteral("Volume"), TipoCampo::Inteiro},
+                                       {QStringLiteral("Peso"), TipoCampo::Inteiro},
+                                       {QStringLiteral("Liquido"), TipoCampo::Inteiro},
+                                       {QStringLiteral("EstoqueMinimo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("EstoqueMaximo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("ValidadeMinimaEntrada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdFabricante"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmFabricante"), TipoCampo::Texto},
+                                       {QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmProdutoControle"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("qtEAN"), TipoCampo::Inteiro}}};
 
     // Products come from outside: an existing one has only its logistic
     // data changed.
-    m_qryAtualizar = QStringLiteral(
+    qryAtualizar = QStringLiteral(
         "update tbProduto set Embalagem = :pEmbalagem, Altura = :pAltura, Largura = :pLargura,"
         " Comprimento = :pComprimento, Volume = :pVolume, Peso = :pPeso, Liquido = :pLiquido,"
         " EstoqueMinimo = :pEstoqueMinimo, EstoqueMaximo = :pEstoqueMaximo,"
@@ -138,7 +195,7 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " cdEndereco = nullif(:pCdEndereco, 0), cdProdutoControle = :pCdProdutoControle,"
         " cdFabricante = nullif(:pCdFabricante, 0)"
         " where cdProduto = :pCdProduto");
-    m_qryInserir = QStringLiteral(
+    qryInserir = QStringLiteral(
         "insert into tbProduto (cdProduto, nmProduto, Embalagem, Altura, Largura, Comprimento, Volume, Peso, Liquido,"
         " EstoqueMinimo, EstoqueMaximo, ValidadeMinimaEntrada, ValidadeMinimaSaida, cdEndereco, cdProdutoControle,"
         " cdFabricante)"
@@ -146,27 +203,40 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " :pLiquido, :pEstoqueMinimo, :pEstoqueMaximo, :pValidadeMinimaEntrada, :pValidadeMinimaSaida,"
         " nullif(:pCdEndereco, 0), :pCdProdutoControle, nullif(:pCdFabricante, 0))");
 
-    m_qryEstoqueDisponivel = QStringLiteral(
+    qryEstoqueDisponivel = {QStringLiteral(
         "select coalesce(sum(est.qtLote), 0) as qtLote"
         "  from tbEstoqueProducao est inner join tbLote lot on lot.cdLote = est.cdLote"
-        " where lot.cdProduto = :pCdProduto");
+        " where lot.cdProduto = :pCdProduto"), {{QStringLiteral("qtLote"), TipoCampo::Inteiro}}};
 
     const QString lotesDoProduto = QStringLiteral(
         "select lot.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento, %1"
         "  from tbLote lot where lot.cdProduto = :pCdProduto").arg(QuantidadesDoLote);
     const QString total = QStringLiteral("qtd.qtEspera + qtd.qtProducao + qtd.qtSegregado + qtd.qtCrossDocking");
-    m_qryListarLotes = QStringLiteral(
-        "select qtd.cdLote, qtd.nmLote, qtd.dtFabricacao, qtd.dtVencimento, qtd.qtEspera, qtd.qtProducao,"
-        "       qtd.qtSegregado, qtd.qtCrossDocking, %2 as qtTotal"
-        "  from (%1) qtd order by qtd.dtVencimento, qtd.nmLote").arg(lotesDoProduto, total);
-    m_qryListarLotesEstoque = QStringLiteral(
-        "select qtd.cdLote, qtd.nmLote, qtd.dtFabricacao, qtd.dtVencimento, %2 as qtTotal,"
-        "       case when qtd.qtEspera > 0 then 1 when qtd.qtProducao > 0 then 2"
-        "            when qtd.qtSegregado > 0 then 3 else 4 end as cdTipoEstoque"
-        "  from (%1) qtd where %2 > 0"
-        " order by cdTipoEstoque, qtd.dtVencimento, qtd.nmLote").arg(lotesDoProduto, total);
+    const TColunas lote{{QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                        {QStringLiteral("nmLote"), TipoCampo::Texto},
+                        {QStringLiteral("dtFabricacao"), TipoCampo::DataHora},
+                        {QStringLiteral("dtVencimento"), TipoCampo::DataHora}};
+    qryListarLotes = {QStringLiteral(
+                          "select qtd.cdLote, qtd.nmLote, qtd.dtFabricacao, qtd.dtVencimento, qtd.qtEspera, qtd.qtProducao,"
+                          "       qtd.qtSegregado, qtd.qtCrossDocking, %2 as qtTotal"
+                          "  from (%1) qtd order by qtd.dtVencimento, qtd.nmLote")
+                          .arg(lotesDoProduto, total),
+                      lote + TColunas{{QStringLiteral("qtEspera"), TipoCampo::Inteiro},
+                                      {QStringLiteral("qtProducao"), TipoCampo::Inteiro},
+                                      {QStringLiteral("qtSegregado"), TipoCampo::Inteiro},
+                                      {QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro},
+                                      {QStringLiteral("qtTotal"), TipoCampo::Inteiro}}};
+    qryListarLotesEstoque = {QStringLiteral(
+                                 "select qtd.cdLote, qtd.nmLote, qtd.dtFabricacao, qtd.dtVencimento, %2 as qtTotal,"
+                                 "       case when qtd.qtEspera > 0 then 1 when qtd.qtProducao > 0 then 2"
+                                 "            when qtd.qtSegregado > 0 then 3 else 4 end as cdTipoEstoque"
+                                 "  from (%1) qtd where %2 > 0"
+                                 " order by cdTipoEstoque, qtd.dtVencimento, qtd.nmLote")
+                                 .arg(lotesDoProduto, total),
+                             lote + TColunas{{QStringLiteral("qtTotal"), TipoCampo::Inteiro},
+                                             {QStringLiteral("cdTipoEstoque"), TipoCampo::Inteiro}}};
 
-    m_qryListarEnderecos = QStringLiteral(
+    qryListarEnderecos = {QStringLiteral(
         "select edr.cdEndereco, edr.nmEndereco, sum(est.qtLote) as qtLote, msc.vlParametro as Mascara"
         "  from tbEstoqueProducao est"
         " inner join tbLote lot on lot.cdLote = est.cdLote"
@@ -174,11 +244,14 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "  left join tbParametro msc on msc.nmParametro = 'endMascaraPicking'"
         " where lot.cdProduto = :pCdProduto"
         " group by edr.cdEndereco, edr.nmEndereco, msc.vlParametro"
-        " order by edr.nmEndereco");
+        " order by edr.nmEndereco"), {{QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                                           {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                                           {QStringLiteral("qtLote"), TipoCampo::Inteiro},
+                                                           {QStringLiteral("Mascara"), TipoCampo::Texto}}};
 
     const QString noPeriodo = QStringLiteral("%1 between :pDataInicial and :pDataFinal");
     const QString doSetor = QStringLiteral("(:pCdEnderecoSetor = 0 or v.cdEnderecoSetor = :pCdEnderecoSetor)");
-    m_qryListarVincendos = QStringLiteral(
+    qryListarVincendos = {QStringLiteral(
         "select v.cdProduto, v.nmProduto, v.nmEndereco, v.nmEnderecoSetor, qtd.cdLote, qtd.nmLote,"
         "       qtd.dtVencimento, %1 as qtTotal"
         "  from (select lot.cdProduto, lot.cdLote, lot.nmLote, lot.dtVencimento, %2"
@@ -186,17 +259,27 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " inner join vwProduto v%4 on v.cdProduto = qtd.cdProduto"
         " where %5 and %1 > 0"
         " order by qtd.dtVencimento, v.nmProduto, qtd.nmLote")
-        .arg(total, QuantidadesDoLote, noPeriodo.arg(d.data(QStringLiteral("lot.dtVencimento"))), sem, doSetor);
-    m_qryListarProdutoSemMovimentacao = QStringLiteral(
+        .arg(total, QuantidadesDoLote, noPeriodo.arg(d.data(QStringLiteral("lot.dtVencimento"))), sem, doSetor), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto},
+                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                       {QStringLiteral("qtTotal"), TipoCampo::Inteiro}}};
+    qryListarProdutoSemMovimentacao = {QStringLiteral(
         "select v.cdProduto, v.nmProduto, v.nmEndereco, v.nmEnderecoSetor"
         "  from vwProduto v%1"
         " where %2"
         "   and not exists (select 1 from tbMovimentacao mov inner join tbLote lot on lot.cdLote = mov.cdLote"
         "                    where lot.cdProduto = v.cdProduto and %3)"
         " order by v.nmProduto, v.cdProduto")
-        .arg(sem, doSetor, noPeriodo.arg(d.data(QStringLiteral("mov.DataHora"))));
+        .arg(sem, doSetor, noPeriodo.arg(d.data(QStringLiteral("mov.DataHora")))), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto}}};
 
-    m_qryRelatorioEstoqueGeral = QStringLiteral(
+    qryRelatorioEstoqueGeral = {QStringLiteral(
         "select qtd.cdProduto, qtd.nmProduto, qtd.nmLote, qtd.dtVencimento, qtd.qtEspera, qtd.qtCrossDocking,"
         "       qtd.qtProducao, qtd.qtExpedicao, qtd.qtReservada"
         "  from (select prd.cdProduto, prd.nmProduto, lot.nmLote, lot.dtVencimento,"
@@ -214,9 +297,17 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "         where %2) qtd"
         " where qtd.qtEspera + qtd.qtCrossDocking + qtd.qtProducao + qtd.qtExpedicao + qtd.qtReservada > 0"
         " order by qtd.nmProduto, qtd.cdProduto, qtd.nmLote")
-        .arg(sem, d.casaPadrao(d.comoTexto(QStringLiteral("prd.cdProduto")), QStringLiteral(":pCdProduto")));
+        .arg(sem, d.casaPadrao(d.comoTexto(QStringLiteral("prd.cdProduto")), QStringLiteral(":pCdProduto"))), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                       {QStringLiteral("qtEspera"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtProducao"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtExpedicao"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtReservada"), TipoCampo::Inteiro}}};
 
-    m_qryDesvincularPicking = QStringLiteral("update tbProduto set cdEndereco = null where cdProduto = :pCdProduto");
+    qryDesvincularPicking = QStringLiteral("update tbProduto set cdEndereco = null where cdProduto = :pCdProduto");
 }
 
 QStringList TdmProduto::CodigosBarrasEquivalentes(const QString &pTexto)
@@ -263,6 +354,9 @@ TComando TdmProduto::qryListarEan(int quantidadeSetores, bool porNome) const
             marcadores << QStringLiteral(":pCdEnderecoSetor%1").arg(i);
         setores = QStringLiteral(" and edr.cdEnderecoSetor in (%1)").arg(marcadores.join(QStringLiteral(", ")));
     }
+    TColunas campos{{QStringLiteral("cdProduto"), TipoCampo::Inteiro64}, {QStringLiteral("nmProduto"), TipoCampo::Texto}};
+    for (int i = 1; i <= 10; ++i)
+        campos.append({QStringLiteral("EAN%1").arg(i, 2, 10, QLatin1Char('0')), TipoCampo::Texto});
     return TComando(QStringLiteral(
         "select nr.cdProduto, nr.nmProduto, %1"
         "  from (select prd.cdProduto, prd.nmProduto, ean.nmEAN,"
@@ -276,5 +370,6 @@ TComando TdmProduto::qryListarEan(int quantidadeSetores, bool porNome) const
         " group by nr.cdProduto, nr.nmProduto"
         " order by %4")
                         .arg(colunas.join(QStringLiteral(", ")), sem, setores,
-                             porNome ? QStringLiteral("nr.nmProduto, nr.cdProduto") : QStringLiteral("nr.cdProduto")));
+                             porNome ? QStringLiteral("nr.nmProduto, nr.cdProduto") : QStringLiteral("nr.cdProduto")),
+                    campos);
 }

@@ -24,41 +24,24 @@ public:
     // placeholder; all null, matching nothing, when there is none.
     static TComando ComCodigosBarras(TComando pComando, const QString &pTexto);
 
-    TComando qryPegarProdutoConferencia() const { return TComando(m_qryPegarProdutoConferencia); }
-    TComando qryListarSaidas() const { return TComando(m_qryListarSaidas); }
+    TDeclaracao qryPegarProdutoConferencia;
+    TDeclaracao qryListarSaidas;
     // :pCdProduto and :pNmEAN (the text read), :pEAN0 ... (ComCodigosBarras).
-    TComando qryPegarProduto() const { return TComando(m_qryPegarProduto); }
-    TComando qryPegarCadastro() const { return TComando(m_qryPegarCadastro); }
-    TComando qryProductFound() const { return TComando(m_qryProductFound); }
-    TComando qryPesquisar() const { return TComando(m_qryPesquisar); }
-    TComando qryAtualizar() const { return TComando(m_qryAtualizar); }
-    TComando qryInserir() const { return TComando(m_qryInserir); }
-    TComando qryEstoqueDisponivel() const { return TComando(m_qryEstoqueDisponivel); }
-    TComando qryListarLotes() const { return TComando(m_qryListarLotes); }
-    TComando qryListarLotesEstoque() const { return TComando(m_qryListarLotesEstoque); }
-    TComando qryListarEnderecos() const { return TComando(m_qryListarEnderecos); }
-    TComando qryListarVincendos() const { return TComando(m_qryListarVincendos); }
-    TComando qryListarProdutoSemMovimentacao() const { return TComando(m_qryListarProdutoSemMovimentacao); }
-    TComando qryRelatorioEstoqueGeral() const { return TComando(m_qryRelatorioEstoqueGeral); }
+    TDeclaracao qryPegarProduto;
+    TDeclaracao qryPegarCadastro;
+    TDeclaracao qryProductFound;
+    TDeclaracao qryPesquisar;
+    TDeclaracao qryAtualizar;
+    TDeclaracao qryInserir;
+    TDeclaracao qryEstoqueDisponivel;
+    TDeclaracao qryListarLotes;
+    TDeclaracao qryListarLotesEstoque;
+    TDeclaracao qryListarEnderecos;
+    TDeclaracao qryListarVincendos;
+    TDeclaracao qryListarProdutoSemMovimentacao;
+    TDeclaracao qryRelatorioEstoqueGeral;
     // One placeholder per chosen sector, named :pCdEnderecoSetor1 ... n.
     TComando qryListarEan(int quantidadeSetores, bool porNome) const;
-    TComando qryDesvincularPicking() const { return TComando(m_qryDesvincularPicking); }
+    TDeclaracao qryDesvincularPicking;
 
-private:
-    QString m_qryPegarProdutoConferencia;
-    QString m_qryListarSaidas;
-    QString m_qryPegarProduto;
-    QString m_qryPegarCadastro;
-    QString m_qryProductFound;
-    QString m_qryPesquisar;
-    QString m_qryAtualizar;
-    QString m_qryInserir;
-    QString m_qryEstoqueDisponivel;
-    QString m_qryListarLotes;
-    QString m_qryListarLotesEstoque;
-    QString m_qryListarEnderecos;
-    QString m_qryListarVincendos;
-    QString m_qryListarProdutoSemMovimentacao;
-    QString m_qryRelatorioEstoqueGeral;
-    QString m_qryDesvincularPicking;
 };

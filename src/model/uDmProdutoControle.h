@@ -9,13 +9,13 @@ class TdmProdutoControle : public TDataModuleCodigo
 public:
     explicit TdmProdutoControle(TdmPrincipal &principal)
         : TDataModuleCodigo(principal, {QStringLiteral("tbProdutoControle"), QStringLiteral("cdProdutoControle"),
-                                        QStringLiteral("nmProdutoControle")})
+                                        QStringLiteral("nmProdutoControle")}),
+          qryPegar(QStringLiteral("select cdProdutoControle, nmProdutoControle from tbProdutoControle"
+                                  " where cdProdutoControle = :pProdutoControle"),
+                   {{QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
+                    {QStringLiteral("nmProdutoControle"), TipoCampo::Texto}})
     {
     }
 
-    TComando qryPegar() const
-    {
-        return TComando(QStringLiteral("select cdProdutoControle, nmProdutoControle from tbProdutoControle"
-                                       " where cdProdutoControle = :pProdutoControle"));
-    }
+    const TDeclaracao qryPegar;
 };

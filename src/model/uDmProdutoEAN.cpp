@@ -5,19 +5,22 @@
 TdmProdutoEAN::TdmProdutoEAN(TdmPrincipal &principal) : TDataModule(principal)
 {
     const QString sem = dialeto().leituraSemEspera();
-    m_qryListar = QStringLiteral("select cdEAN, nmEAN, Principal, qtEAN from tbProdutoEAN%1"
+    qryListar = {QStringLiteral("select cdEAN, nmEAN, Principal, qtEAN from tbProdutoEAN%1"
                                  " where cdProduto = :pCdProduto order by Principal desc, cdEAN")
-                      .arg(sem);
-    m_qryExcluir = QStringLiteral("delete from tbProdutoEAN where cdEAN = :pCdEAN");
-    m_qryPegarCodigo = QStringLiteral("select cdEAN from tbProdutoEAN%1 where nmEAN = %2")
-                           .arg(sem, dialeto().textoComparavel(QStringLiteral(":pNmEAN")));
-    m_qryLimparPrincipal = QStringLiteral(
+                      .arg(sem), {{QStringLiteral("cdEAN"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEAN"), TipoCampo::Texto},
+                                       {QStringLiteral("Principal"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtEAN"), TipoCampo::Inteiro}}};
+    qryExcluir = QStringLiteral("delete from tbProdutoEAN where cdEAN = :pCdEAN");
+    qryPegarCodigo = {QStringLiteral("select cdEAN from tbProdutoEAN%1 where nmEAN = %2")
+                           .arg(sem, dialeto().textoComparavel(QStringLiteral(":pNmEAN"))), {{QStringLiteral("cdEAN"), TipoCampo::Inteiro}}};
+    qryLimparPrincipal = QStringLiteral(
         "update tbProdutoEAN set Principal = 0 where cdProduto = :pCdProduto and cdEAN <> :pCdEAN and Principal <> 0");
-    m_qryInserir = Persistencia::InserirComProximoCodigo(
+    qryInserir = Persistencia::InserirComProximoCodigo(
         dialeto(), QStringLiteral("tbProdutoEAN"), QStringLiteral("cdEAN"),
         {QStringLiteral("cdProduto"), QStringLiteral("nmEAN"), QStringLiteral("Principal"), QStringLiteral("qtEAN")},
         {QStringLiteral(":pCdProduto"), QStringLiteral(":pNmEAN"), QStringLiteral(":pPrincipal"),
          QStringLiteral(":pQtEAN")});
-    m_qryAtualizar = QStringLiteral("update tbProdutoEAN set nmEAN = :pNmEAN, Principal = :pPrincipal, qtEAN = :pQtEAN"
+    qryAtualizar = QStringLiteral("update tbProdutoEAN set nmEAN = :pNmEAN, Principal = :pPrincipal, qtEAN = :pQtEAN"
                                     " where cdEAN = :pCdEAN");
 }

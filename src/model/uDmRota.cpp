@@ -2,41 +2,55 @@
 
 #include "uPersistencia.h"
 
+namespace {
+
+const QList<TCampo> CamposRota{{QStringLiteral("cdRota"), TipoCampo::Inteiro},
+                               {QStringLiteral("nmRota"), TipoCampo::Texto},
+                               {QStringLiteral("cdRotaStatus"), TipoCampo::Inteiro},
+                               {QStringLiteral("nmRotaStatus"), TipoCampo::Texto}};
+
+} // namespace
+
 TDmRota::TDmRota(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
     const QString campos = QStringLiteral(
         "select rot.cdRota, rot.nmRota, rot.cdRotaStatus, coalesce(stt.nmRotaStatus, '') as nmRotaStatus");
-    m_qryPegar = campos + QStringLiteral(
-        ", rot.cdCaixaTipo, rot.cdMotorista, rot.cdCaminhao"
-        "  from tbRota rot left join tbRotaStatus stt on stt.cdRotaStatus = rot.cdRotaStatus"
-        " where rot.cdRota = :pCdRota");
-    m_qryPesquisar = campos + QStringLiteral(
+    qryPegar = {campos + QStringLiteral(
+                    ", rot.cdCaixaTipo, rot.cdMotorista, rot.cdCaminhao"
+                    "  from tbRota rot left join tbRotaStatus stt on stt.cdRotaStatus = rot.cdRotaStatus"
+                    " where rot.cdRota = :pCdRota"),
+                CamposRota + TColunas{{QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                      {QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
+                                      {QStringLiteral("cdCaminhao"), TipoCampo::Inteiro}}};
+    qryPesquisar = {campos + QStringLiteral(
         "  from tbRota rot left join tbRotaStatus stt on stt.cdRotaStatus = rot.cdRotaStatus"
         " where %1 and %2 and %3"
         " order by rot.cdRota")
         .arg(d.casaPadrao(d.comoTexto(QStringLiteral("rot.cdRota")), QStringLiteral(":pCdRota")),
              d.contemSemCaixa(QStringLiteral("rot.nmRota"), QStringLiteral(":pNmRota")),
-             d.casaPadrao(d.comoTexto(QStringLiteral("rot.cdRotaStatus")), QStringLiteral(":pCdRotaStatus")));
-    m_qryListarClientes = QStringLiteral(
-        "select cdCliente, nmCliente, OrdemRota from tbCliente where cdRota = :pCdRota order by OrdemRota, cdCliente");
-    m_qryInserir = Persistencia::InserirComProximoCodigo(
+             d.casaPadrao(d.comoTexto(QStringLiteral("rot.cdRotaStatus")), QStringLiteral(":pCdRotaStatus"))), CamposRota};
+    qryListarClientes = {QStringLiteral(
+        "select cdCliente, nmCliente, OrdemRota from tbCliente where cdRota = :pCdRota order by OrdemRota, cdCliente"), {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCliente"), TipoCampo::Texto},
+                                       {QStringLiteral("OrdemRota"), TipoCampo::Inteiro}}};
+    qryInserir = Persistencia::InserirComProximoCodigo(
         d, QStringLiteral("tbRota"), QStringLiteral("cdRota"),
         {QStringLiteral("nmRota"), QStringLiteral("cdRotaStatus"), QStringLiteral("cdCaixaTipo"),
          QStringLiteral("cdMotorista"), QStringLiteral("cdCaminhao")},
         {QStringLiteral(":pNmRota"), QStringLiteral(":pCdRotaStatus"), QStringLiteral(":pCdCaixaTipo"),
          QStringLiteral(":pCdMotorista"), QStringLiteral(":pCdCaminhao")});
     // The stored route (its code as loaded) takes every value, its code included.
-    m_qryAtualizar = QStringLiteral(
+    qryAtualizar = QStringLiteral(
         "update tbRota set cdRota = :pCdRota, nmRota = :pNmRota, cdRotaStatus = :pCdRotaStatus,"
         " cdCaixaTipo = :pCdCaixaTipo, cdMotorista = :pCdMotorista, cdCaminhao = :pCdCaminhao"
         " where cdRota = :pCdRotaAnterior");
-    m_qryLimparClientes =
+    qryLimparClientes =
         QStringLiteral("update tbCliente set cdRota = 0, OrdemRota = 0 where cdRota = :pCdRotaAnterior");
-    m_qrySalvarCliente =
+    qrySalvarCliente =
         QStringLiteral("update tbCliente set cdRota = :pCdRota, OrdemRota = :pOrdemRota where cdCliente = :pCdCliente");
-    m_qryExcluir = QStringLiteral("delete from tbRota where cdRota = :pCdRota");
-    m_qryVinculos = QStringLiteral(
+    qryExcluir = QStringLiteral("delete from tbRota where cdRota = :pCdRota");
+    qryVinculos = {QStringLiteral(
         "select case when exists (select 1 from tbCarga where cdRota = :pCdRota and cdCargaStatus <> 7)"
-        " then 1 else 0 end as Vinculado");
+        " then 1 else 0 end as Vinculado"), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
 }

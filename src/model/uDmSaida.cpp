@@ -2,50 +2,71 @@
 
 #include "uDmSaidaVolume.h"
 
-QList<TComando> TdmSaida::qryExcluirLinhasVolumes() const
-{
-    QList<TComando> comandos;
-    for (const QString &texto : m_qryExcluirLinhasVolumes)
-        comandos << TComando(texto);
-    return comandos;
-}
+namespace {
+
+const QList<TCampo> CamposVolumes{
+    {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},   {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+    {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},  {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+    {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},    {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+    {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}, {QStringLiteral("qtItens"), TipoCampo::Inteiro},
+    {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}, {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
+    {QStringLiteral("Peso"), TipoCampo::Decimal}};
+
+const QList<TCampo> CamposStatus{{QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
+                                 {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto}};
+
+} // namespace
 
 TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &sql = dialeto();
 
-    m_qryPegar = QStringLiteral(
+    qryPegar = {QStringLiteral(
         "select sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, coalesce(tpo.nmSaidaTipo, '') as nmSaidaTipo, "
         "sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus, sai.cdCliente, "
         "coalesce(sai.cdCarga, 0) as cdCarga "
         "from tbSaida sai "
         "left join tbSaidaTipo tpo on tpo.cdSaidaTipo = sai.cdSaidaTipo "
         "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus "
-        "where sai.cdSaida = :pCdSaida");
+        "where sai.cdSaida = :pCdSaida"), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+         {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+         {QStringLiteral("nrDocumento"), TipoCampo::Texto},
+         {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
+         {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
+         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
+         {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
+         {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("cdCarga"), TipoCampo::Inteiro}}};
 
-    m_qryBloquearSaida = QStringLiteral("select cdSaidaTipo, cdSaidaStatus from tbSaida%1 where cdSaida = :pCdSaida%2")
-                             .arg(sql.bloqueioTabela(), sql.bloqueioFinal());
-    m_qryResumoVolumes = QStringLiteral(
+    qryBloquearSaida = {QStringLiteral("select cdSaidaTipo, cdSaidaStatus from tbSaida%1 where cdSaida = :pCdSaida%2")
+                            .arg(sql.bloqueioTabela(), sql.bloqueioFinal()),
+                        {{QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
+                         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro}}};
+    qryResumoVolumes = {QStringLiteral(
         "select count(*) as qtVolumes, coalesce(min(cdVolumeStatus), 0) as cdStatusMinimo, "
         "coalesce(max(cdVolumeStatus), 0) as cdStatusMaximo, "
         "coalesce(sum(case when cdVolumeStatus in (101, 102) then 1 else 0 end), 0) as qtReconferencia "
-        "from tbSaidaVolume where cdSaida = :pCdSaida");
-    m_qryGravarStatus = QStringLiteral("update tbSaida set cdSaidaStatus = :pCdSaidaStatus where cdSaida = :pCdSaida");
-    m_qryLerStatus = QStringLiteral(
+        "from tbSaidaVolume where cdSaida = :pCdSaida"),
+                        {{QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
+                         {QStringLiteral("cdStatusMinimo"), TipoCampo::Inteiro},
+                         {QStringLiteral("cdStatusMaximo"), TipoCampo::Inteiro},
+                         {QStringLiteral("qtReconferencia"), TipoCampo::Inteiro}}};
+    qryGravarStatus = QStringLiteral("update tbSaida set cdSaidaStatus = :pCdSaidaStatus where cdSaida = :pCdSaida");
+    qryLerStatus = {QStringLiteral(
         "select sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus from tbSaida sai "
-        "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus where sai.cdSaida = :pCdSaida");
+        "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus where sai.cdSaida = :pCdSaida"), CamposStatus};
 
-    m_qryIntegrarComERP = sql.chamarProcedimento(QStringLiteral("spIntegrarSaidaComERP"), {QStringLiteral("pCdSaida")});
-    m_qryRegistrarIntegracaoERP =
+    qryIntegrarComERP = sql.chamarProcedimento(QStringLiteral("spIntegrarSaidaComERP"), {QStringLiteral("pCdSaida")});
+    qryRegistrarIntegracaoERP =
         QStringLiteral("insert into tbSaidaIntegracaoERP (cdSaida, DataHora) values (:pCdSaida, %1)").arg(sql.agora());
 
-    m_qryExcluir = QStringLiteral("delete from tbSaida where cdSaida = :pCdSaida");
+    qryExcluir = QStringLiteral("delete from tbSaida where cdSaida = :pCdSaida");
 
     // Served quantities come from the order's volumes; the address mask is
     // the system parameter, handed over for display. Measurements times units
     // pass the range of int (SQL Server keeps int through the sum): each
     // product is bigint.
-    m_qryListarItens = QStringLiteral(
+    qryListarItens = {QStringLiteral(
         "select sp.cdProduto, prd.nmProduto, coalesce(prd.cdEndereco, 0) as cdEndereco, prd.nmEndereco, "
         "coalesce(msk.vlParametro, '') as endMascaraPicking, "
         "coalesce(sum(cast(prd.Volume as bigint) * vp.qtAtendida), 0) as Volume, "
@@ -60,11 +81,20 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "where sp.cdSaida = :pCdSaida "
         "group by sp.cdProduto, prd.nmProduto, prd.cdEndereco, prd.nmEndereco, msk.vlParametro, "
         "sp.qtSolicitada, sp.qtEmbalagem "
-        "order by prd.nmProduto, sp.cdProduto");
+        "order by prd.nmProduto, sp.cdProduto"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("endMascaraPicking"), TipoCampo::Texto},
+                                       {QStringLiteral("Volume"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("Peso"), TipoCampo::Decimal},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro}}};
 
     // Served so far: units conferred into the order's volumes plus the units
     // of its closed volumes (statuses 4 to 10).
-    m_qryListarItensZurazEdidivu = QStringLiteral(
+    qryListarItensZurazEdidivu = {QStringLiteral(
         "select sp.cdProduto, prd.nmProduto, sp.qtSolicitada, sp.qtEmbalagem, "
         "coalesce((select sum(cnf.qtConferida) from tbSaidaVolume vol "
         "inner join tbSaidaVolumeConferencia cnf on cnf.cdVolume = vol.cdVolume "
@@ -75,9 +105,13 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "where vol.cdSaida = sp.cdSaida and svp.cdProduto = sp.cdProduto "
         "and vol.cdVolumeStatus between 4 and 10), 0) as qtAtendida "
         "from tbSaidaProduto sp inner join tbProduto prd on prd.cdProduto = sp.cdProduto "
-        "where sp.cdSaida = :pCdSaida order by prd.nmProduto, sp.cdProduto");
+        "where sp.cdSaida = :pCdSaida order by prd.nmProduto, sp.cdProduto"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
 
-    m_qryListarVolumes = QStringLiteral(
+    qryListarVolumes = {QStringLiteral(
         "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo, "
         "coalesce(vol.cdCaixa, 0) as cdCaixa, vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus, "
         "count(vp.cdProduto) as qtItens, coalesce(sum(vp.qtSolicitada), 0) as qtSolicitada, "
@@ -91,12 +125,12 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "where vol.cdSaida = :pCdSaida "
         "group by vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, tpo.nmCaixaTipo, vol.cdCaixa, vol.cdVolumeStatus, "
         "sts.nmVolumeStatus, tpo.Peso "
-        "order by vol.nrVolume");
+        "order by vol.nrVolume"), CamposVolumes};
 
     // Per volume line of an open cross-docking order that holds the product:
     // what is conferred so far in the order, else what a closed volume
     // (statuses 4 to 6) served, else nothing.
-    m_qryRelatorioAtendimentoZurazEdidivu = QStringLiteral(
+    qryRelatorioAtendimentoZurazEdidivu = {QStringLiteral(
         "select sai.cdCliente, coalesce(cli.nmCliente, '') as nmCliente, sai.cdSaida, sai.dtSaida, vp.qtSolicitada, "
         "case when cnf.qtConferida is not null then cnf.qtConferida "
         "when vol.cdVolumeStatus between 4 and 6 then vp.qtAtendida else 0 end as qtAtendida "
@@ -109,7 +143,12 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "inner join tbLote l on l.cdLote = c.cdLote "
         "where l.cdProduto = :pCdProduto group by vc.cdSaida) cnf on cnf.cdSaida = sai.cdSaida "
         "where vp.cdProduto = :pCdProduto "
-        "order by sai.cdCliente, sai.cdSaida, vol.nrVolume");
+        "order by sai.cdCliente, sai.cdSaida, vol.nrVolume"), {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCliente"), TipoCampo::Texto},
+                                       {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
 
     // Volume (cm3) and weight (g) of every volume that is not cancelled: a
     // closed package measures its products' packages; a returnable box its
@@ -134,7 +173,7 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
     // Per order its volume counts, volume and weight, and the same totals
     // per client. Text filters are patterns; dates, routes, box and seal
     // filters left out match everything.
-    m_qryPesquisar = QStringLiteral(
+    qryPesquisar = {QStringLiteral(
         "select sel.*, "
         "sum(sel.qtVolumes) over (partition by sel.cdCliente) as qtVolumesCliente, "
         "sum(sel.qtCaixaFechada) over (partition by sel.cdCliente) as qtCaixaFechadaCliente, "
@@ -185,7 +224,30 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
                                              QStringLiteral(":pSetor")),
                               sql.casaPadrao(sql.comoTexto(QStringLiteral("vc.cdCaixa")), QStringLiteral(":pCaixa")),
                               sql.casaPadrao(QStringLiteral("coalesce(sai.nrDocumento, '')"), QStringLiteral(":pDocumento")),
-                              sql.casaPadrao(QStringLiteral("lac.nrLacre"), QStringLiteral(":pLacre")));
+                              sql.casaPadrao(QStringLiteral("lac.nrLacre"), QStringLiteral(":pLacre"))), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+         {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+         {QStringLiteral("nrDocumento"), TipoCampo::Texto},
+         {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
+         {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
+         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
+         {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
+         {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("nmCliente"), TipoCampo::Texto},
+         {QStringLiteral("cdRota"), TipoCampo::Inteiro},
+         {QStringLiteral("nmRota"), TipoCampo::Texto},
+         {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
+         {QStringLiteral("qtVolumesExpedicao"), TipoCampo::Inteiro},
+         {QStringLiteral("qtVolumesFinalizados"), TipoCampo::Inteiro},
+         {QStringLiteral("qtVolumesCancelados"), TipoCampo::Inteiro},
+         {QStringLiteral("qtCaixaFechada"), TipoCampo::Inteiro},
+         {QStringLiteral("qtCaixaPlastica"), TipoCampo::Inteiro},
+         {QStringLiteral("Volume"), TipoCampo::Decimal},
+         {QStringLiteral("Peso"), TipoCampo::Decimal},
+         {QStringLiteral("qtVolumesCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("qtCaixaFechadaCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("qtCaixaPlasticaCliente"), TipoCampo::Inteiro},
+         {QStringLiteral("VolumeCliente"), TipoCampo::Decimal},
+         {QStringLiteral("PesoCliente"), TipoCampo::Decimal}}};
 
     // Volumes of the day that are not cancelled, of the sector's products
     // (a pattern), with their units; conferred means status 6 or later.
@@ -205,19 +267,33 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "group by %5 order by %5");
     const QString setor = sql.casaPadrao(sql.comoTexto(QStringLiteral("edr.cdEnderecoSetor")), QStringLiteral(":pSetor"));
     const QString dia = sql.data(QStringLiteral("sai.dtSaida"));
-    m_qryAcompanharConferencia = acompanhamento.arg(
-        QStringLiteral("coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"), dia, setor, QString(),
-        QStringLiteral("cli.cdRota, rot.nmRota"));
-    m_qryAcompanharConferenciaRota = acompanhamento.arg(
-        QStringLiteral("sai.cdCliente, cli.nmCliente"), dia, setor,
-        QStringLiteral("and coalesce(cli.cdRota, 0) = :pCodigoRota"), QStringLiteral("sai.cdCliente, cli.nmCliente"));
-    m_qryAcompanharConferenciaCliente =
-        acompanhamento.arg(QStringLiteral("sai.cdSaida, sai.nrDocumento"), dia, setor,
-                           QStringLiteral("and sai.cdCliente = :pCodigoCliente"), QStringLiteral("sai.cdSaida, sai.nrDocumento"));
+    // The key columns come first, then the counts.
+    const auto acompanhar = [&](const QString &chave, const QString &condicao, const QString &grupo,
+                                const TColunas &colunasChave) {
+        return TDeclaracao(acompanhamento.arg(chave, dia, setor, condicao, grupo),
+                           colunasChave + TColunas{{QStringLiteral("qtSaidas"), TipoCampo::Inteiro},
+                                                   {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
+                                                   {QStringLiteral("qtVolumesConferidos"), TipoCampo::Inteiro},
+                                                   {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro64},
+                                                   {QStringLiteral("qtConferida"), TipoCampo::Inteiro64}});
+    };
+    qryAcompanharConferencia =
+        acompanhar(QStringLiteral("coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"), QString(),
+                   QStringLiteral("cli.cdRota, rot.nmRota"),
+                   {{QStringLiteral("cdRota"), TipoCampo::Inteiro}, {QStringLiteral("nmRota"), TipoCampo::Texto}});
+    qryAcompanharConferenciaRota =
+        acompanhar(QStringLiteral("sai.cdCliente, cli.nmCliente"),
+                   QStringLiteral("and coalesce(cli.cdRota, 0) = :pCodigoRota"),
+                   QStringLiteral("sai.cdCliente, cli.nmCliente"),
+                   {{QStringLiteral("cdCliente"), TipoCampo::Inteiro}, {QStringLiteral("nmCliente"), TipoCampo::Texto}});
+    qryAcompanharConferenciaCliente =
+        acompanhar(QStringLiteral("sai.cdSaida, sai.nrDocumento"), QStringLiteral("and sai.cdCliente = :pCodigoCliente"),
+                   QStringLiteral("sai.cdSaida, sai.nrDocumento"),
+                   {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}, {QStringLiteral("nrDocumento"), TipoCampo::Texto}});
 
     // Per volume and picking sector of its products: units requested and
     // conferred (the conference rows while open, what it serves once closed).
-    m_qryAcompanharConferenciaSaida = QStringLiteral(
+    qryAcompanharConferenciaSaida = {QStringLiteral(
         "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo, "
         "vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus, "
         "coalesce(edr.cdEnderecoSetor, 0) as cdEnderecoSetor, coalesce(stt.nmEnderecoSetor, '') as nmEnderecoSetor, "
@@ -238,35 +314,51 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "where vol.cdSaida = :pCdSaida "
         "group by vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, tpo.nmCaixaTipo, vol.cdVolumeStatus, "
         "sts.nmVolumeStatus, edr.cdEnderecoSetor, stt.nmEnderecoSetor "
-        "order by vol.nrVolume, edr.cdEnderecoSetor");
+        "order by vol.nrVolume, edr.cdEnderecoSetor"), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEnderecoSetor"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
 
-    m_qryAtualizarDataProcessamento =
+    qryAtualizarDataProcessamento =
         QStringLiteral("update tbSaida set DataHoraProcessamento = %1 where cdSaida = :pCdSaida").arg(sql.agora());
-    m_qryEtqSeparacaoFracionada = QStringLiteral(
+    qryEtqSeparacaoFracionada = {QStringLiteral(
         "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo "
         "from tbSaidaVolume vol left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
-        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus = 1 and vol.cdCaixaTipo <> 0 order by vol.nrVolume");
-    m_qryEtqFracionadaPorSetor = QStringLiteral(
+        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus = 1 and vol.cdCaixaTipo <> 0 order by vol.nrVolume"), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto}}};
+    qryEtqFracionadaPorSetor = {QStringLiteral(
         "select count(*) as qtProdutos from tbSaidaVolumeProduto vp "
         "inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
         "inner join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
-        "where vp.cdVolume = :pCdVolume and edr.cdEnderecoSetor = :pCdEnderecoSetor");
-    m_qryExcluirLinhasVolumes = TdmSaidaVolume::ExcluirLinhasDosVolumes(
+        "where vp.cdVolume = :pCdVolume and edr.cdEnderecoSetor = :pCdEnderecoSetor"), {{QStringLiteral("qtProdutos"), TipoCampo::Inteiro}}};
+    qryExcluirLinhasVolumes = TdmSaidaVolume::ExcluirLinhasDosVolumes(
         QStringLiteral("in (select vol.cdVolume from tbSaidaVolume vol where vol.cdSaida = :pCdSaida)"));
-    m_qryExcluirVolumes = QStringLiteral("delete from tbSaidaVolume where cdSaida = :pCdSaida");
-    m_qryExcluirRessuprimento = QStringLiteral("delete from tbSaida where cdSaida = :pCdSaida and cdSaidaStatus = 1");
-    m_qryVerificarPendenciasZurazEdidivu = QStringLiteral(
+    qryExcluirVolumes = QStringLiteral("delete from tbSaidaVolume where cdSaida = :pCdSaida");
+    qryExcluirRessuprimento = QStringLiteral("delete from tbSaida where cdSaida = :pCdSaida and cdSaidaStatus = 1");
+    qryVerificarPendenciasZurazEdidivu = {QStringLiteral(
         "select count(distinct sai.cdSaida) as qtSaidas from tbSaidaVolume vol "
         "inner join tbSaida sai on sai.cdSaida = vol.cdSaida "
-        "where vol.cdVolumeStatus = 3 and sai.cdSaidaTipo = 2");
-    m_qryListarVolumesEmExpedicao = QStringLiteral(
+        "where vol.cdVolumeStatus = 3 and sai.cdSaidaTipo = 2"), {{QStringLiteral("qtSaidas"), TipoCampo::Inteiro}}};
+    qryListarVolumesEmExpedicao = {QStringLiteral(
         "select sai.cdSaida, sai.cdCliente, "
         "sum(case when vol.cdVolumeStatus <> 11 then 1 else 0 end) as qtVolumes, "
         "sum(case when vol.cdVolumeStatus = 6 then 1 else 0 end) as qtConferidos, "
         "sum(case when vol.cdVolumeStatus = 7 then 1 else 0 end) as qtEmExpedicao "
         "from tbSaida sai left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida "
-        "where sai.cdSaida = :pCdSaida group by sai.cdSaida, sai.cdCliente");
-    m_qryListarVolumesConferenciaCarga = QStringLiteral(
+        "where sai.cdSaida = :pCdSaida group by sai.cdSaida, sai.cdCliente"), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtConferidos"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtEmExpedicao"), TipoCampo::Inteiro}}};
+    qryListarVolumesConferenciaCarga = {QStringLiteral(
         "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo, "
         "vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus, "
         "case when exists (select 1 from tbCargaConferencia cc where cc.cdVolume = vol.cdVolume) "
@@ -274,15 +366,28 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "from tbSaidaVolume vol "
         "left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
         "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus "
-        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus in (7, 8) order by vol.nrVolume");
-    m_qryListarSaidasCliente = QStringLiteral(
+        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus in (7, 8) order by vol.nrVolume"), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto},
+                                       {QStringLiteral("Conferido"), TipoCampo::Inteiro}}};
+    qryListarSaidasCliente = {QStringLiteral(
         "select sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, coalesce(tpo.nmSaidaTipo, '') as nmSaidaTipo, "
         "sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus, coalesce(sai.cdCarga, 0) as cdCarga "
         "from tbSaida sai "
         "left join tbSaidaTipo tpo on tpo.cdSaidaTipo = sai.cdSaidaTipo "
         "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus "
-        "where sai.cdCliente = :pCdCliente order by sai.dtSaida desc, sai.cdSaida desc");
-    m_qryListarSaidasProdutoCliente = QStringLiteral(
+        "where sai.cdCliente = :pCdCliente order by sai.dtSaida desc, sai.cdSaida desc"), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+                                       {QStringLiteral("nrDocumento"), TipoCampo::Texto},
+                                       {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
+                                       {QStringLiteral("cdCarga"), TipoCampo::Inteiro}}};
+    qryListarSaidasProdutoCliente = {QStringLiteral(
         "select lot.cdProduto, coalesce(prd.nmProduto, '') as nmProduto, vl.cdLote, lot.nmLote, lot.dtVencimento, "
         "vl.cdEstoqueTipo, coalesce(est.nmEstoqueTipo, '') as nmEstoqueTipo, coalesce(vl.cdEndereco, 0) as cdEndereco, "
         "coalesce(edr.nmEndereco, '') as nmEndereco, vl.qtSolicitada, vl.qtAtendida "
@@ -291,5 +396,15 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "left join tbProduto prd on prd.cdProduto = lot.cdProduto "
         "left join tbEstoqueTipo est on est.cdEstoqueTipo = vl.cdEstoqueTipo "
         "left join tbEndereco edr on edr.cdEndereco = vl.cdEndereco "
-        "where vl.cdVolume = :pCdVolume order by prd.nmProduto, lot.dtVencimento");
+        "where vl.cdVolume = :pCdVolume order by prd.nmProduto, lot.dtVencimento"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEstoqueTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
 }

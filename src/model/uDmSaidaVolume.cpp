@@ -1,8 +1,8 @@
 #include "uDmSaidaVolume.h"
 
-QStringList TdmSaidaVolume::ExcluirLinhasDosVolumes(const QString &pVolumes)
+QList<TDeclaracao> TdmSaidaVolume::ExcluirLinhasDosVolumes(const QString &pVolumes)
 {
-    QStringList exclusoes;
+    QList<TDeclaracao> exclusoes;
     for (const char *tabela : {"tbSaidaVolumeProduto", "tbSaidaVolumeLote", "tbSaidaVolumeConferencia",
                                "tbSaidaVolumeHistorico", "tbSaidaVolumeLacre", "tbCargaConferencia"})
         exclusoes << QStringLiteral("delete from %1 where cdVolume %2").arg(QLatin1String(tabela), pVolumes);
@@ -16,67 +16,72 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
     const TDialeto &sql = dialeto();
     const QString agora = sql.agora();
 
-    m_qryPegar = QStringLiteral(
+    qryPegar = {QStringLiteral(
         "select cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, coalesce(cdCaixa, 0) as cdCaixa "
         "from tbSaidaVolume "
-        "where cdVolume = :pCdVolume or (cdSaida = :pCdSaida and nrVolume = :pNrVolume)");
-    m_qryAtualizarStatus = QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :pCdVolume");
+        "where cdVolume = :pCdVolume or (cdSaida = :pCdSaida and nrVolume = :pNrVolume)"), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+                                                           {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
+                                                           {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
+                                                           {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
+                                                           {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                                                           {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64}}};
+    qryAtualizarStatus = {QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :pCdVolume"), {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}}};
 
-    m_qryGravarStatus = QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :pCdVolumeStatus "
+    qryGravarStatus = QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :pCdVolumeStatus "
                                        "where cdVolume = :pCdVolume and cdVolumeStatus <> :pCdVolumeStatus");
     // One history row per volume, status and user, holding the latest time;
     // no time given means the server's.
-    m_qryHistoricoStatusAtualizar =
+    qryHistoricoStatusAtualizar =
         QStringLiteral("update tbSaidaVolumeHistorico set DataHora = coalesce(:pDataHora, %1) "
                        "where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus and cdUsuario = :pCdUsuario")
             .arg(agora);
-    m_qryHistoricoStatusInserir =
+    qryHistoricoStatusInserir =
         QStringLiteral("insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) "
                        "values (:pCdVolume, :pCdVolumeStatus, :pCdUsuario, coalesce(:pDataHora, %1))")
             .arg(agora);
-    m_qryCaixaAcompanhaVolume = QStringLiteral(
+    qryCaixaAcompanhaVolume = QStringLiteral(
         "update tbCaixa set cdCaixaStatus = :pCdCaixaStatus "
         "where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)");
 
-    m_qryLimparLotes = QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume");
-    m_qryFinalizarConferencia = QStringLiteral(
+    qryLimparLotes = QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume");
+    qryFinalizarConferencia = QStringLiteral(
         "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) "
         "select cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida "
         "from tbSaidaVolumeConferencia where cdVolume = :pCdVolume");
-    m_qryLimparConferencia = QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume");
-    m_qryLimparConferenciaProduto = QStringLiteral(
+    qryLimparConferencia = QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume");
+    qryLimparConferenciaProduto = QStringLiteral(
         "delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume "
         "and cdLote in (select cdLote from tbLote where cdProduto = :pCdProduto)");
-    m_qryAtualizarQuantidadesAtendidas = QStringLiteral(
+    qryAtualizarQuantidadesAtendidas = QStringLiteral(
         "update tbSaidaVolumeProduto set qtAtendida = coalesce((select sum(vl.qtAtendida) "
         "from tbSaidaVolumeLote vl inner join tbLote lot on lot.cdLote = vl.cdLote "
         "where vl.cdVolume = tbSaidaVolumeProduto.cdVolume and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0) "
         "where cdVolume = :pCdVolume");
-    m_qryDesvincularCaixa = QStringLiteral(
+    qryDesvincularCaixa = QStringLiteral(
         "update tbCaixa set cdCaixaStatus = 1, cdCaixaMotivoRetirada = null "
         "where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)");
-    m_qryDesvincularCarga = QStringLiteral(
+    qryDesvincularCarga = QStringLiteral(
         "update tbSaida set cdCarga = null "
         "where cdSaida = (select cdSaida from tbSaidaVolume where cdVolume = :pCdVolume) "
         "and not exists (select 1 from tbSaidaVolume vol where vol.cdSaida = tbSaida.cdSaida "
         "and vol.cdVolumeStatus <> 11)");
-    m_qryLimparLacres = QStringLiteral("delete from tbSaidaVolumeLacre where cdVolume = :pCdVolume");
+    qryLimparLacres = QStringLiteral("delete from tbSaidaVolumeLacre where cdVolume = :pCdVolume");
 
     const QString chegouAExpedicao = QStringLiteral(
         "exists (select 1 from tbSaidaVolumeHistorico hst where hst.cdVolume = :pCdVolume and hst.cdVolumeStatus = 7)");
-    m_qryCancelarItensCriarEspera =
+    qryCancelarItensCriarEspera =
         QStringLiteral("insert into tbEstoqueEspera (cdLote, qtLote, dtEntrada) "
                        "select distinct vl.cdLote, 0, %1 from tbSaidaVolumeLote vl "
                        "where vl.cdVolume = :pCdVolume and %2 "
                        "and not exists (select 1 from tbEstoqueEspera esp where esp.cdLote = vl.cdLote)")
             .arg(agora, chegouAExpedicao);
-    m_qryCancelarItensDevolverEspera =
+    qryCancelarItensDevolverEspera =
         QStringLiteral("update tbEstoqueEspera set qtLote = qtLote + coalesce((select sum(vl.qtAtendida) "
                        "from tbSaidaVolumeLote vl where vl.cdVolume = :pCdVolume "
                        "and vl.cdLote = tbEstoqueEspera.cdLote), 0) "
                        "where cdLote in (select cdLote from tbSaidaVolumeLote where cdVolume = :pCdVolume) and %1")
             .arg(chegouAExpedicao);
-    m_qryCancelarItensMovimentacao =
+    qryCancelarItensMovimentacao =
         QStringLiteral("insert into tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, cdEnderecoDestino, DataHora, "
                        "Origem, Destino, qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, "
                        "flgIntegracao) "
@@ -86,18 +91,20 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
                        "from tbSaidaVolumeLote vl inner join tbEstoqueExpedicao exp on exp.cdLote = vl.cdLote "
                        "where vl.cdVolume = :pCdVolume and %2")
             .arg(agora, chegouAExpedicao);
-    m_qryCancelarItensZerarLotes =
+    qryCancelarItensZerarLotes =
         QStringLiteral("update tbSaidaVolumeLote set qtAtendida = 0 where cdVolume = :pCdVolume");
 
     // The status comes with the box: a box goes only into a volume that is
     // still open, checked under the same lock.
-    m_qryCaixaDoVolume = QStringLiteral("select coalesce(cdCaixa, 0) as cdCaixa, cdVolumeStatus from tbSaidaVolume%1 "
+    qryCaixaDoVolume = {QStringLiteral("select coalesce(cdCaixa, 0) as cdCaixa, cdVolumeStatus from tbSaidaVolume%1 "
                                         "where cdVolume = :pCdVolume%2")
-                             .arg(sql.bloqueioTabela(), sql.bloqueioFinal());
-    m_qryVincularCaixa = QStringLiteral("update tbSaidaVolume set cdCaixa = :pCdCaixa where cdVolume = :pCdVolume");
-    m_qryOcuparCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa");
+                             .arg(sql.bloqueioTabela(), sql.bloqueioFinal()),
+        {{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},
+        {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}}};
+    qryVincularCaixa = QStringLiteral("update tbSaidaVolume set cdCaixa = :pCdCaixa where cdVolume = :pCdVolume");
+    qryOcuparCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa");
 
-    m_qryListarConferenciaProdutos = QStringLiteral(
+    qryListarConferenciaProdutos = {QStringLiteral(
         "select vp.cdProduto, prd.nmProduto, coalesce(prd.nmEAN, '') as nmEAN, prd.nmEndereco, "
         "coalesce(prd.nmFabricante, '') as nmFabricante, cnf.cdEstoqueTipo, coalesce(cnf.cdEndereco, 0) as cdEndereco, "
         "vp.qtEmbalagem, sum(cnf.qtSolicitada) as qtSolicitada, sum(cnf.qtConferida) as qtConferida "
@@ -108,11 +115,20 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "where cnf.cdVolume = :pCdVolume "
         "group by vp.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante, cnf.cdEstoqueTipo, "
         "cnf.cdEndereco, vp.qtEmbalagem "
-        "order by prd.nmProduto, vp.cdProduto");
+        "order by prd.nmProduto, vp.cdProduto"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                           {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                           {QStringLiteral("nmEAN"), TipoCampo::Texto},
+                                           {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                           {QStringLiteral("nmFabricante"), TipoCampo::Texto},
+                                           {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
+                                           {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                           {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
+                                           {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                           {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
 
     // One row per product, or per lot of it once the volume has lot rows.
     // Units times grams pass the range of int: the product is bigint.
-    m_qryListarItens = QStringLiteral(
+    qryListarItens = {QStringLiteral(
         "select vp.cdProduto, prd.nmProduto, prd.nmEndereco as nmEnderecoProduto, "
         "coalesce(mpk.vlParametro, '') as endMascaraPicking, coalesce(vl.cdLote, 0) as cdLote, "
         "coalesce(vl.nmLote, '') as nmLote, vl.dtVencimento, coalesce(vl.cdEstoqueTipo, 0) as cdEstoqueTipo, "
@@ -136,77 +152,117 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPicking') mpk on 1 = 1 "
         "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPallet') mpl on 1 = 1 "
         "where vp.cdVolume = :pCdVolume "
-        "order by prd.nmProduto, vp.cdProduto, vl.dtVencimento, vl.cdLote");
+        "order by prd.nmProduto, vp.cdProduto, vl.dtVencimento, vl.cdLote"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("nmEnderecoProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("endMascaraPicking"), TipoCampo::Texto},
+                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEstoqueTipo"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("endMascara"), TipoCampo::Texto},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
+                                       {QStringLiteral("Peso"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("NmUsuario"), TipoCampo::Texto}}};
 
-    m_qryListarLacres =
-        QStringLiteral("select nrLacre from tbSaidaVolumeLacre where cdVolume = :pCdVolume order by nrLacre");
+    qryListarLacres =
+        {QStringLiteral("select nrLacre from tbSaidaVolumeLacre where cdVolume = :pCdVolume order by nrLacre"),
+        {{QStringLiteral("nrLacre"), TipoCampo::Texto}}};
 
     // Code and number are the highest + 1 inside the inserting statement, our
     // workstations taking turns; another module's insert at the same moment
     // makes ours fail on the table's keys.
-    m_qryCriarVolume =
-        TComando(sql.inserirRetornandoChave(
+    qryCriarVolume =
+        TDeclaracao(TComando(sql.inserirRetornandoChave(
                      QStringLiteral(
                          "insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1 "
                          "select (select coalesce(max(cdVolume), 0) + 1 from tbSaidaVolume), :pCdSaida, "
                          "(select coalesce(max(nrVolume), 0) + 1 from tbSaidaVolume where cdSaida = :pCdSaida), "
                          ":pCdCaixaTipo, 1, null"),
-                     QStringLiteral("cdVolume")))
-            .alocandoCodigoDe(QStringLiteral("tbSaidaVolume"));
+                     QStringLiteral("cdVolume")), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}})
+            .alocandoCodigoDe(QStringLiteral("tbSaidaVolume")));
     // A volume conferred before is checked again against what it serves.
-    m_qryIniciarConferencia = QStringLiteral(
+    qryIniciarConferencia = QStringLiteral(
         "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida) "
         "select vl.cdVolume, vl.cdLote, vl.cdEstoqueTipo, vl.cdEndereco, "
         "case when vol.cdVolumeStatus >= 6 then vl.qtAtendida else vl.qtSolicitada end, 0 "
         "from tbSaidaVolumeLote vl inner join tbSaidaVolume vol on vol.cdVolume = vl.cdVolume "
         "where vl.cdVolume = :pCdVolume");
-    m_qryConferirItem = QStringLiteral("update tbSaidaVolumeConferencia set qtConferida = :pQtConferida "
+    qryConferirItem = QStringLiteral("update tbSaidaVolumeConferencia set qtConferida = :pQtConferida "
                                        "where cdVolume = :pCdVolume and cdLote = :pCdLote");
-    m_qryAjustarLote = QStringLiteral(
+    qryAjustarLote = QStringLiteral(
         "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida) "
         "values (:pCdVolume, :pCdLote, :pCdEstoqueTipo, :pCdEndereco, :pQtSolicitada, :pQtConferida)");
-    m_qryAcrescentarProduto = QStringLiteral(
+    qryAcrescentarProduto = QStringLiteral(
         "update tbSaidaVolumeProduto set qtSolicitada = qtSolicitada + :pQtSolicitada, "
         "qtAtendida = qtAtendida + :pQtAtendida where cdVolume = :pCdVolume and cdProduto = :pCdProduto");
-    m_qryInserirProduto = QStringLiteral(
+    qryInserirProduto = QStringLiteral(
         "insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, QtCorte) "
         "values (:pCdVolume, :pCdProduto, :pQtSolicitada, :pQtAtendida, :pQtEmbalagem, 0)");
-    m_qryAcrescentarLote = QStringLiteral(
+    qryAcrescentarLote = QStringLiteral(
         "update tbSaidaVolumeLote set qtSolicitada = qtSolicitada + :pQtSolicitada, "
         "qtAtendida = qtAtendida + :pQtAtendida where cdVolume = :pCdVolume and cdLote = :pCdLote "
         "and cdEstoqueTipo = :pCdEstoqueTipo and coalesce(cdEndereco, 0) = :pCdEnderecoChave");
-    m_qryInserirLote = QStringLiteral(
+    qryInserirLote = QStringLiteral(
         "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) "
         "values (:pCdVolume, :pCdLote, :pCdEstoqueTipo, :pCdEndereco, :pQtSolicitada, :pQtAtendida)");
-    m_qryExcluirHistoricoStatus = QStringLiteral(
+    qryExcluirHistoricoStatus = QStringLiteral(
         "delete from tbSaidaVolumeHistorico where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus");
     // A seal is taken while its volume is conferred, in the expedition,
     // loaded or in transit.
-    m_qryLacreEmUso = QStringLiteral(
+    qryLacreEmUso = {QStringLiteral(
         "select count(*) as qtLacres from tbSaidaVolumeLacre lac "
         "inner join tbSaidaVolume vol on vol.cdVolume = lac.cdVolume "
         "where lac.nrLacre = %1 and vol.cdVolumeStatus in (6, 7, 8, 9)")
-                         .arg(sql.textoComparavel(QStringLiteral(":pNrLacre")));
-    m_qryInserirLacre =
+                         .arg(sql.textoComparavel(QStringLiteral(":pNrLacre"))), {{QStringLiteral("qtLacres"), TipoCampo::Inteiro}}};
+    qryInserirLacre =
         QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)");
-    m_qryListarConferenciaLotes = QStringLiteral(
+    qryListarConferenciaLotes = {QStringLiteral(
         "select lot.cdProduto, cnf.cdLote, lot.nmLote, lot.dtVencimento, cnf.cdEstoqueTipo, "
         "coalesce(cnf.cdEndereco, 0) as cdEndereco, cnf.qtSolicitada, cnf.qtConferida "
         "from tbSaidaVolumeConferencia cnf inner join tbLote lot on lot.cdLote = cnf.cdLote "
-        "where cnf.cdVolume = :pCdVolume order by lot.cdProduto, lot.dtVencimento, cnf.cdLote");
-    m_QryVolumeLotes = QStringLiteral(
+        "where cnf.cdVolume = :pCdVolume order by lot.cdProduto, lot.dtVencimento, cnf.cdLote"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                           {QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                           {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                           {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                           {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
+                                           {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                           {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                           {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
+    QryVolumeLotes = {QStringLiteral(
         "select vl.cdLote, lot.cdProduto, lot.nmLote, lot.dtFabricacao, lot.dtVencimento, vl.cdEstoqueTipo, "
         "coalesce(vl.cdEndereco, 0) as cdEndereco, vl.qtSolicitada, vl.qtAtendida "
         "from tbSaidaVolumeLote vl inner join tbLote lot on lot.cdLote = vl.cdLote "
         "where vl.cdVolume = :pCdVolume and (:pTodos = 1 or lot.cdProduto = :pCdProduto) "
-        "order by lot.dtVencimento, vl.cdLote");
-    m_QryGetVolumeStatus = QStringLiteral(
+        "order by lot.dtVencimento, vl.cdLote"), {{QStringLiteral("cdLote"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
+                                       {QStringLiteral("dtFabricacao"), TipoCampo::DataHora},
+                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
+                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
+    QryGetVolumeStatus = {QStringLiteral(
         "select vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus from tbSaidaVolume vol "
-        "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus where vol.cdVolume = :pCdVolume");
-    m_qryListarItensImpressao = QStringLiteral(
+        "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus where vol.cdVolume = :pCdVolume"), {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}}};
+    qryListarItensImpressao = {QStringLiteral(
         "select vp.cdProduto, prd.nmProduto, coalesce(prd.nmEAN, '') as nmEAN, coalesce(prd.cdEndereco, 0) as cdEndereco, "
         "prd.nmEndereco, coalesce(mpk.vlParametro, '') as endMascara, vp.qtEmbalagem, vp.qtSolicitada, vp.qtAtendida "
         "from tbSaidaVolumeProduto vp inner join vwProduto prd on prd.cdProduto = vp.cdProduto "
         "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPicking') mpk on 1 = 1 "
-        "where vp.cdVolume = :pCdVolume order by prd.nmEndereco, prd.nmProduto");
+        "where vp.cdVolume = :pCdVolume order by prd.nmEndereco, prd.nmProduto"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
+                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+                                       {QStringLiteral("nmEAN"), TipoCampo::Texto},
+                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+                                       {QStringLiteral("endMascara"), TipoCampo::Texto},
+                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
 }

@@ -9,13 +9,13 @@ class TdmSaidaVolumeStatus : public TDataModuleCodigo
 public:
     explicit TdmSaidaVolumeStatus(TdmPrincipal &principal)
         : TDataModuleCodigo(principal, {QStringLiteral("tbSaidaVolumeStatus"), QStringLiteral("cdVolumeStatus"),
-                                        QStringLiteral("nmVolumeStatus")})
+                                        QStringLiteral("nmVolumeStatus")}),
+          qryPegar(QStringLiteral("select cdVolumeStatus, nmVolumeStatus from tbSaidaVolumeStatus "
+                                  "where cdVolumeStatus = :pCdVolumeStatus"),
+                   {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
+                    {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}})
     {
     }
 
-    TComando qryPegar() const
-    {
-        return TComando(QStringLiteral("select cdVolumeStatus, nmVolumeStatus from tbSaidaVolumeStatus "
-                                       "where cdVolumeStatus = :pCdVolumeStatus"));
-    }
+    const TDeclaracao qryPegar;
 };

@@ -2,6 +2,15 @@
 
 #include "uPersistencia.h"
 
+namespace {
+
+const QList<TCampo> CamposTransportadora{{QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
+                                         {QStringLiteral("nmTransportadora"), TipoCampo::Texto},
+                                         {QStringLiteral("cdTransportadoraStatus"), TipoCampo::Inteiro},
+                                         {QStringLiteral("nmTransportadoraStatus"), TipoCampo::Texto}};
+
+} // namespace
+
 QString TdmTransportadora::EmUso(const QString &coluna, const QString &codigo)
 {
     return QStringLiteral("(exists (select 1 from tbRota rot where rot.%1 = %2 and rot.cdRotaStatus = 1)"
@@ -17,30 +26,30 @@ TdmTransportadora::TdmTransportadora(TdmPrincipal &principal) : TDataModule(prin
         "       coalesce(stt.nmTransportadoraStatus, '') as nmTransportadoraStatus"
         "  from tbTransportadora trp"
         "  left join tbTransportadoraStatus stt on stt.cdTransportadoraStatus = trp.cdTransportadoraStatus");
-    m_qryPegar = campos + QStringLiteral(" where trp.cdTransportadora = :pCdTransportadora");
-    m_qryPesquisar = campos + QStringLiteral(" where %1 and %2"
+    qryPegar = {campos + QStringLiteral(" where trp.cdTransportadora = :pCdTransportadora"), CamposTransportadora};
+    qryPesquisar = {campos + QStringLiteral(" where %1 and %2"
                                              "   and %3"
                                              " order by trp.nmTransportadora, trp.cdTransportadora")
                                   .arg(d.casaPadrao(d.comoTexto(QStringLiteral("trp.cdTransportadora")), QStringLiteral(":pCdTransportadora")),
                                        d.contemSemCaixa(QStringLiteral("trp.nmTransportadora"),
                                                         QStringLiteral(":pNmTransportadora")),
-                                       d.casaPadrao(d.comoTexto(QStringLiteral("trp.cdTransportadoraStatus")), QStringLiteral(":pCdTransportadoraStatus")));
-    m_qryInserir = Persistencia::InserirComProximoCodigo(
+                                       d.casaPadrao(d.comoTexto(QStringLiteral("trp.cdTransportadoraStatus")), QStringLiteral(":pCdTransportadoraStatus"))), CamposTransportadora};
+    qryInserir = Persistencia::InserirComProximoCodigo(
         d, QStringLiteral("tbTransportadora"), QStringLiteral("cdTransportadora"),
         {QStringLiteral("cdTransportadoraStatus"), QStringLiteral("nmTransportadora")},
         {QStringLiteral(":pCdTransportadoraStatus"), QStringLiteral(":pNmTransportadora")});
-    m_qryAtualizar = QStringLiteral(
+    qryAtualizar = QStringLiteral(
         "update tbTransportadora set cdTransportadoraStatus = :pCdTransportadoraStatus,"
         " nmTransportadora = :pNmTransportadora where cdTransportadora = :pCdTransportadora");
-    m_qryExcluir = QStringLiteral("delete from tbTransportadora where cdTransportadora = :pCdTransportadora");
+    qryExcluir = QStringLiteral("delete from tbTransportadora where cdTransportadora = :pCdTransportadora");
     // Drivers and trucks count each on their own: a carrier with drivers in
     // use is bound even when it has no truck, and the other way round.
-    m_qryVinculos = QStringLiteral(
+    qryVinculos = {QStringLiteral(
         "select case when exists (select 1 from tbTransportadoraMotorista mot"
         "                          where mot.cdTransportadora = :pCdTransportadora and %1)"
         "              or exists (select 1 from tbTransportadoraCaminhao cam"
         "                          where cam.cdTransportadora = :pCdTransportadora and %2)"
         " then 1 else 0 end as Vinculado")
         .arg(EmUso(QStringLiteral("cdMotorista"), QStringLiteral("mot.cdMotorista")),
-             EmUso(QStringLiteral("cdCaminhao"), QStringLiteral("cam.cdCaminhao")));
+             EmUso(QStringLiteral("cdCaminhao"), QStringLiteral("cam.cdCaminhao"))), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
 }

@@ -7,16 +7,6 @@
 #include "uTHistorico.h"
 
 namespace {
-const QList<TCampo> CamposCaixa{{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},
-                                {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-                                {QStringLiteral("cdCaixaStatus"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmCaixaStatus"), TipoCampo::Texto},
-                                {QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmCaixaMotivoRetirada"), TipoCampo::Texto}};
-
-const QList<TCampo> CamposMotivo{{QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro},
-                                 {QStringLiteral("nmCaixaMotivoRetirada"), TipoCampo::Texto}};
 
 // Runs one statement on one box; the family logs its failures with the class
 // prefix before handing them on.
@@ -26,10 +16,10 @@ void executarNaCaixa(const TComando &comando, const QString &prefixoErro = {})
     try {
         modulo.conexao().executar(comando);
     } catch (const Erro &erro) {
-        LogError(QStringLiteral("[TCaixa] ") + prefixoErro + erro.mensagem());
+        TPadrao::RegistrarErroLog(QStringLiteral("TCaixa"), prefixoErro + erro.mensagem());
         if (prefixoErro.isEmpty())
             throw;
-        throw Erro(prefixoErro + erro.mensagem());
+        erro.relancarComo(prefixoErro + erro.mensagem());
     }
 }
 } // namespace
@@ -44,7 +34,7 @@ TPacoteDados TCaixaMotivoRetirada::Pesquisar(QString pCodigo, QString pNome)
     if (pNome != u"%")
         pNome = u'%' + pNome + u'%';
     return modulo.conexao().consultar(
-        modulo.qryPesquisar().definir(u"pCodigo", CuringaSeVazio(pCodigo)).definir(u"pNome", pNome), CamposMotivo);
+        modulo.qryPesquisar().definir(u"pCodigo", CuringaSeVazio(pCodigo)).definir(u"pNome", pNome));
 }
 
 void TCaixaMotivoRetirada::Salvar(THistorico &pHistorico)
@@ -55,8 +45,7 @@ void TCaixaMotivoRetirada::Salvar(THistorico &pHistorico)
     if (nome.isEmpty())
         throw Erro(QStringLiteral("Informe o Nome do Motivo de Retirada de Caixa!"));
     const TPacoteDados repetidos = conexao.consultar(
-        modulo.qryNomeRepetido().definir(u"pNmCaixaMotivoRetirada", nome).definir(u"pCdCaixaMotivoRetirada", Codigo()),
-        {{QStringLiteral("qtMotivos"), TipoCampo::Inteiro}});
+        modulo.qryNomeRepetido().definir(u"pNmCaixaMotivoRetirada", nome).definir(u"pCdCaixaMotivoRetirada", Codigo()));
     if (repetidos.linha(0).inteiro(u"qtMotivos") > 0)
         throw Erro(QStringLiteral("Motivo inválido!\rJá existe outro motivo registrado com essa descrição."));
     SetNome(nome);
@@ -66,8 +55,7 @@ void TCaixaMotivoRetirada::Salvar(THistorico &pHistorico)
     Persistencia::SalvarComHistorico(conexao, pHistorico, texto, [&]() -> qint64 {
         if (Codigo() == 0) {
             SetCodigo(conexao
-                          .consultar(modulo.qryInserir().definir(u"pNmCaixaMotivoRetirada", nome),
-                                     {{QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro}})
+                          .consultar(modulo.qryInserir().definir(u"pNmCaixaMotivoRetirada", nome))
                           .linha(0)
                           .inteiro(u"cdCaixaMotivoRetirada"));
         } else {
@@ -88,10 +76,8 @@ void TCaixaMotivoRetirada::Excluir(int pCodigo, THistorico &pHistorico)
             QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste Motivo."), [&] {
                 modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdCaixaMotivoRetirada", pCodigo));
             });
-    } catch (const ErroBanco &) {
-        throw;
-    } catch (const Erro &erro) {
-        LogError(QStringLiteral("[TCaixaMotivoRetirada] ") + erro.mensagem());
+    } catch (const ErroVinculos &erro) {
+        RegistrarErroLog(QStringLiteral("TCaixaMotivoRetirada"), erro.mensagem());
         throw;
     }
 }
@@ -103,7 +89,7 @@ std::unique_ptr<TCaixa> TCaixa::Carregar(qint64 pCodigo)
 {
     TdmCaixa &modulo = dm<TdmCaixa>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixa", pCodigo), CamposCaixa);
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixa", pCodigo));
     if (dados.vazio())
         return nullptr;
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -119,11 +105,8 @@ std::unique_ptr<TCaixa> TCaixa::Carregar(qint64 pCodigo)
 std::unique_ptr<TCaixa> TCaixa::PegarCaixa(qint64 pCodigo)
 {
     auto caixa = Carregar(pCodigo);
-    if (!caixa) {
-        const QString mensagem = QStringLiteral("Código da Caixa não encontrado!");
-        LogError(QStringLiteral("[TCaixa] ") + mensagem);
-        throw Erro(mensagem);
-    }
+    if (!caixa)
+        RegistrarErroSimples(QStringLiteral("TCaixa"), QStringLiteral("Código da Caixa não encontrado!"));
     return caixa;
 }
 
@@ -148,7 +131,7 @@ void TCaixa::InserirCaixa(int pCodigoTipo, qint64 pCodigoCaixa)
             modulo.qryInserirCaixa().definir(u"pCdCaixa", pCodigoCaixa).definir(u"pCdCaixaTipo", pCodigoTipo));
         transacao.confirmar();
     } catch (const Erro &erro) {
-        LogError(QStringLiteral("[TCaixa] ") + erro.mensagem());
+        RegistrarErroLog(QStringLiteral("TCaixa"), erro.mensagem());
         throw;
     }
 }
@@ -159,8 +142,8 @@ void TCaixa::ExcluirCaixa(qint64 pCodigoCaixa)
     try {
         modulo.conexao().executar(modulo.qryExcluirCaixa().definir(u"pCdCaixa", pCodigoCaixa));
     } catch (const Erro &) {
-        LogError(QStringLiteral("[TCaixa] Operação não permitida! Esta Caixa possui histórico de uso e não pode ser "
-                                "exluída."));
+        RegistrarErroLog(QStringLiteral("TCaixa"), QStringLiteral("Operação não permitida! Esta Caixa possui "
+                                                                  "histórico de uso e não pode ser exluída."));
         throw Erro(QStringLiteral(
             "Operação não permitida!\rEsta Caixa possui histórico de uso e não pode ser excluída. "));
     }
@@ -184,6 +167,5 @@ TPacoteDados TCaixa::Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal)
     TdmCaixa &modulo = dm<TdmCaixa>();
     return modulo.conexao().consultar(modulo.qryPesquisar()
                                           .definir(u"pCdCaixaInicial", pCodigoInicial)
-                                          .definir(u"pCdCaixaFinal", pCodigoFinal),
-                                      CamposCaixa);
+                                          .definir(u"pCdCaixaFinal", pCodigoFinal));
 }

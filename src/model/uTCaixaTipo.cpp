@@ -10,26 +10,15 @@ namespace {
 const QString MensagemVinculosExclusao =
     QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste Tipo de Caixa.");
 
-const QList<TCampo> CamposTipo{
-    {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},     {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-    {QStringLiteral("Altura"), TipoCampo::Inteiro},          {QStringLiteral("Largura"), TipoCampo::Inteiro},
-    {QStringLiteral("Comprimento"), TipoCampo::Inteiro},     {QStringLiteral("Volume"), TipoCampo::Inteiro},
-    {QStringLiteral("Aproveitamento"), TipoCampo::Inteiro},  {QStringLiteral("Peso"), TipoCampo::Inteiro},
-    {QStringLiteral("Capacidade"), TipoCampo::Inteiro},      {QStringLiteral("qtLacre"), TipoCampo::Inteiro},
-    {QStringLiteral("vlUnitario"), TipoCampo::Decimal},      {QStringLiteral("Rastrear"), TipoCampo::Inteiro},
-    {QStringLiteral("cdCaixaTipoStatus"), TipoCampo::Inteiro}, {QStringLiteral("nmCaixaTipoStatus"), TipoCampo::Texto}};
 } // namespace
 
 std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
 {
     TdmCaixaTipo &modulo = dm<TdmCaixaTipo>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixaTipo", pCodigo), CamposTipo);
-    if (dados.vazio()) {
-        const QString mensagem = QStringLiteral("Código do Tipo de Caixa não encontrado!");
-        LogError(QStringLiteral("[TCaixaTipo] ") + mensagem);
-        throw Erro(mensagem);
-    }
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixaTipo", pCodigo));
+    if (dados.vazio())
+        RegistrarErroSimples(QStringLiteral("TCaixaTipo"), QStringLiteral("Código do Tipo de Caixa não encontrado!"));
     const TPacoteDados::Linha linha = dados.linha(0);
     auto tipo = std::make_unique<TCaixaTipo>();
     tipo->FCodigo = linha.inteiro(u"cdCaixaTipo");
@@ -52,14 +41,11 @@ TPacoteDados TCaixaTipo::Pesquisar(QString pCodigo, QString pNome, QString pRast
 {
     TdmCaixaTipo &modulo = dm<TdmCaixaTipo>();
     pNome = u'%' + pNome.trimmed() + u'%';
-    QList<TCampo> campos = CamposTipo;
-    campos.append({QStringLiteral("qtCaixas"), TipoCampo::Inteiro});
     return modulo.conexao().consultar(modulo.qryPesquisar()
                                           .definir(u"pCodigo", CuringaSeVazio(pCodigo))
                                           .definir(u"pNome", pNome)
                                           .definir(u"pRastrear", CuringaSeVazio(pRastrear))
-                                          .definir(u"pStatus", CuringaSeVazio(pStatus)),
-                                      campos);
+                                          .definir(u"pStatus", CuringaSeVazio(pStatus)));
 }
 
 int TCaixaTipo::CalcularVolume(int pAltura, int pLargura, int pComprimento)
@@ -74,7 +60,7 @@ void TCaixaTipo::Validar() const
     if (FStatus.Codigo() == 2) {
         TdmCaixaTipo &modulo = dm<TdmCaixaTipo>();
         const TPacoteDados vinculos = modulo.conexao().consultar(
-            modulo.qryVinculos().definir(u"pCdCaixaTipo", FCodigo), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}});
+            modulo.qryVinculos().definir(u"pCdCaixaTipo", FCodigo));
         if (!vinculos.vazio() && vinculos.linha(0).inteiro(u"Vinculado") == 1)
             RegistrarErro(QStringLiteral("Operação não permitida!\rEste Tipo de Caixa possui vínculos com Rotas, "
                                          "Saídas ou Caixas que estão ativas."));
@@ -107,7 +93,7 @@ void TCaixaTipo::Salvar(THistorico &pHistorico)
                 .definir(u"pvlUnitario", FValorUnitario)
                 .definir(u"pRastrear", FRastrear ? 1 : 0);
             if (FCodigo == 0) {
-                FCodigo = conexao.consultar(comando, {{QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro}})
+                FCodigo = conexao.consultar(comando)
                               .linha(0)
                               .inteiro(u"cdCaixaTipo");
             } else {
@@ -117,7 +103,7 @@ void TCaixaTipo::Salvar(THistorico &pHistorico)
         });
     } catch (const Erro &erro) {
         FCodigo = codigoAnterior;
-        RegistrarErro(erro.mensagem());
+        RegistrarErro(erro);
     }
 }
 
@@ -131,10 +117,7 @@ void TCaixaTipo::Excluir(int pCodigo, THistorico &pHistorico)
                                               modulo.conexao().executar(
                                                   modulo.qryExcluir().definir(u"pCdCaixaTipo", pCodigo));
                                           });
-    } catch (const ErroBanco &) {
-        throw;
-    } catch (const Erro &erro) {
-        LogError(QStringLiteral("[TCaixaTipo] ") + QString(erro.mensagem()).replace(u'\r', u' '));
-        throw;
+    } catch (const ErroVinculos &erro) {
+        RegistrarErroSimples(QStringLiteral("TCaixaTipo"), erro.mensagem(), LinhaDoLog::EmUmaLinha);
     }
 }

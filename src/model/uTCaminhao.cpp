@@ -1,6 +1,5 @@
 #include "uTCaminhao.h"
 
-#include "uCadastroMestre.h"
 #include "uDmCaminhao.h"
 #include "uErro.h"
 #include "uFuncoes.h"
@@ -12,26 +11,6 @@
 
 namespace {
 const QString NaoEncontrado = QStringLiteral("Código do Caminhão não encontrado!");
-
-const QList<TCampo> CamposCaminhao{{QStringLiteral("cdCaminhao"), TipoCampo::Inteiro},
-                                   {QStringLiteral("nmCaminhao"), TipoCampo::Texto},
-                                   {QStringLiteral("Placa"), TipoCampo::Texto},
-                                   {QStringLiteral("Altura"), TipoCampo::Decimal},
-                                   {QStringLiteral("Largura"), TipoCampo::Decimal},
-                                   {QStringLiteral("Comprimento"), TipoCampo::Decimal},
-                                   {QStringLiteral("Volume"), TipoCampo::Inteiro64},
-                                   {QStringLiteral("Aproveitamento"), TipoCampo::Inteiro},
-                                   {QStringLiteral("Capacidade"), TipoCampo::Inteiro64},
-                                   {QStringLiteral("cdCaminhaoStatus"), TipoCampo::Inteiro},
-                                   {QStringLiteral("nmCaminhaoStatus"), TipoCampo::Texto},
-                                   {QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
-                                   {QStringLiteral("nmTransportadora"), TipoCampo::Texto}};
-
-[[noreturn]] void falharRegistrado(const QString &mensagem)
-{
-    LogError(QStringLiteral("[TCaminhao] ") + QString(mensagem).replace(u'\r', u' '));
-    throw Erro(mensagem);
-}
 
 // A measurement held in single precision, as stored: scaled and rounded to
 // four decimals, so that 2.2 m is kept as 220 cm and not 220.0000047.
@@ -63,9 +42,9 @@ std::unique_ptr<TCaminhao> TCaminhao::PegarCaminhao(int pCodigo)
 {
     TdmCaminhao &modulo = dm<TdmCaminhao>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaminhao", pCodigo), CamposCaminhao);
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaminhao", pCodigo));
     if (dados.vazio())
-        falharRegistrado(NaoEncontrado);
+        RegistrarErroSimples(QStringLiteral("TCaminhao"), NaoEncontrado, LinhaDoLog::EmUmaLinha);
     const TPacoteDados::Linha linha = dados.linha(0);
     auto caminhao = std::make_unique<TCaminhao>();
     caminhao->FCodigo = linha.inteiro(u"cdCaminhao");
@@ -92,8 +71,7 @@ TPacoteDados TCaminhao::Pesquisar(QString pCodigo, QString pNome, QString pCodig
             .definir(u"pNmCaminhao", u'%' + pNome.trimmed() + u'%')
             .definir(u"pCdTransportadora", CuringaSeVazio(pCodigoTransportadora))
             .definir(u"pCdCaminhaoStatus", CuringaSeVazio(pStatus))
-            .definir(u"pPlaca", u'%' + pPlaca.trimmed() + u'%'),
-        CamposCaminhao + QList<TCampo>{{QStringLiteral("VolumeUtil"), TipoCampo::Inteiro64}});
+            .definir(u"pPlaca", u'%' + pPlaca.trimmed() + u'%'));
 }
 
 float TCaminhao::CalcularVolume(float pComprimento, float pLargura, float pAltura)
@@ -112,8 +90,7 @@ void TCaminhao::Validar() const
     TdmCaminhao &modulo = dm<TdmCaminhao>();
     if (FStatus.Codigo() == 2) {
         const TPacoteDados vinculos =
-            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdCaminhao", FCodigo),
-                                       {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}});
+            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdCaminhao", FCodigo));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
             throw Erro(QStringLiteral(
                 "Operação não permitida!\rEste Caminhão possui vínculos com Rotas ou Cargas que estão ativas."));
@@ -165,15 +142,14 @@ void TCaminhao::Salvar(THistorico &pHistorico)
                     .definir(u"pAproveitamento", FAproveitamento)
                     .definir(u"pCapacidade", FCapacidade * 1000);
             };
-            FCodigo = CadastroMestre::Gravar(conexao, FCodigo, comValores(modulo.qryInserir()),
+            FCodigo = Persistencia::GravarRegistro(conexao, FCodigo, comValores(modulo.qryInserir()),
                                              comValores(modulo.qryAtualizar()).definir(u"pCdCaminhao", FCodigo),
-                                             QStringLiteral("cdCaminhao"),
                                              NaoEncontrado);
             return FCodigo;
         });
     } catch (const Erro &erro) {
         FCodigo = codigoAnterior;
-        RegistrarErro(erro.mensagem());
+        RegistrarErro(erro);
     }
 }
 
@@ -185,9 +161,7 @@ void TCaminhao::Excluir(int pCodigo, THistorico &pHistorico)
         Persistencia::ExcluirComHistorico(
             modulo.conexao(), pHistorico, pCodigo, QStringLiteral("Exclusão do Cadastro do Caminhão"), vinculos,
             [&] { modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdCaminhao", pCodigo)); });
-    } catch (const Erro &erro) {
-        if (erro.mensagem() == vinculos)
-            falharRegistrado(vinculos);
-        throw;
+    } catch (const ErroVinculos &erro) {
+        RegistrarErroSimples(QStringLiteral("TCaminhao"), erro.mensagem(), LinhaDoLog::EmUmaLinha);
     }
 }

@@ -7,8 +7,7 @@
 #include "uTRota.h"
 
 namespace {
-const QList<TCampo> CamposStatus{{QStringLiteral("cdCargaStatus"), TipoCampo::Inteiro},
-                                 {QStringLiteral("nmCargaStatus"), TipoCampo::Texto}};
+
 }
 
 TCarga::TCarga()
@@ -54,25 +53,9 @@ std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
 {
     TdmCarga &modulo = dm<TdmCarga>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdCarga", pCodigo),
-        {{QStringLiteral("cdCarga"), TipoCampo::Inteiro},
-         {QStringLiteral("dtInicial"), TipoCampo::DataHora},
-         {QStringLiteral("dtFinal"), TipoCampo::DataHora},
-         {QStringLiteral("dtExpedicao"), TipoCampo::DataHora},
-         {QStringLiteral("cdRota"), TipoCampo::Inteiro},
-         {QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
-         {QStringLiteral("cdCaminhao"), TipoCampo::Inteiro},
-         {QStringLiteral("cdCargaStatus"), TipoCampo::Inteiro},
-         {QStringLiteral("nmCargaStatus"), TipoCampo::Texto},
-         {QStringLiteral("VolumeCaminhao"), TipoCampo::Inteiro64},
-         {QStringLiteral("CapacidadeCaminhao"), TipoCampo::Inteiro64},
-         {QStringLiteral("VolumeCarga"), TipoCampo::Inteiro64},
-         {QStringLiteral("PesoCarga"), TipoCampo::Inteiro64}});
-    if (dados.vazio()) {
-        const QString mensagem = QStringLiteral("Código da Carga não encontrado!");
-        LogError(QStringLiteral("[TCarga] ") + mensagem);
-        throw Erro(mensagem);
-    }
+        modulo.qryPegar().definir(u"pCdCarga", pCodigo));
+    if (dados.vazio())
+        RegistrarErroSimples(QStringLiteral("TCarga"), QStringLiteral("Código da Carga não encontrado!"));
     const TPacoteDados::Linha linha = dados.linha(0);
     auto carga = std::make_unique<TCarga>();
     carga->FCodigo = linha.inteiro(u"cdCarga");
@@ -94,7 +77,7 @@ void TCarga::AtualizarStatus()
 {
     TdmCarga &modulo = dm<TdmCarga>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdCarga", FCodigo), CamposStatus);
+        modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdCarga", FCodigo));
     if (!dados.vazio())
         FStatus = TCargaStatus(dados.linha(0).inteiro(u"cdCargaStatus"), dados.linha(0).texto(u"nmCargaStatus"));
 }

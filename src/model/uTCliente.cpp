@@ -8,18 +8,6 @@
 
 #include <cstdlib>
 
-namespace {
-const QList<TCampo> CamposCliente{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                  {QStringLiteral("cdRota"), TipoCampo::Inteiro}};
-
-[[noreturn]] void falharRegistrado(const QString &mensagem)
-{
-    LogError(QStringLiteral("[TCliente] ") + mensagem);
-    throw Erro(mensagem);
-}
-} // namespace
-
 TCliente::TCliente() : FRota(&TRota::PegarRota, ValidadeCodigo::ZeroOuMaior) {}
 TCliente::~TCliente() = default;
 
@@ -61,9 +49,9 @@ std::unique_ptr<TCliente> TCliente::PegarCliente(int pCodigo)
 {
     TdmCliente &modulo = dm<TdmCliente>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdCliente", std::llabs(qint64(pCodigo))), CamposCliente);
+        modulo.qryPegar().definir(u"pCdCliente", std::llabs(qint64(pCodigo))));
     if (dados.vazio())
-        falharRegistrado(QStringLiteral("Código do Cliente não encontrado!"));
+        RegistrarErroSimples(QStringLiteral("TCliente"), QStringLiteral("Código do Cliente não encontrado!"));
     auto cliente = DaLinha(dados);
     if (pCodigo < 0) {
         cliente->FCodigo = 0;
@@ -75,12 +63,12 @@ std::unique_ptr<TCliente> TCliente::PegarCliente(int pCodigo)
 std::unique_ptr<TCliente> TCliente::PegarNomeCliente(const QString &pNome)
 {
     if (pNome.trimmed().isEmpty())
-        falharRegistrado(QStringLiteral("Nome inválido para pesquisa no Banco de Dados!"));
+        RegistrarErroSimples(QStringLiteral("TCliente"), QStringLiteral("Nome inválido para pesquisa no Banco de Dados!"));
     TdmCliente &modulo = dm<TdmCliente>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.QryPegarNome().definir(u"pNmCliente", pNome), CamposCliente);
+        modulo.conexao().consultar(modulo.QryPegarNome().definir(u"pNmCliente", pNome));
     if (dados.vazio())
-        falharRegistrado(QStringLiteral("Nome do Cliente não encontrado!"));
+        RegistrarErroSimples(QStringLiteral("TCliente"), QStringLiteral("Nome do Cliente não encontrado!"));
     return DaLinha(dados);
 }
 
@@ -88,7 +76,7 @@ QString TCliente::GetNome(int pCdCliente)
 {
     TdmCliente &modulo = dm<TdmCliente>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCliente", pCdCliente), CamposCliente);
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCliente", pCdCliente));
     return dados.vazio() ? QString() : dados.linha(0).texto(u"nmCliente");
 }
 
@@ -97,8 +85,7 @@ TPacoteDados TCliente::Pesquisar(QString pCodigo, QString pNome)
     TdmCliente &modulo = dm<TdmCliente>();
     return modulo.conexao().consultar(modulo.qryPesquisar()
                                           .definir(u"pCdCliente", CuringaSeVazio(pCodigo))
-                                          .definir(u"pNmCliente", u'%' + pNome.trimmed() + u'%'),
-                                      CamposCliente + QList<TCampo>{{QStringLiteral("nmRota"), TipoCampo::Texto}});
+                                          .definir(u"pNmCliente", u'%' + pNome.trimmed() + u'%'));
 }
 
 void TCliente::Salvar(THistorico &pHistorico)
@@ -113,6 +100,6 @@ void TCliente::Salvar(THistorico &pHistorico)
         pHistorico.RegistrarEm(FCodigo, QStringLiteral("Alteração do Cadastro de Cliente"));
         transacao.confirmar();
     } catch (const Erro &erro) {
-        RegistrarErro(erro.mensagem());
+        RegistrarErro(erro);
     }
 }

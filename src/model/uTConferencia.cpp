@@ -69,11 +69,8 @@ QList<TParcelaLote> DistribuirPorVencimento(QList<TLoteLivre> lotes, int quantid
 TPacoteDados TConferenciaEstoque::Bloquear(qint64 pCodigoVolume)
 {
     const TdmEstoqueZurazEdidivu &modulo = dm<TdmEstoqueZurazEdidivu>();
-    m_conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdVolume", pCodigoVolume),
-                        {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}});
-    return m_conexao.consultar(modulo.qryBloquearVolume().definir(u"pCdVolume", pCodigoVolume),
-                               {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}});
+    m_conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdVolume", pCodigoVolume));
+    return m_conexao.consultar(modulo.qryBloquearVolume().definir(u"pCdVolume", pCodigoVolume));
 }
 
 int TConferenciaEstoque::BloquearVolume(qint64 pCodigoVolume)
@@ -97,10 +94,7 @@ QList<TLoteLivre> TConferenciaEstoque::LotesLivres(qint64 pCodigoProduto)
 {
     const TPacoteDados dados =
         m_conexao.consultar(dm<TdmEstoqueZurazEdidivu>().qryVerificarZurazEdidivu().definir(u"pCdProduto",
-                                                                                           pCodigoProduto),
-                            {{QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                             {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                             {QStringLiteral("qtLote"), TipoCampo::Inteiro}});
+                                                                                           pCodigoProduto));
     QList<TLoteLivre> lotes;
     for (int i = 0; i < dados.quantidadeLinhas(); ++i) {
         const TPacoteDados::Linha linha = dados.linha(i);
@@ -117,15 +111,13 @@ void TConferenciaEstoque::DefinirQuantidade(qint64 pCodigoVolume, qint64 pCodigo
             m_conexao
                 .consultar(modulo.qryQuantidadeSolicitada()
                                .definir(u"pCdVolume", pCodigoVolume)
-                               .definir(u"pCdProduto", pCodigoProduto),
-                           {{QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}})
+                               .definir(u"pCdProduto", pCodigoProduto))
                 .linha(0)
                 .inteiro(u"qtSolicitada");
         if (pQuantidade > solicitada)
             throw Erro(MensagensConferencia::QuantidadeAcimaDaSolicitada);
         // From here until the commit no other workstation allots these lots.
-        m_conexao.consultar(modulo.qryBloquearEstoqueProduto().definir(u"pCdProduto", pCodigoProduto),
-                            {{QStringLiteral("cdLote"), TipoCampo::Inteiro}});
+        m_conexao.consultar(modulo.qryBloquearEstoqueProduto().definir(u"pCdProduto", pCodigoProduto));
     }
 
     // The new total replaces what the volume held, so what it held is free
@@ -172,13 +164,12 @@ QString TConferenciaVolume::CriarVolumeExtra(THistorico &pHistorico, int pCodigo
 
     const auto doVolume = [&](TComando comando) { return comando.definir(u"pCdVolume", m_volume.Codigo()); };
     const TPacoteDados conferidos =
-        conexao.consultar(doVolume(modulo.qryContarConferidos()), {{QStringLiteral("qtConferidos"), TipoCampo::Inteiro}});
+        conexao.consultar(doVolume(modulo.qryContarConferidos()));
     if (conferidos.linha(0).inteiro(u"qtConferidos") == 0)
         throw Erro(MensagensConferencia::VolumeVazio);
 
     const qint64 novo = conexao
-                            .consultar(doVolume(modulo.qryCriarVolumeExtra()),
-                                       {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}})
+                            .consultar(doVolume(modulo.qryCriarVolumeExtra()))
                             .linha(0)
                             .inteiro64(u"cdVolume");
     const auto paraOExtra = [&](TComando comando) { return doVolume(std::move(comando)).definir(u"pCdVolumeNovo", novo); };

@@ -4,6 +4,7 @@
 #include "uErro.h"
 #include "uFuncoes.h"
 #include "uModulosDados.h"
+#include "uPersistencia.h"
 #include "uTHistorico.h"
 #include "uTSaida.h"
 #include "uTSaidaVolume.h"
@@ -13,27 +14,7 @@
 
 namespace {
 
-const QList<TCampo> CamposEstacao{{QStringLiteral("cdEstacao"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nrEstacao"), TipoCampo::Texto},
-                                  {QStringLiteral("nmEstacao"), TipoCampo::Texto}};
-
-const QList<TCampo> CamposSaidas{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                 {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                 {QStringLiteral("Cor"), TipoCampo::Inteiro},
-                                 {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                 {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                 {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                 {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}};
-
-const QList<TCampo> CamposUltimaSeparacao{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                          {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                          {QStringLiteral("Cor"), TipoCampo::Inteiro},
-                                          {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                          {QStringLiteral("dtSaida"), TipoCampo::DataHora}};
-
-const QList<TCampo> CamposClientes{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                   {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                   {QStringLiteral("Cor"), TipoCampo::Inteiro}};
+const QString NaoCadastrada = QStringLiteral("Estação não cadastrada!");
 
 } // namespace
 
@@ -41,8 +22,7 @@ void TEstacao::ValidarEstacao()
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryValidarEstacao().definir(u"pNmEstacao", FNome).definir(u"pEnderecoIP", FEnderecoIP),
-        {{QStringLiteral("cdEstacao"), TipoCampo::Inteiro}, {QStringLiteral("nrEstacao"), TipoCampo::Texto}});
+        modulo.qryValidarEstacao().definir(u"pNmEstacao", FNome).definir(u"pEnderecoIP", FEnderecoIP));
     if (dados.vazio()) {
         RegistrarErro(QStringLiteral("Estação não cadastrada!\rCadastre esta Estação antes de acessar os recursos do "
                                      "sistema.\r\n\r\nNome: ")
@@ -56,12 +36,9 @@ std::unique_ptr<TEstacao> TEstacao::PegarEstacao(const QString &pNumero)
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pNrEstacao", pNumero), CamposEstacao);
-    if (dados.vazio()) {
-        const QString mensagem = QStringLiteral("Estação não cadastrada!");
-        LogError(QStringLiteral("[TEstacao] ") + mensagem);
-        throw Erro(mensagem);
-    }
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pNrEstacao", pNumero));
+    if (dados.vazio())
+        RegistrarErroSimples(QStringLiteral("TEstacao"), NaoCadastrada);
     const TPacoteDados::Linha linha = dados.linha(0);
     return std::make_unique<TEstacao>(linha.inteiro(u"cdEstacao"), linha.texto(u"nrEstacao"),
                                       linha.texto(u"nmEstacao"));
@@ -70,14 +47,13 @@ std::unique_ptr<TEstacao> TEstacao::PegarEstacao(const QString &pNumero)
 TPacoteDados TEstacao::ListarSaidas() const
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
-    return modulo.conexao().consultar(modulo.qryListarSaidas().definir(u"pCdEstacao", FCodigo), CamposSaidas);
+    return modulo.conexao().consultar(modulo.qryListarSaidas().definir(u"pCdEstacao", FCodigo));
 }
 
 TPacoteDados TEstacao::ListarUltimaSeparacao() const
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
-    return modulo.conexao().consultar(modulo.qryListarUltimaSeparacao().definir(u"pCdEstacao", FCodigo),
-                                      CamposUltimaSeparacao);
+    return modulo.conexao().consultar(modulo.qryListarUltimaSeparacao().definir(u"pCdEstacao", FCodigo));
 }
 
 TPacoteDados TEstacao::Pesquisar(QString pNumero, QString pNome)
@@ -85,8 +61,7 @@ TPacoteDados TEstacao::Pesquisar(QString pNumero, QString pNome)
     TdmEstacao &modulo = dm<TdmEstacao>();
     return modulo.conexao().consultar(modulo.qryPesquisar()
                                           .definir(u"pNrEstacao", CuringaSeVazio(pNumero))
-                                          .definir(u"pNmEstacao", CuringaSeVazio(pNome)),
-                                      CamposEstacao);
+                                          .definir(u"pNmEstacao", CuringaSeVazio(pNome)));
 }
 
 void TEstacao::Salvar()
@@ -105,26 +80,19 @@ void TEstacao::Salvar()
     const TPacoteDados outras = conexao.consultar(modulo.qryOutraEstacao()
                                                       .definir(u"pCdEstacao", FCodigo)
                                                       .definir(u"pNrEstacao", FNumero)
-                                                      .definir(u"pNmEstacao", FNome),
-                                                  {{QStringLiteral("qtEstacoes"), TipoCampo::Inteiro}});
+                                                      .definir(u"pNmEstacao", FNome));
     if (outras.linha(0).inteiro(u"qtEstacoes") > 0)
         RegistrarErro(QStringLiteral("Operação inválida!\r\nJá existe outra Estação cadastrada com o mesmo Número ou "
                                      "mesmo Nome/Endereço IP."));
 
-    if (FCodigo == 0) {
-        TTransacao transacao(conexao);
-        FCodigo = conexao
-                      .consultar(modulo.qryInserir().definir(u"pNrEstacao", FNumero).definir(u"pNmEstacao", FNome),
-                                 {{QStringLiteral("cdEstacao"), TipoCampo::Inteiro}})
-                      .linha(0)
-                      .inteiro(u"cdEstacao");
-        transacao.confirmar();
-    } else {
-        conexao.executar(modulo.qryAlterar()
-                             .definir(u"pCdEstacao", FCodigo)
-                             .definir(u"pNrEstacao", FNumero)
-                             .definir(u"pNmEstacao", FNome));
-    }
+    // A workstation deleted meanwhile at another one is not saved as if it
+    // were still there.
+    TTransacao transacao(conexao);
+    FCodigo = Persistencia::GravarRegistro(
+        conexao, FCodigo, modulo.qryInserir().definir(u"pNrEstacao", FNumero).definir(u"pNmEstacao", FNome),
+        modulo.qryAlterar().definir(u"pCdEstacao", FCodigo).definir(u"pNrEstacao", FNumero).definir(u"pNmEstacao", FNome),
+        NaoCadastrada);
+    transacao.confirmar();
 }
 
 void TEstacao::Excluir(int pCodigo, THistorico &pHistorico)
@@ -140,7 +108,7 @@ void TEstacao::Excluir(int pCodigo, THistorico &pHistorico)
         pHistorico.RegistrarEm(pCodigo, QStringLiteral("Exclusão da Estação de Separação"));
         transacao.confirmar();
     } catch (const Erro &erro) {
-        LogError(QStringLiteral("[TEstacao] ") + erro.mensagem());
+        RegistrarErroLog(QStringLiteral("TEstacao"), erro.mensagem());
         throw;
     }
 }
@@ -148,15 +116,13 @@ void TEstacao::Excluir(int pCodigo, THistorico &pHistorico)
 TPacoteDados TEstacao::ListarClientes() const
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
-    return modulo.conexao().consultar(modulo.qryListarClientes().definir(u"pCdEstacao", FCodigo), CamposClientes);
+    return modulo.conexao().consultar(modulo.qryListarClientes().definir(u"pCdEstacao", FCodigo));
 }
 
 TPacoteDados TEstacao::ListarClientesSemEstacao()
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
-    return modulo.conexao().consultar(modulo.qryListarClientesSemEstacao(),
-                                      {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCliente"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(modulo.qryListarClientesSemEstacao());
 }
 
 void TEstacao::SalvarClientes(const TPacoteDados &pClientes)
@@ -184,7 +150,7 @@ void TEstacao::SalvarClientes(const TPacoteDados &pClientes)
         }
         transacao.confirmar();
     } catch (const Erro &erro) {
-        RegistrarErro(erro.mensagem());
+        RegistrarErro(erro);
     }
 }
 
@@ -230,7 +196,7 @@ void TEstacao::FinalizarSeparacao(const TPacoteDados &pSaidas, THistorico &pHist
         }
         transacao.confirmar();
     } catch (const Erro &erro) {
-        RegistrarErro(erro.mensagem());
+        RegistrarErro(erro);
     }
 }
 
@@ -241,11 +207,9 @@ void TEstacao::FecharVolumeDaRodada(qint64 pCodigoSaida, qint64 pCodigoVolume, T
     TConexao &conexao = modulo.conexao();
     // What the window listed may have changed since: the volume is closed
     // only if it is still open once its order and itself are locked.
-    conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", pCodigoSaida),
-                      {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}});
+    conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", pCodigoSaida));
     const TPacoteDados status =
-        conexao.consultar(modulo.qryStatusVolumeParaAlterar().definir(u"pCdVolume", pCodigoVolume),
-                          {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}});
+        conexao.consultar(modulo.qryStatusVolumeParaAlterar().definir(u"pCdVolume", pCodigoVolume));
     const int codigoStatus = status.vazio() ? 0 : status.linha(0).inteiro(u"cdVolumeStatus");
     if (codigoStatus < TSaidaVolumeStatus::Processado || codigoStatus > TSaidaVolumeStatus::EmSeparacao) {
         RegistrarAvisoFmt(QStringLiteral("Volume %d da Saída %d já não estava aberto (status %d): mantido como está."),
@@ -263,14 +227,13 @@ void TEstacao::ExcluirVolumesVazios(qint64 pCodigoSaida)
     TdmEstacao &modulo = dm<TdmEstacao>();
     TConexao &conexao = modulo.conexao();
     const TPacoteDados vazios =
-        conexao.consultar(modulo.qryVolumesVazios().definir(u"pCdSaida", pCodigoSaida),
-                          {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}, {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64}});
+        conexao.consultar(modulo.qryVolumesVazios().definir(u"pCdSaida", pCodigoSaida));
     for (int i = 0; i < vazios.quantidadeLinhas(); ++i) {
         const qint64 volume = vazios.linha(i).inteiro64(u"cdVolume");
         const qint64 caixa = vazios.linha(i).inteiro64(u"cdCaixa");
         // The shared database deletes no dependent rows by itself.
-        for (TComando comando : modulo.qryExcluirLinhasVolume())
-            conexao.executar(comando.definir(u"pCdVolume", volume));
+        for (const TDeclaracao &exclusao : modulo.qryExcluirLinhasVolume)
+            conexao.executar(exclusao().definir(u"pCdVolume", volume));
         if (caixa > 0)
             conexao.executar(modulo.qryLiberarCaixa().definir(u"pCdCaixa", caixa).definir(u"pCdVolume", volume));
         conexao.executar(modulo.qryExcluirVolume().definir(u"pCdVolume", volume));

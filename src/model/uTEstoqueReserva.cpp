@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString Prefixo = QStringLiteral("[TEstoqueReserva] ");
-
 // One unit of work of the family: the steps run in one transaction (the
 // caller's when one is open); a failure is logged with the class prefix and
 // travels on with its own text.
@@ -25,7 +23,7 @@ void ExecutarReserva(Passos &&passos, bool esperarAntesDeFalhar = false)
         // Gives the workstation that collided with this one time to finish.
         if (esperarAntesDeFalhar)
             QThread::msleep(1000);
-        LogError(Prefixo + erro.mensagem());
+        TPadrao::RegistrarErroLog(QStringLiteral("TEstoqueReserva"), erro.mensagem());
         throw;
     }
 }

@@ -5,28 +5,17 @@
 #include "uFuncoes.h"
 #include "uModulosDados.h"
 
-namespace {
-const QList<TCampo> CamposFabricante{{QStringLiteral("cdFabricante"), TipoCampo::Inteiro},
-                                     {QStringLiteral("nmFabricante"), TipoCampo::Texto}};
-
-[[noreturn]] void falhar(const QString &mensagem)
-{
-    LogError(QStringLiteral("[TFabricante] ") + mensagem);
-    throw Erro(mensagem);
-}
-} // namespace
-
 std::unique_ptr<TFabricante> TFabricante::PegarFabricante(const QString &pCodigo)
 {
     bool numero = false;
     const int codigo = pCodigo.trimmed().toInt(&numero);
     if (!numero)
-        falhar(QStringLiteral("Código do Fabricante inválido!"));
+        RegistrarErroSimples(QStringLiteral("TFabricante"), QStringLiteral("Código do Fabricante inválido!"));
     TdmFabricante &modulo = dm<TdmFabricante>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdFabricante", codigo), CamposFabricante);
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdFabricante", codigo));
     if (dados.vazio())
-        falhar(QStringLiteral("Fabricante não encontrado!"));
+        RegistrarErroSimples(QStringLiteral("TFabricante"), QStringLiteral("Fabricante não encontrado!"));
     return std::make_unique<TFabricante>(dados.linha(0).inteiro(u"cdFabricante"),
                                          dados.linha(0).texto(u"nmFabricante"));
 }
@@ -38,5 +27,5 @@ TPacoteDados TFabricante::Pesquisar(const QString &pNome)
     if (nome != u"%")
         nome = u'%' + nome + u'%';
     TdmFabricante &modulo = dm<TdmFabricante>();
-    return modulo.conexao().consultar(modulo.qryPesquisar().definir(u"pNmFabricante", nome), CamposFabricante);
+    return modulo.conexao().consultar(modulo.qryPesquisar().definir(u"pNmFabricante", nome));
 }

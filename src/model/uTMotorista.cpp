@@ -1,6 +1,5 @@
 #include "uTMotorista.h"
 
-#include "uCadastroMestre.h"
 #include "uDmMotorista.h"
 #include "uErro.h"
 #include "uFuncoes.h"
@@ -11,20 +10,6 @@
 namespace {
 const QString NaoEncontrado = QStringLiteral("Código do Motorista não encontrado!");
 const QString CPFSemNumero = QStringLiteral("00000000000");
-
-const QList<TCampo> CamposMotorista{{QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmMotorista"), TipoCampo::Texto},
-                                    {QStringLiteral("CPF"), TipoCampo::Texto},
-                                    {QStringLiteral("cdMotoristaStatus"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmMotoristaStatus"), TipoCampo::Texto},
-                                    {QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmTransportadora"), TipoCampo::Texto}};
-
-[[noreturn]] void falharRegistrado(const QString &mensagem)
-{
-    LogError(QStringLiteral("[TMotorista] ") + QString(mensagem).replace(u'\r', u' '));
-    throw Erro(mensagem);
-}
 
 // Eleven digits whose last two are the check digits of the first nine.
 bool cpfValido(const QString &digitos)
@@ -61,9 +46,9 @@ std::unique_ptr<TMotorista> TMotorista::PegarMotorista(int pCodigo)
 {
     TdmMotorista &modulo = dm<TdmMotorista>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdMotorista", pCodigo), CamposMotorista);
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdMotorista", pCodigo));
     if (dados.vazio())
-        falharRegistrado(NaoEncontrado);
+        RegistrarErroSimples(QStringLiteral("TMotorista"), NaoEncontrado, LinhaDoLog::EmUmaLinha);
     const TPacoteDados::Linha linha = dados.linha(0);
     auto motorista = std::make_unique<TMotorista>();
     motorista->FCodigo = linha.inteiro(u"cdMotorista");
@@ -83,16 +68,13 @@ TPacoteDados TMotorista::Pesquisar(QString pCodigo, QString pNome, QString pCodi
                                           .definir(u"pNmMotorista", u'%' + pNome.trimmed() + u'%')
                                           .definir(u"pCdTransportadora", CuringaSeVazio(pCodigoTransportadora))
                                           .definir(u"pCdMotoristaStatus", CuringaSeVazio(pStatus))
-                                          .definir(u"pCPF", CuringaSeVazio(pCPF)),
-                                      CamposMotorista);
+                                          .definir(u"pCPF", CuringaSeVazio(pCPF)));
 }
 
 TPacoteDados TMotorista::ListarTelefones() const
 {
     TdmMotorista &modulo = dm<TdmMotorista>();
-    return modulo.conexao().consultar(modulo.qryListarTelefones().definir(u"pCdMotorista", FCodigo),
-                                      {{QStringLiteral("Telefone"), TipoCampo::Texto},
-                                       {QStringLiteral("Observacao"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(modulo.qryListarTelefones().definir(u"pCdMotorista", FCodigo));
 }
 
 void TMotorista::Validar() const
@@ -100,8 +82,7 @@ void TMotorista::Validar() const
     TdmMotorista &modulo = dm<TdmMotorista>();
     if (FStatus.Codigo() == 2) {
         const TPacoteDados vinculos =
-            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdMotorista", FCodigo),
-                                       {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}});
+            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdMotorista", FCodigo));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
             RegistrarErro(
                 QStringLiteral("Operação não permitida!\rEste Motorista possui vínculos com Rotas ou Cargas que estão ativas."));
@@ -141,9 +122,8 @@ void TMotorista::Salvar(const TPacoteDados &pTelefones, THistorico &pHistorico)
                     .definir(u"pNmMotorista", FNome)
                     .definir(u"pCPF", FCPF);
             };
-            FCodigo = CadastroMestre::Gravar(conexao, FCodigo, comValores(modulo.qryInserir()),
+            FCodigo = Persistencia::GravarRegistro(conexao, FCodigo, comValores(modulo.qryInserir()),
                                              comValores(modulo.qryAtualizar()).definir(u"pCdMotorista", FCodigo),
-                                             QStringLiteral("cdMotorista"),
                                              NaoEncontrado);
             conexao.executar(modulo.qryExcluirTelefones().definir(u"pCdMotorista", FCodigo));
             for (int i = 0; i < pTelefones.quantidadeLinhas(); ++i)
@@ -155,7 +135,7 @@ void TMotorista::Salvar(const TPacoteDados &pTelefones, THistorico &pHistorico)
         });
     } catch (const Erro &erro) {
         FCodigo = codigoAnterior;
-        RegistrarErro(erro.mensagem());
+        RegistrarErro(erro);
     }
 }
 
@@ -167,9 +147,7 @@ void TMotorista::Excluir(int pCodigo, THistorico &pHistorico)
         Persistencia::ExcluirComHistorico(
             modulo.conexao(), pHistorico, pCodigo, QStringLiteral("Exclusão do Cadastro do Motorista"), vinculos,
             [&] { modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdMotorista", pCodigo)); });
-    } catch (const Erro &erro) {
-        if (erro.mensagem() == vinculos)
-            falharRegistrado(vinculos);
-        throw;
+    } catch (const ErroVinculos &erro) {
+        RegistrarErroSimples(QStringLiteral("TMotorista"), erro.mensagem(), LinhaDoLog::EmUmaLinha);
     }
 }

@@ -14,38 +14,6 @@ const QString NaoEncontradoConferencia =
 const QString FalhaLeituraConferencia = QStringLiteral("Informe esse Código: Quor_789/453 ");
 const QString NaoEncontrado = QStringLiteral("Produto não encontrado!");
 
-// The column order of qryPegarProduto and qryPegarCadastro.
-const QList<TCampo> CamposProduto{
-    {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-    {QStringLiteral("nmProduto"), TipoCampo::Texto},
-    {QStringLiteral("Embalagem"), TipoCampo::Inteiro},
-    {QStringLiteral("Altura"), TipoCampo::Inteiro},
-    {QStringLiteral("Largura"), TipoCampo::Inteiro},
-    {QStringLiteral("Comprimento"), TipoCampo::Inteiro},
-    {QStringLiteral("Volume"), TipoCampo::Inteiro},
-    {QStringLiteral("Peso"), TipoCampo::Inteiro},
-    {QStringLiteral("Liquido"), TipoCampo::Inteiro},
-    {QStringLiteral("EstoqueMinimo"), TipoCampo::Inteiro},
-    {QStringLiteral("EstoqueMaximo"), TipoCampo::Inteiro},
-    {QStringLiteral("ValidadeMinimaEntrada"), TipoCampo::Inteiro},
-    {QStringLiteral("dtValidadeMinimaEntrada"), TipoCampo::DataHora},
-    {QStringLiteral("ValidadeMinimaSaida"), TipoCampo::Inteiro},
-    {QStringLiteral("dtValidadeMinimaSaida"), TipoCampo::DataHora},
-    {QStringLiteral("cdFabricante"), TipoCampo::Inteiro},
-    {QStringLiteral("nmFabricante"), TipoCampo::Texto},
-    {QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
-    {QStringLiteral("nmProdutoControle"), TipoCampo::Texto},
-    {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-    {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-    {QStringLiteral("nmEAN"), TipoCampo::Texto},
-    {QStringLiteral("qtEAN"), TipoCampo::Inteiro},
-    {QStringLiteral("ControlSNGPC"), TipoCampo::Inteiro}};
-
-const QList<TCampo> CamposLotes{{QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                {QStringLiteral("dtFabricacao"), TipoCampo::DataHora},
-                                {QStringLiteral("dtVencimento"), TipoCampo::DataHora}};
-
 // A scanned or typed code: every blank removed, and its value as a
 // product code (0 when the text is no 64-bit number).
 struct TCodigoLido
@@ -59,12 +27,6 @@ struct TCodigoLido
     QString texto;
     qint64 codigo = 0;
 };
-
-[[noreturn]] void falharProduto(const QString &mensagem)
-{
-    LogError(QStringLiteral("[TProduto] ") + mensagem);
-    throw Erro(mensagem);
-}
 
 QDateTime diasAPartirDeHoje(int dias)
 {
@@ -93,12 +55,9 @@ std::unique_ptr<TProduto> TProduto::PegarProdutoConferencia(const QString &pCodi
     const TCodigoLido lido(pCodigo);
     TdmProduto &modulo = dm<TdmProduto>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegarProdutoConferencia().definir(u"pCdProduto", lido.codigo).definir(u"pNmEAN", lido.texto),
-        {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-         {QStringLiteral("nmProduto"), TipoCampo::Texto},
-         {QStringLiteral("qtEAN"), TipoCampo::Inteiro}});
+        modulo.qryPegarProdutoConferencia().definir(u"pCdProduto", lido.codigo).definir(u"pNmEAN", lido.texto));
     if (dados.vazio())
-        falharProduto(NaoEncontradoConferencia);
+        RegistrarErroSimples(QStringLiteral("TProduto"), NaoEncontradoConferencia);
     try {
         auto produto = std::make_unique<TProduto>();
         const TPacoteDados::Linha linha = dados.linha(0);
@@ -107,7 +66,7 @@ std::unique_ptr<TProduto> TProduto::PegarProdutoConferencia(const QString &pCodi
         produto->FQtdEAN = linha.inteiro(u"qtEAN");
         return produto;
     } catch (const std::exception &erro) {
-        falharProduto(FalhaLeituraConferencia + QString::fromUtf8(erro.what()));
+        RegistrarErroSimples(QStringLiteral("TProduto"), FalhaLeituraConferencia + QString::fromUtf8(erro.what()));
     }
 }
 
@@ -115,15 +74,7 @@ TPacoteDados TProduto::ListarSaidas(int pCodigoEstacao) const
 {
     TdmProduto &modulo = dm<TdmProduto>();
     return modulo.conexao().consultar(
-        modulo.qryListarSaidas().definir(u"pCdProduto", FCodigo).definir(u"pCdEstacao", pCodigoEstacao),
-        {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("nmCliente"), TipoCampo::Texto},
-         {QStringLiteral("Cor"), TipoCampo::Inteiro},
-         {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-         {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
-         {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro}});
+        modulo.qryListarSaidas().definir(u"pCdProduto", FCodigo).definir(u"pCdEstacao", pCodigoEstacao));
 }
 
 void TProduto::PreencherDaLinha(const TPacoteDados::Linha &linha)
@@ -169,16 +120,15 @@ std::unique_ptr<TProduto> TProduto::PegarProduto(const QString &pCodigo)
     const TPacoteDados dados = modulo.conexao().consultar(
         TdmProduto::ComCodigosBarras(modulo.qryPegarProduto(), lido.texto)
             .definir(u"pCdProduto", lido.codigo)
-            .definir(u"pNmEAN", lido.texto),
-        CamposProduto);
+            .definir(u"pNmEAN", lido.texto));
     if (dados.vazio())
-        falharProduto(NaoEncontrado);
+        RegistrarErroSimples(QStringLiteral("TProduto"), NaoEncontrado);
     try {
         auto produto = std::make_unique<TProduto>();
         produto->PreencherDaLinha(dados.linha(0));
         return produto;
     } catch (const std::exception &erro) {
-        falharProduto(QString::fromUtf8(erro.what()));
+        RegistrarErroSimples(QStringLiteral("TProduto"), QString::fromUtf8(erro.what()));
     }
 }
 
@@ -186,9 +136,9 @@ std::unique_ptr<TProduto> TProduto::PegarCadastro(qint64 pCodigo)
 {
     TdmProduto &modulo = dm<TdmProduto>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegarCadastro().definir(u"pCdProduto", pCodigo), CamposProduto);
+        modulo.conexao().consultar(modulo.qryPegarCadastro().definir(u"pCdProduto", pCodigo));
     if (dados.vazio())
-        falharProduto(NaoEncontrado);
+        RegistrarErroSimples(QStringLiteral("TProduto"), NaoEncontrado);
     auto produto = std::make_unique<TProduto>();
     produto->PreencherDaLinha(dados.linha(0));
     return produto;
@@ -201,8 +151,7 @@ TProduto::TProdutoAchado TProduto::ProductFound(const QString &pCodigo)
     const TPacoteDados dados = modulo.conexao().consultar(
         TdmProduto::ComCodigosBarras(modulo.qryProductFound(), lido.texto)
             .definir(u"pCdProduto", lido.codigo)
-            .definir(u"pNmEAN", lido.texto),
-        {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64}, {QStringLiteral("qtEAN"), TipoCampo::Inteiro}});
+            .definir(u"pNmEAN", lido.texto));
     if (dados.vazio())
         return {};
     return {dados.linha(0).inteiro64(u"cdProduto"), dados.linha(0).inteiro(u"qtEAN")};
@@ -222,26 +171,7 @@ TPacoteDados TProduto::Pesquisar(const QString &pCodigo, const QString &pNome, c
                                           .definir(u"pCdProduto", lido.codigo)
                                           .definir(u"pNmEAN", barras)
                                           .definir(u"pNmProduto", padraoNome)
-                                          .definir(u"pNmEndereco", padraoEndereco),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("Embalagem"), TipoCampo::Inteiro},
-                                       {QStringLiteral("Altura"), TipoCampo::Inteiro},
-                                       {QStringLiteral("Largura"), TipoCampo::Inteiro},
-                                       {QStringLiteral("Comprimento"), TipoCampo::Inteiro},
-                                       {QStringLiteral("Volume"), TipoCampo::Inteiro},
-                                       {QStringLiteral("Peso"), TipoCampo::Inteiro},
-                                       {QStringLiteral("Liquido"), TipoCampo::Inteiro},
-                                       {QStringLiteral("EstoqueMinimo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("EstoqueMaximo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("ValidadeMinimaEntrada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdFabricante"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmFabricante"), TipoCampo::Texto},
-                                       {QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmProdutoControle"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("qtEAN"), TipoCampo::Inteiro}});
+                                          .definir(u"pNmEndereco", padraoEndereco));
 }
 
 int TProduto::CalcularVolume(int pAltura, int pLargura, int pComprimento)
@@ -288,8 +218,7 @@ int TProduto::EstoqueDisponivel() const
 {
     TdmProduto &modulo = dm<TdmProduto>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryEstoqueDisponivel().definir(u"pCdProduto", FCodigo),
-                                   {{QStringLiteral("qtLote"), TipoCampo::Inteiro}});
+        modulo.conexao().consultar(modulo.qryEstoqueDisponivel().definir(u"pCdProduto", FCodigo));
     return dados.vazio() ? 0 : dados.linha(0).inteiro(u"qtLote");
 }
 
@@ -302,32 +231,19 @@ void TProduto::DesvincularPicking(qint64 pCdProduto)
 TPacoteDados TProduto::ListarLotes(qint64 pCodigo)
 {
     TdmProduto &modulo = dm<TdmProduto>();
-    const QList<TCampo> quantidades{{QStringLiteral("qtEspera"), TipoCampo::Inteiro},
-                                    {QStringLiteral("qtProducao"), TipoCampo::Inteiro},
-                                    {QStringLiteral("qtSegregado"), TipoCampo::Inteiro},
-                                    {QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro},
-                                    {QStringLiteral("qtTotal"), TipoCampo::Inteiro}};
-    return modulo.conexao().consultar(modulo.qryListarLotes().definir(u"pCdProduto", pCodigo),
-                                      CamposLotes + quantidades);
+    return modulo.conexao().consultar(modulo.qryListarLotes().definir(u"pCdProduto", pCodigo));
 }
 
 TPacoteDados TProduto::ListarLotesEstoque(qint64 pCodigo)
 {
     TdmProduto &modulo = dm<TdmProduto>();
-    const QList<TCampo> estoque{{QStringLiteral("qtTotal"), TipoCampo::Inteiro},
-                                {QStringLiteral("cdTipoEstoque"), TipoCampo::Inteiro}};
-    return modulo.conexao().consultar(modulo.qryListarLotesEstoque().definir(u"pCdProduto", pCodigo),
-                                      CamposLotes + estoque);
+    return modulo.conexao().consultar(modulo.qryListarLotesEstoque().definir(u"pCdProduto", pCodigo));
 }
 
 TPacoteDados TProduto::ListarEnderecos(qint64 pCodigo)
 {
     TdmProduto &modulo = dm<TdmProduto>();
-    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryListarEnderecos().definir(u"pCdProduto", pCodigo),
-                                                          {{QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                                           {QStringLiteral("qtLote"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("Mascara"), TipoCampo::Texto}});
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryListarEnderecos().definir(u"pCdProduto", pCodigo));
     TPacoteDados comEndereco(dados.campos() + QList<TCampo>{{QStringLiteral("Endereco"), TipoCampo::Texto}});
     for (int i = 0; i < dados.quantidadeLinhas(); ++i) {
         QVariantList valores = dados.valores(i);
@@ -343,15 +259,7 @@ TPacoteDados TProduto::ListarVincendos(int pCodigoSetor, const QDate &pDataInici
     return modulo.conexao().consultar(modulo.qryListarVincendos()
                                           .definir(u"pCdEnderecoSetor", pCodigoSetor)
                                           .definir(u"pDataInicial", pDataInicial)
-                                          .definir(u"pDataFinal", pDataFinal),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto},
-                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("qtTotal"), TipoCampo::Inteiro}});
+                                          .definir(u"pDataFinal", pDataFinal));
 }
 
 TPacoteDados TProduto::ListarProdutoSemMovimentacao(int pCodigoSetor, const QDate &pDataInicial,
@@ -361,11 +269,7 @@ TPacoteDados TProduto::ListarProdutoSemMovimentacao(int pCodigoSetor, const QDat
     return modulo.conexao().consultar(modulo.qryListarProdutoSemMovimentacao()
                                           .definir(u"pCdEnderecoSetor", pCodigoSetor)
                                           .definir(u"pDataInicial", pDataInicial)
-                                          .definir(u"pDataFinal", pDataFinal),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto}});
+                                          .definir(u"pDataFinal", pDataFinal));
 }
 
 TPacoteDados TProduto::RelatorioEstoqueGeral(const QString &pCodigo)
@@ -373,16 +277,7 @@ TPacoteDados TProduto::RelatorioEstoqueGeral(const QString &pCodigo)
     QString codigo = pCodigo;
     CuringaSeVazio(codigo);
     TdmProduto &modulo = dm<TdmProduto>();
-    return modulo.conexao().consultar(modulo.qryRelatorioEstoqueGeral().definir(u"pCdProduto", codigo),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("qtEspera"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtProducao"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtExpedicao"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtReservada"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryRelatorioEstoqueGeral().definir(u"pCdProduto", codigo));
 }
 
 TPacoteDados TProduto::ListarEan(qint64 pCdProduto, int pCdProdutoControle, const QList<int> &pFiltroSetor,
@@ -396,28 +291,19 @@ TPacoteDados TProduto::ListarEan(qint64 pCdProduto, int pCdProdutoControle, cons
         .definir(u"pCdProdutoControle", pCdProdutoControle);
     for (int i = 0; i < pFiltroSetor.size(); ++i)
         comando.definir(QStringLiteral("pCdEnderecoSetor%1").arg(i + 1), pFiltroSetor.at(i));
-    QList<TCampo> campos{{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                         {QStringLiteral("nmProduto"), TipoCampo::Texto}};
-    for (int i = 1; i <= 10; ++i)
-        campos.append({QStringLiteral("EAN%1").arg(i, 2, 10, QLatin1Char('0')), TipoCampo::Texto});
-    return modulo.conexao().consultar(comando, campos);
+    return modulo.conexao().consultar(comando);
 }
 
 TPacoteDados TProduto::ListarEANs(qint64 pCdProduto)
 {
     TdmProdutoEAN &modulo = dm<TdmProdutoEAN>();
-    return modulo.conexao().consultar(modulo.qryListar().definir(u"pCdProduto", pCdProduto),
-                                      {{QStringLiteral("cdEAN"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEAN"), TipoCampo::Texto},
-                                       {QStringLiteral("Principal"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtEAN"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListar().definir(u"pCdProduto", pCdProduto));
 }
 
 int TProduto::PegarCodigoEAN(const QString &pNmEAN)
 {
     TdmProdutoEAN &modulo = dm<TdmProdutoEAN>();
-    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarCodigo().definir(u"pNmEAN", pNmEAN),
-                                                          {{QStringLiteral("cdEAN"), TipoCampo::Inteiro}});
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarCodigo().definir(u"pNmEAN", pNmEAN));
     return dados.vazio() ? 0 : dados.linha(0).inteiro(u"cdEAN");
 }
 
@@ -435,8 +321,7 @@ int TProduto::SalvarEAN(qint64 pCdProduto, int pCdEAN, const QString &pNmEAN, bo
                                                         .definir(u"pCdProduto", pCdProduto)
                                                         .definir(u"pNmEAN", pNmEAN)
                                                         .definir(u"pPrincipal", pPrincipal ? 1 : 0)
-                                                        .definir(u"pQtEAN", pQtEAN),
-                                                    {{QStringLiteral("cdEAN"), TipoCampo::Inteiro}});
+                                                        .definir(u"pQtEAN", pQtEAN));
         codigo = novo.linha(0).inteiro(u"cdEAN");
     } else {
         conexao.executar(modulo.qryAtualizar()

@@ -4,9 +4,7 @@ std::unique_ptr<TProdutoControle> TProdutoControle::PegarProdutoControle(int pCo
 {
     TdmProdutoControle &modulo = dm<TdmProdutoControle>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pProdutoControle", pCodigo),
-                                   {{QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmProdutoControle"), TipoCampo::Texto}});
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pProdutoControle", pCodigo));
     if (dados.vazio())
         return std::make_unique<TProdutoControle>();
     return std::make_unique<TProdutoControle>(dados.linha(0).inteiro(u"cdProdutoControle"),

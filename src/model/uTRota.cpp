@@ -1,6 +1,5 @@
 #include "uTRota.h"
 
-#include "uCadastroMestre.h"
 #include "uDmRota.h"
 #include "uFuncoes.h"
 #include "uPersistencia.h"
@@ -12,10 +11,6 @@
 namespace {
 const QString NaoEncontrada = QStringLiteral("Código da Rota não encontrado!");
 
-const QList<TCampo> CamposRota{{QStringLiteral("cdRota"), TipoCampo::Inteiro},
-                               {QStringLiteral("nmRota"), TipoCampo::Texto},
-                               {QStringLiteral("cdRotaStatus"), TipoCampo::Inteiro},
-                               {QStringLiteral("nmRotaStatus"), TipoCampo::Texto}};
 
 // Loads a chosen record; a record that no longer exists becomes the
 // message that tells the window which field to correct. Failures of the
@@ -91,10 +86,7 @@ std::unique_ptr<TRota> TRota::PegarRota(int pCodigo)
 {
     TDmRota &modulo = dm<TDmRota>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdRota", pCodigo),
-        CamposRota + QList<TCampo>{{QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                   {QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
-                                   {QStringLiteral("cdCaminhao"), TipoCampo::Inteiro}});
+        modulo.qryPegar().definir(u"pCdRota", pCodigo));
     if (dados.vazio())
         throw Erro(NaoEncontrada);
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -113,9 +105,7 @@ QString TRota::GetNome(int pCdRota)
 {
     TDmRota &modulo = dm<TDmRota>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdRota", pCdRota),
-                                   {{QStringLiteral("cdRota"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmRota"), TipoCampo::Texto}});
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdRota", pCdRota));
     return dados.vazio() ? QString() : dados.linha(0).texto(u"nmRota");
 }
 
@@ -125,25 +115,20 @@ TPacoteDados TRota::Pesquisar(QString pCodigo, QString pNome, QString pStatus)
     return modulo.conexao().consultar(modulo.qryPesquisar()
                                           .definir(u"pCdRota", CuringaSeVazio(pCodigo))
                                           .definir(u"pNmRota", u'%' + pNome.trimmed() + u'%')
-                                          .definir(u"pCdRotaStatus", CuringaSeVazio(pStatus)),
-                                      CamposRota);
+                                          .definir(u"pCdRotaStatus", CuringaSeVazio(pStatus)));
 }
 
 TPacoteDados TRota::ListarClientes() const
 {
     TDmRota &modulo = dm<TDmRota>();
-    return modulo.conexao().consultar(modulo.qryListarClientes().definir(u"pCdRota", FCodigoAnterior),
-                                      {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                       {QStringLiteral("OrdemRota"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListarClientes().definir(u"pCdRota", FCodigoAnterior));
 }
 
 void TRota::Validar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao)
 {
     TDmRota &modulo = dm<TDmRota>();
     if (FCodigo != FCodigoAnterior) {
-        const TPacoteDados outra = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdRota", FCodigo),
-                                                              CamposRota);
+        const TPacoteDados outra = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdRota", FCodigo));
         if (!outra.vazio())
             throw Erro(QStringLiteral("Código inválido!\rJá existe outra Rota cadastrada com o código informado: "
                                       "\r\rCódigo: %1\rNome: %2")
@@ -153,8 +138,7 @@ void TRota::Validar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao)
     // The loads refer to the route by its stored code.
     if (FStatus.Codigo() == 2 && FCodigoAnterior != 0) {
         const TPacoteDados vinculos =
-            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdRota", FCodigoAnterior),
-                                       {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}});
+            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdRota", FCodigoAnterior));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
             throw Erro(QStringLiteral("Operação não permitida!\rEsta Rota possui vínculos com Cargas que estão ativas."));
     }
@@ -210,40 +194,35 @@ void TRota::Salvar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao, c
     Validar(pCodigoTipo, pCodigoMotorista, pCodigoCaminhao);
     TDmRota &modulo = dm<TDmRota>();
     TConexao &conexao = modulo.conexao();
-    try {
-        TTransacao transacao(conexao);
-        const auto comValores = [this](TComando comando) {
-            return comando.definir(u"pNmRota", FNome)
-                .definir(u"pCdRotaStatus", FStatus.Codigo())
-                .definir(u"pCdCaixaTipo", CodigoTipoCaixa())
-                .definir(u"pCdMotorista", CodigoMotorista())
-                .definir(u"pCdCaminhao", CodigoCaminhao());
-        };
-        // A new route takes the next free code, whatever code was typed.
-        const int gravado = CadastroMestre::Gravar(conexao, FCodigoAnterior, comValores(modulo.qryInserir()),
-                                                   comValores(modulo.qryAtualizar())
-                                                       .definir(u"pCdRota", FCodigo)
-                                                       .definir(u"pCdRotaAnterior", FCodigoAnterior),
-                                                   QStringLiteral("cdRota"),
-                                                   NaoEncontrada);
-        if (FCodigoAnterior == 0)
-            FCodigo = gravado;
-        SalvarClientes(pClientes);
+    TTransacao transacao(conexao);
+    const auto comValores = [this](TComando comando) {
+        return comando.definir(u"pNmRota", FNome)
+            .definir(u"pCdRotaStatus", FStatus.Codigo())
+            .definir(u"pCdCaixaTipo", CodigoTipoCaixa())
+            .definir(u"pCdMotorista", CodigoMotorista())
+            .definir(u"pCdCaminhao", CodigoCaminhao());
+    };
+    // A new route takes the next free code, whatever code was typed.
+    const int gravado = Persistencia::GravarRegistro(conexao, FCodigoAnterior, comValores(modulo.qryInserir()),
+                                               comValores(modulo.qryAtualizar())
+                                                   .definir(u"pCdRota", FCodigo)
+                                                   .definir(u"pCdRotaAnterior", FCodigoAnterior),
+                                               NaoEncontrada);
+    if (FCodigoAnterior == 0)
+        FCodigo = gravado;
+    SalvarClientes(pClientes);
 
-        if (FCodigoAnterior == 0) {
-            pHistorico.RegistrarEm(FCodigo, QStringLiteral("Cadastro de nova Rota: ") + FNome);
-        } else {
-            pHistorico.RegistrarEm(FCodigo, QStringLiteral("Alteração do Cadastro da Rota: ") + FNome);
-            if (FCodigo != FCodigoAnterior) {
-                pHistorico.RegistrarEm(FCodigo, QStringLiteral("Código anterior da Rota: %1").arg(FCodigoAnterior));
-                pHistorico.RegistrarEm(FCodigoAnterior, QStringLiteral("Alteração do Cadastro da Rota: ") + FNome);
-                pHistorico.RegistrarEm(FCodigoAnterior, QStringLiteral("Código da Rota alterado para %1").arg(FCodigo));
-            }
+    if (FCodigoAnterior == 0) {
+        pHistorico.RegistrarEm(FCodigo, QStringLiteral("Cadastro de nova Rota: ") + FNome);
+    } else {
+        pHistorico.RegistrarEm(FCodigo, QStringLiteral("Alteração do Cadastro da Rota: ") + FNome);
+        if (FCodigo != FCodigoAnterior) {
+            pHistorico.RegistrarEm(FCodigo, QStringLiteral("Código anterior da Rota: %1").arg(FCodigoAnterior));
+            pHistorico.RegistrarEm(FCodigoAnterior, QStringLiteral("Alteração do Cadastro da Rota: ") + FNome);
+            pHistorico.RegistrarEm(FCodigoAnterior, QStringLiteral("Código da Rota alterado para %1").arg(FCodigo));
         }
-        transacao.confirmar();
-    } catch (const Erro &erro) {
-        throw Erro(erro.mensagem());
     }
+    transacao.confirmar();
     // Saved again, the same object is a change of the route now stored.
     FCodigoAnterior = FCodigo;
 }

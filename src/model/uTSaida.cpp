@@ -12,17 +12,6 @@
 
 namespace {
 
-const QList<TCampo> CamposStatus{{QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
-                                 {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto}};
-
-const QList<TCampo> CamposVolumes{
-    {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},   {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-    {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},  {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-    {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},    {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-    {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}, {QStringLiteral("qtItens"), TipoCampo::Inteiro},
-    {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}, {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
-    {QStringLiteral("Peso"), TipoCampo::Decimal}};
-
 bool clienteOculto()
 {
     return TParametro::PegarParametro(QStringLiteral("saiExibirDadosCliente")).trimmed() == u"0";
@@ -76,21 +65,9 @@ std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
 {
     TdmSaida &modulo = dm<TdmSaida>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdSaida", pCodigo),
-        {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-         {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-         {QStringLiteral("nrDocumento"), TipoCampo::Texto},
-         {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
-         {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
-         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
-         {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
-         {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("cdCarga"), TipoCampo::Inteiro}});
-    if (dados.vazio()) {
-        const QString mensagem = QStringLiteral("Código da Saída(%1) não encontrado!").arg(pCodigo);
-        LogError(QStringLiteral("[TSaida] ") + mensagem);
-        throw Erro(mensagem);
-    }
+        modulo.qryPegar().definir(u"pCdSaida", pCodigo));
+    if (dados.vazio())
+        RegistrarErroSimples(QStringLiteral("TSaida"), QStringLiteral("Código da Saída(%1) não encontrado!").arg(pCodigo));
     const TPacoteDados::Linha linha = dados.linha(0);
     auto saida = std::make_unique<TSaida>(linha.inteiro64(u"cdSaida"));
     saida->FData = linha.dataHora(u"dtSaida");
@@ -109,17 +86,12 @@ void TSaida::AtualizarStatus()
     TConexao &conexao = modulo.conexao();
     TTransacao transacao(conexao);
     const TPacoteDados saida =
-        conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", FCodigo),
-                          {{QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro}, {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro}});
+        conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", FCodigo));
     if (saida.vazio()) {
         transacao.confirmar();
         return;
     }
-    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", FCodigo),
-                                                  {{QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
-                                                   {QStringLiteral("cdStatusMinimo"), TipoCampo::Inteiro},
-                                                   {QStringLiteral("cdStatusMaximo"), TipoCampo::Inteiro},
-                                                   {QStringLiteral("qtReconferencia"), TipoCampo::Inteiro}});
+    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", FCodigo));
     TResumoVolumes volumes;
     volumes.statusMinimo = resumo.linha(0).inteiro(u"cdStatusMinimo");
     volumes.statusMaximo = resumo.linha(0).inteiro(u"cdStatusMaximo");
@@ -128,7 +100,7 @@ void TSaida::AtualizarStatus()
     const int novo = DerivarStatusSaida(volumes, saida.linha(0).inteiro(u"cdSaidaTipo"), atual);
     if (novo != atual)
         conexao.executar(modulo.qryGravarStatus().definir(u"pCdSaidaStatus", novo).definir(u"pCdSaida", FCodigo));
-    const TPacoteDados status = conexao.consultar(modulo.qryLerStatus().definir(u"pCdSaida", FCodigo), CamposStatus);
+    const TPacoteDados status = conexao.consultar(modulo.qryLerStatus().definir(u"pCdSaida", FCodigo));
     transacao.confirmar();
     FStatus = TSaidaStatus(status.linha(0).inteiro(u"cdSaidaStatus"), status.linha(0).texto(u"nmSaidaStatus"));
 }
@@ -144,7 +116,7 @@ void TSaida::IntegrarComERP(qint64 pCodigo)
 {
     TdmSaida &modulo = dm<TdmSaida>();
     LogInfo(FormatarTexto(QStringLiteral("[TSaida] Integrando Saída %d com o ERP."), {pCodigo}));
-    if (!modulo.textoIntegrarComERP().isEmpty())
+    if (!modulo.qryIntegrarComERP.texto().isEmpty())
         modulo.conexao().executarProcedimento(modulo.qryIntegrarComERP().definir(u"pCdSaida", pCodigo));
     else
         modulo.conexao().executar(modulo.qryRegistrarIntegracaoERP().definir(u"pCdSaida", pCodigo));
@@ -222,10 +194,8 @@ void TSaida::Excluir(qint64 pCodigo, THistorico &pHistorico)
     TTransacao transacao(conexao);
     // The order row stays locked from the check to the delete, so that no
     // volume can be created for it in between.
-    conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", pCodigo),
-                      {{QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro}, {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro}});
-    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", pCodigo),
-                                                  {{QStringLiteral("qtVolumes"), TipoCampo::Inteiro}});
+    conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", pCodigo));
+    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", pCodigo));
     if (resumo.linha(0).inteiro(u"qtVolumes") > 0)
         throw Erro(QStringLiteral("Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. "
                                   "Tente Cancelar a Saída."));
@@ -238,28 +208,13 @@ void TSaida::Excluir(qint64 pCodigo, THistorico &pHistorico)
 TPacoteDados TSaida::ListarItens() const
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryListarItens().definir(u"pCdSaida", FCodigo),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("endMascaraPicking"), TipoCampo::Texto},
-                                       {QStringLiteral("Volume"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("Peso"), TipoCampo::Decimal},
-                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListarItens().definir(u"pCdSaida", FCodigo));
 }
 
 TPacoteDados TSaida::ListarItensZurazEdidivu() const
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryListarItensZurazEdidivu().definir(u"pCdSaida", FCodigo),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListarItensZurazEdidivu().definir(u"pCdSaida", FCodigo));
 }
 
 TPacoteDados TSaida::ListarVolumes() const
@@ -270,20 +225,14 @@ TPacoteDados TSaida::ListarVolumes() const
 TPacoteDados TSaida::ListarVolumes(qint64 pCodigo)
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryListarVolumes().definir(u"pCdSaida", pCodigo), CamposVolumes);
+    return modulo.conexao().consultar(modulo.qryListarVolumes().definir(u"pCdSaida", pCodigo));
 }
 
 TPacoteDados TSaida::RelatorioAtendimentoZurazEdidivu(qint64 pCodProduto)
 {
     TdmSaida &modulo = dm<TdmSaida>();
     const TTempoLimiteRelatorio limite(modulo.conexao());
-    return modulo.conexao().consultar(modulo.qryRelatorioAtendimentoZurazEdidivu().definir(u"pCdProduto", pCodProduto),
-                                      {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                       {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryRelatorioAtendimentoZurazEdidivu().definir(u"pCdProduto", pCodProduto));
 }
 
 // ---------------------------------------------------------------------------
@@ -291,19 +240,12 @@ TPacoteDados TSaida::RelatorioAtendimentoZurazEdidivu(qint64 pCodProduto)
 
 namespace {
 
-const QList<TCampo> CamposAcompanhamento{{QStringLiteral("qtSaidas"), TipoCampo::Inteiro},
-                                         {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
-                                         {QStringLiteral("qtVolumesConferidos"), TipoCampo::Inteiro},
-                                         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro64},
-                                         {QStringLiteral("qtConferida"), TipoCampo::Inteiro64}};
-
-TPacoteDados acompanhar(TComando comando, const QString &dataSaida, QString setor, const QList<TCampo> &chave)
+TPacoteDados acompanhar(TComando comando, const QString &dataSaida, QString setor)
 {
     const QDate dia = ConverterData(dataSaida, QStringLiteral("Data da Saída"));
     TdmSaida &modulo = dm<TdmSaida>();
     const TTempoLimiteRelatorio limite(modulo.conexao());
-    return modulo.conexao().consultar(comando.definir(u"pDataSaida", dia).definir(u"pSetor", CuringaSeVazio(setor)),
-                                      chave + CamposAcompanhamento);
+    return modulo.conexao().consultar(comando.definir(u"pDataSaida", dia).definir(u"pSetor", CuringaSeVazio(setor)));
 }
 
 // An empty date filter matches every day.
@@ -344,68 +286,30 @@ TPacoteDados TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pD
             .definir(u"pRotaFinal", rotaMaxima)
             .definir(u"pSetor", CuringaSeVazio(pSetor))
             .definir(u"pCaixa", CuringaSeVazio(pCaixa))
-            .definir(u"pLacre", CuringaSeVazio(pLacre)),
-        {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-         {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-         {QStringLiteral("nrDocumento"), TipoCampo::Texto},
-         {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
-         {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
-         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
-         {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
-         {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("nmCliente"), TipoCampo::Texto},
-         {QStringLiteral("cdRota"), TipoCampo::Inteiro},
-         {QStringLiteral("nmRota"), TipoCampo::Texto},
-         {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
-         {QStringLiteral("qtVolumesExpedicao"), TipoCampo::Inteiro},
-         {QStringLiteral("qtVolumesFinalizados"), TipoCampo::Inteiro},
-         {QStringLiteral("qtVolumesCancelados"), TipoCampo::Inteiro},
-         {QStringLiteral("qtCaixaFechada"), TipoCampo::Inteiro},
-         {QStringLiteral("qtCaixaPlastica"), TipoCampo::Inteiro},
-         {QStringLiteral("Volume"), TipoCampo::Decimal},
-         {QStringLiteral("Peso"), TipoCampo::Decimal},
-         {QStringLiteral("qtVolumesCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("qtCaixaFechadaCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("qtCaixaPlasticaCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("VolumeCliente"), TipoCampo::Decimal},
-         {QStringLiteral("PesoCliente"), TipoCampo::Decimal}});
+            .definir(u"pLacre", CuringaSeVazio(pLacre)));
 }
 
 TPacoteDados TSaida::AcompanharConferencia(const QString &pDataSaida, QString pSetor)
 {
-    return acompanhar(dm<TdmSaida>().qryAcompanharConferencia(), pDataSaida, pSetor,
-                      {{QStringLiteral("cdRota"), TipoCampo::Inteiro}, {QStringLiteral("nmRota"), TipoCampo::Texto}});
+    return acompanhar(dm<TdmSaida>().qryAcompanharConferencia(), pDataSaida, pSetor);
 }
 
 TPacoteDados TSaida::AcompanharConferenciaRota(const QString &pDataSaida, QString pSetor, int pCodigoRota)
 {
     return acompanhar(dm<TdmSaida>().qryAcompanharConferenciaRota().definir(u"pCodigoRota", pCodigoRota), pDataSaida,
-                      pSetor,
-                      {{QStringLiteral("cdCliente"), TipoCampo::Inteiro}, {QStringLiteral("nmCliente"), TipoCampo::Texto}});
+                      pSetor);
 }
 
 TPacoteDados TSaida::AcompanharConferenciaCliente(const QString &pDataSaida, QString pSetor, int pCodigoCliente)
 {
     return acompanhar(dm<TdmSaida>().qryAcompanharConferenciaCliente().definir(u"pCodigoCliente", pCodigoCliente),
-                      pDataSaida, pSetor,
-                      {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                       {QStringLiteral("nrDocumento"), TipoCampo::Texto}});
+                      pDataSaida, pSetor);
 }
 
 TPacoteDados TSaida::AcompanharConferenciaSaida(qint64 pCodigoSaida)
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryAcompanharConferenciaSaida().definir(u"pCdSaida", pCodigoSaida),
-                                      {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEnderecoSetor"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto},
-                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtConferida"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryAcompanharConferenciaSaida().definir(u"pCdSaida", pCodigoSaida));
 }
 
 void TSaida::AtualizarDataProcessamento()
@@ -417,11 +321,7 @@ void TSaida::AtualizarDataProcessamento()
 TPacoteDados TSaida::EtqSeparacaoFracionada(qint64 vCdSaida)
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryEtqSeparacaoFracionada().definir(u"pCdSaida", vCdSaida),
-                                      {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(modulo.qryEtqSeparacaoFracionada().definir(u"pCdSaida", vCdSaida));
 }
 
 bool TSaida::EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor)
@@ -430,8 +330,7 @@ bool TSaida::EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor)
     return modulo.conexao()
                .consultar(modulo.qryEtqFracionadaPorSetor()
                               .definir(u"pCdVolume", pCdVolume)
-                              .definir(u"pCdEnderecoSetor", pEnderecoSetor),
-                          {{QStringLiteral("qtProdutos"), TipoCampo::Inteiro}})
+                              .definir(u"pCdEnderecoSetor", pEnderecoSetor))
                .linha(0)
                .inteiro(u"qtProdutos")
            > 0;
@@ -443,8 +342,8 @@ void TSaida::ExcluirVolumes()
     TdmSaida &modulo = dm<TdmSaida>();
     TTransacao transacao(modulo.conexao());
     TEstoqueReserva::ExcluirSaida(FCodigo);
-    for (TComando comando : modulo.qryExcluirLinhasVolumes())
-        modulo.conexao().executar(comando.definir(u"pCdSaida", FCodigo));
+    for (const TDeclaracao &exclusao : modulo.qryExcluirLinhasVolumes)
+        modulo.conexao().executar(exclusao().definir(u"pCdSaida", FCodigo));
     modulo.conexao().executar(modulo.qryExcluirVolumes().definir(u"pCdSaida", FCodigo));
     transacao.confirmar();
     RegistrarInfoFmt(QStringLiteral("Volumes da Saída %d excluídos."), FCodigo);
@@ -460,8 +359,7 @@ void TSaida::VerificarPendenciasZurazEdidivu()
 {
     TdmSaida &modulo = dm<TdmSaida>();
     const int pendentes = modulo.conexao()
-                              .consultar(modulo.qryVerificarPendenciasZurazEdidivu(),
-                                         {{QStringLiteral("qtSaidas"), TipoCampo::Inteiro}})
+                              .consultar(modulo.qryVerificarPendenciasZurazEdidivu())
                               .linha(0)
                               .inteiro(u"qtSaidas");
     if (pendentes > 0)
@@ -473,39 +371,19 @@ void TSaida::VerificarPendenciasZurazEdidivu()
 TPacoteDados TSaida::ListarVolumesEmExpedicao() const
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryListarVolumesEmExpedicao().definir(u"pCdSaida", FCodigo),
-                                      {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtConferidos"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtEmExpedicao"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListarVolumesEmExpedicao().definir(u"pCdSaida", FCodigo));
 }
 
 TPacoteDados TSaida::ListarVolumesConferenciaCarga() const
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryListarVolumesConferenciaCarga().definir(u"pCdSaida", FCodigo),
-                                      {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto},
-                                       {QStringLiteral("Conferido"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListarVolumesConferenciaCarga().definir(u"pCdSaida", FCodigo));
 }
 
 TPacoteDados TSaida::ListarSaidasCliente(int pCodCliente)
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryListarSaidasCliente().definir(u"pCdCliente", pCodCliente),
-                                      {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-                                       {QStringLiteral("nrDocumento"), TipoCampo::Texto},
-                                       {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
-                                       {QStringLiteral("cdCarga"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListarSaidasCliente().definir(u"pCdCliente", pCodCliente));
 }
 
 TPacoteDados TSaida::ListarSaidasVolumesCliente(qint64 pSaida)
@@ -516,18 +394,7 @@ TPacoteDados TSaida::ListarSaidasVolumesCliente(qint64 pSaida)
 TPacoteDados TSaida::ListarSaidasProdutoCliente(qint64 pCdVolume)
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    return modulo.conexao().consultar(modulo.qryListarSaidasProdutoCliente().definir(u"pCdVolume", pCdVolume),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEstoqueTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListarSaidasProdutoCliente().definir(u"pCdVolume", pCdVolume));
 }
 
 template<class Passo>

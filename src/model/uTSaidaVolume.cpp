@@ -53,9 +53,7 @@ std::unique_ptr<TSaidaVolumeStatus> TSaidaVolumeStatus::PegarStatus(int pCodigo)
 {
     TdmSaidaVolumeStatus &modulo = dm<TdmSaidaVolumeStatus>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdVolumeStatus", pCodigo),
-                                   {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}});
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdVolumeStatus", pCodigo));
     if (dados.vazio())
         throw Erro(QStringLiteral("Código do Status do Volume inválido!"));
     return std::make_unique<TSaidaVolumeStatus>(dados.linha(0).inteiro(u"cdVolumeStatus"),
@@ -78,18 +76,9 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(QString pCodigo)
     const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar()
                                                               .definir(u"pCdVolume", codigo.volume)
                                                               .definir(u"pCdSaida", codigo.saida)
-                                                              .definir(u"pNrVolume", codigo.numero),
-                                                          {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                                           {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                                           {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64}});
-    if (dados.vazio()) {
-        const QString mensagem = QStringLiteral("Código do Volume não encontrado!");
-        LogError(QStringLiteral("[TSaidaVolume] ") + mensagem);
-        throw Erro(mensagem);
-    }
+                                                              .definir(u"pNrVolume", codigo.numero));
+    if (dados.vazio())
+        RegistrarErroSimples(QStringLiteral("TSaidaVolume"), QStringLiteral("Código do Volume não encontrado!"));
     const TPacoteDados::Linha linha = dados.linha(0);
     auto volume = std::make_unique<TSaidaVolume>(linha.inteiro64(u"cdVolume"));
     volume->FNumero = linha.inteiro(u"nrVolume");
@@ -105,17 +94,14 @@ void TSaidaVolume::BloquearSaida() const
     if (CodigoSaida() <= 0)
         return;
     TdmSaida &modulo = dm<TdmSaida>();
-    modulo.conexao().consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", CodigoSaida()),
-                               {{QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
-                                {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro}});
+    modulo.conexao().consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", CodigoSaida()));
 }
 
 void TSaidaVolume::RecarregarStatus()
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
     const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdVolume", FCodigo),
-                                   {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}});
+        modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdVolume", FCodigo));
     FStatus.definir(nullptr);
     if (!dados.vazio())
         FStatus.definirCodigo(dados.linha(0).inteiro(u"cdVolumeStatus"));
@@ -259,22 +245,16 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
         // Both rows are read locked: another workstation linking the same box
         // waits here and then sees it occupied, and one finishing its round
         // cannot delete or close the volume under the new link.
-        const TPacoteDados volume = conexao.consultar(modulo.qryCaixaDoVolume().definir(u"pCdVolume", FCodigo),
-                                                      {{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},
-                                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}});
+        const TPacoteDados volume = conexao.consultar(modulo.qryCaixaDoVolume().definir(u"pCdVolume", FCodigo));
         if (volume.vazio())
             throw Erro(MensagemVolumeExcluidoParaCaixa);
         const int status = volume.linha(0).inteiro(u"cdVolumeStatus");
         if (status < TSaidaVolumeStatus::Processado || status > TSaidaVolumeStatus::EmSeparacao)
             throw Erro(MensagemVolumeFechadoParaCaixa + TSaidaVolumeStatus::NomeDoCodigo(status));
         const qint64 atual = volume.linha(0).inteiro64(u"cdCaixa");
-        const TPacoteDados caixa = conexao.consultar(modCaixa.qryStatusParaAlterar().definir(u"pCdCaixa", nova),
-                                                     {{QStringLiteral("cdCaixaStatus"), TipoCampo::Inteiro}});
-        if (caixa.vazio()) {
-            const QString mensagem = QStringLiteral("Código da Caixa não encontrado!");
-            LogError(QStringLiteral("[TCaixa] ") + mensagem);
-            throw Erro(mensagem);
-        }
+        const TPacoteDados caixa = conexao.consultar(modCaixa.qryStatusParaAlterar().definir(u"pCdCaixa", nova));
+        if (caixa.vazio())
+            RegistrarErroSimples(QStringLiteral("TCaixa"), QStringLiteral("Código da Caixa não encontrado!"));
         if (nova != atual) {
             switch (caixa.linha(0).inteiro(u"cdCaixaStatus")) {
             case TCaixaStatus::Ocupada:
@@ -365,17 +345,7 @@ TPacoteDados TSaidaVolume::ListarConferenciaProdutos() const
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
     try {
-        return modulo.conexao().consultar(modulo.qryListarConferenciaProdutos().definir(u"pCdVolume", FCodigo),
-                                          {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                           {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                           {QStringLiteral("nmEAN"), TipoCampo::Texto},
-                                           {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                           {QStringLiteral("nmFabricante"), TipoCampo::Texto},
-                                           {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                           {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                           {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
-                                           {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                           {QStringLiteral("qtConferida"), TipoCampo::Inteiro}});
+        return modulo.conexao().consultar(modulo.qryListarConferenciaProdutos().definir(u"pCdVolume", FCodigo));
     } catch (const Erro &erro) {
         throw Erro(QStringLiteral("Informe esse Código: Quor_026/528 ") + erro.mensagem());
     }
@@ -384,30 +354,13 @@ TPacoteDados TSaidaVolume::ListarConferenciaProdutos() const
 TPacoteDados TSaidaVolume::ListarItens() const
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
-    return modulo.conexao().consultar(modulo.qryListarItens().definir(u"pCdVolume", FCodigo),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEnderecoProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("endMascaraPicking"), TipoCampo::Texto},
-                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEstoqueTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("endMascara"), TipoCampo::Texto},
-                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
-                                       {QStringLiteral("Peso"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("NmUsuario"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(modulo.qryListarItens().definir(u"pCdVolume", FCodigo));
 }
 
 TPacoteDados TSaidaVolume::ListarLacres() const
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
-    return modulo.conexao().consultar(modulo.qryListarLacres().definir(u"pCdVolume", FCodigo),
-                                      {{QStringLiteral("nrLacre"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(modulo.qryListarLacres().definir(u"pCdVolume", FCodigo));
 }
 
 TPacoteDados TSaidaVolume::ListarHistorico() const
@@ -424,8 +377,7 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::CriarVolume(qint64 pCodigoSaida, int
     TTransacao transacao(modulo.conexao());
     const qint64 codigo =
         modulo.conexao()
-            .consultar(modulo.qryCriarVolume().definir(u"pCdSaida", pCodigoSaida).definir(u"pCdCaixaTipo", pTipoCaixa),
-                       {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}})
+            .consultar(modulo.qryCriarVolume().definir(u"pCdSaida", pCodigoSaida).definir(u"pCdCaixaTipo", pTipoCaixa))
             .linha(0)
             .inteiro64(u"cdVolume");
     transacao.confirmar();
@@ -623,8 +575,7 @@ bool TSaidaVolume::ValidarLacre(const QString &pNumeroLacre)
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
     return modulo.conexao()
-               .consultar(modulo.qryLacreEmUso().definir(u"pNrLacre", pNumeroLacre),
-                          {{QStringLiteral("qtLacres"), TipoCampo::Inteiro}})
+               .consultar(modulo.qryLacreEmUso().definir(u"pNrLacre", pNumeroLacre))
                .linha(0)
                .inteiro(u"qtLacres")
            == 0;
@@ -656,15 +607,7 @@ TPacoteDados TSaidaVolume::ListarConferenciaLotes() const
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
     try {
-        return modulo.conexao().consultar(modulo.qryListarConferenciaLotes().definir(u"pCdVolume", FCodigo),
-                                          {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                           {QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                           {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                           {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                           {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                           {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                           {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                           {QStringLiteral("qtConferida"), TipoCampo::Inteiro}});
+        return modulo.conexao().consultar(modulo.qryListarConferenciaLotes().definir(u"pCdVolume", FCodigo));
     } catch (const Erro &erro) {
         throw Erro(QStringLiteral("Informe esse Código: Quor_038/038 ") + erro.mensagem());
     }
@@ -676,37 +619,17 @@ TPacoteDados TSaidaVolume::GetVolumeLotes(qint64 pCdVolume, qint64 pCdProduto)
     return modulo.conexao().consultar(modulo.QryVolumeLotes()
                                           .definir(u"pCdVolume", pCdVolume)
                                           .definir(u"pTodos", pCdProduto == 0 ? 1 : 0)
-                                          .definir(u"pCdProduto", pCdProduto),
-                                      {{QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtFabricacao"), TipoCampo::DataHora},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+                                          .definir(u"pCdProduto", pCdProduto));
 }
 
 TPacoteDados TSaidaVolume::GetVolumeStatus(qint64 pCdVolume)
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
-    return modulo.conexao().consultar(modulo.QryGetVolumeStatus().definir(u"pCdVolume", pCdVolume),
-                                      {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}});
+    return modulo.conexao().consultar(modulo.QryGetVolumeStatus().definir(u"pCdVolume", pCdVolume));
 }
 
 TPacoteDados TSaidaVolume::ListarItensImpressao() const
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
-    return modulo.conexao().consultar(modulo.qryListarItensImpressao().definir(u"pCdVolume", FCodigo),
-                                      {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEAN"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("endMascara"), TipoCampo::Texto},
-                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}});
+    return modulo.conexao().consultar(modulo.qryListarItensImpressao().definir(u"pCdVolume", FCodigo));
 }

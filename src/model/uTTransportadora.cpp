@@ -1,6 +1,5 @@
 #include "uTTransportadora.h"
 
-#include "uCadastroMestre.h"
 #include "uDmTransportadora.h"
 #include "uErro.h"
 #include "uFuncoes.h"
@@ -10,17 +9,13 @@
 namespace {
 const QString NaoEncontrada = QStringLiteral("Código da Transportadora inválido!");
 
-const QList<TCampo> CamposTransportadora{{QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
-                                         {QStringLiteral("nmTransportadora"), TipoCampo::Texto},
-                                         {QStringLiteral("cdTransportadoraStatus"), TipoCampo::Inteiro},
-                                         {QStringLiteral("nmTransportadoraStatus"), TipoCampo::Texto}};
 } // namespace
 
 std::unique_ptr<TTransportadora> TTransportadora::PegarTransportadora(int pCodigo)
 {
     TdmTransportadora &modulo = dm<TdmTransportadora>();
     const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdTransportadora", pCodigo), CamposTransportadora);
+        modulo.qryPegar().definir(u"pCdTransportadora", pCodigo));
     if (dados.vazio())
         throw Erro(NaoEncontrada);
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -38,8 +33,7 @@ TPacoteDados TTransportadora::Pesquisar(QString pCodigo, QString pTransportadora
     return modulo.conexao().consultar(modulo.qryPesquisar()
                                           .definir(u"pCdTransportadora", CuringaSeVazio(pCodigo))
                                           .definir(u"pNmTransportadora", u'%' + pTransportadora.trimmed() + u'%')
-                                          .definir(u"pCdTransportadoraStatus", CuringaSeVazio(pStatus)),
-                                      CamposTransportadora);
+                                          .definir(u"pCdTransportadoraStatus", CuringaSeVazio(pStatus)));
 }
 
 void TTransportadora::Validar() const
@@ -48,8 +42,7 @@ void TTransportadora::Validar() const
         return;
     TdmTransportadora &modulo = dm<TdmTransportadora>();
     const TPacoteDados vinculos =
-        modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdTransportadora", FCodigo),
-                                   {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}});
+        modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdTransportadora", FCodigo));
     if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
         throw Erro(QStringLiteral(
             "Operação não permitida!\rEsta Transportadora possui vínculos com Rotas ou Cargas que estão ativas."));
@@ -70,15 +63,14 @@ void TTransportadora::Salvar(THistorico &pHistorico)
                 return comando.definir(u"pCdTransportadoraStatus", FStatus.Codigo())
                     .definir(u"pNmTransportadora", FNome);
             };
-            FCodigo = CadastroMestre::Gravar(conexao, FCodigo, comValores(modulo.qryInserir()),
+            FCodigo = Persistencia::GravarRegistro(conexao, FCodigo, comValores(modulo.qryInserir()),
                                              comValores(modulo.qryAtualizar()).definir(u"pCdTransportadora", FCodigo),
-                                             QStringLiteral("cdTransportadora"),
                                              NaoEncontrada);
             return FCodigo;
         });
-    } catch (const Erro &erro) {
+    } catch (const Erro &) {
         FCodigo = codigoAnterior;
-        throw Erro(erro.mensagem());
+        throw;
     }
 }
 
