@@ -23,13 +23,7 @@ class TstDbCaixa : public QObject
 
     static THistorico historico(int funcao = 11)
     {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(funcao);
-        h.SetEstacao(QStringLiteral("ESTACAO-DEMO"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
+        return historicoDeTeste({.usuario = 1, .funcao = funcao, .estacao = QStringLiteral("ESTACAO-DEMO")});
     }
 
     static int inteiro(const QString &sql, const QVariantList &valores = {})

@@ -128,16 +128,7 @@ class TstDbConferencia : public QObject
 
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
-    static THistorico historico()
-    {
-        THistorico h;
-        h.SetCodigoUsuario(2);
-        h.SetCodigoFuncao(57);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
+    static THistorico historico() { return historicoDeTeste({.usuario = 2, .funcao = 57}); }
 
     static int escalar(const QString &texto, const QVariantList &valores = {})
     {

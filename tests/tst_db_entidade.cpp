@@ -22,13 +22,8 @@ class TstDbEntidade : public QObject
 
     static THistorico historico(const QString &observacao = {})
     {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(30);
+        THistorico h = historicoDeTeste({.usuario = 1, .funcao = 30});
         h.SetCodigoRegistro(777);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
         h.SetObservacao(observacao);
         return h;
     }

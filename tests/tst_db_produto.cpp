@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 
 // Products on the demo data (db/README.md), on the backend named by
 // KESTRA_TEST_UDL: the conference lookup, the full load, the search, the
@@ -25,16 +24,7 @@ class TstDbProduto : public QObject
 
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
-    static THistorico historico()
-    {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(30);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
+    static THistorico historico() { return historicoDeTeste({.usuario = 1, .funcao = 30}); }
 
     static QString textoDoLog()
     {
@@ -44,18 +34,7 @@ class TstDbProduto : public QObject
         return QString::fromLocal8Bit(log.readAll());
     }
 
-    // The codes of a packet's rows, sorted, as text ("1001,1003").
-    static QString codigos(const TPacoteDados &dados, QStringView campo = u"cdProduto")
-    {
-        QList<qint64> lista;
-        for (int i = 0; i < dados.quantidadeLinhas(); ++i)
-            lista << dados.linha(i).inteiro64(campo);
-        std::sort(lista.begin(), lista.end());
-        QStringList textos;
-        for (qint64 codigo : lista)
-            textos << QString::number(codigo);
-        return textos.join(u',');
-    }
+    static QString codigos(const TPacoteDados &dados) { return codigosOrdenados(dados, u"cdProduto"); }
 
     static void inserirProduto(qint64 codigo, const QString &nome)
     {

@@ -25,23 +25,7 @@ class TstDbSaida : public QObject
 
     static THistorico historico()
     {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(34);
-        h.SetEstacao(QStringLiteral("ESTACAO-DEMO"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
-
-    static qint64 numero(const QString &sql, const QVariantList &valores = {})
-    {
-        return principal().ExecuteScalar(sql, -1, valores).toLongLong();
-    }
-
-    static int integracoes(qint64 saida)
-    {
-        return int(numero(QStringLiteral("select count(*) from tbSaidaIntegracaoERP where cdSaida = :p"), {saida}));
+        return historicoDeTeste({.usuario = 1, .funcao = 34, .estacao = QStringLiteral("ESTACAO-DEMO")});
     }
 
     static QString log()

@@ -81,16 +81,7 @@ class TstDbUsuario : public QObject
 
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
-    static THistorico historico()
-    {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(0);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
+    static THistorico historico() { return historicoDeTeste({.usuario = 1, .funcao = 0}); }
 
     static QStringList textosDoHistorico(qint64 registro)
     {
