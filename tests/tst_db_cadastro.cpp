@@ -1,7 +1,7 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
-#include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uTCaixaTipo.h"
 #include "uTCaminhao.h"
@@ -11,7 +11,6 @@
 #include "uTRota.h"
 #include "uTTransportadora.h"
 
-#include <QFile>
 #include <QTest>
 #include <functional>
 
@@ -319,8 +318,9 @@ private slots:
              QStringLiteral("Nome inválido para pesquisa no Banco de Dados!")},
             {[] { TCliente::PegarNomeCliente(QStringLiteral("Loja")); }, QStringLiteral("Nome do Cliente não encontrado!")}};
         for (const auto &[chamada, mensagem] : casos) {
+            const TTrechoDoLog log;
             QCOMPARE(mensagemDe(chamada), mensagem);
-            QVERIFY(noLog(QStringLiteral("[ERROR] [TCliente] ") + mensagem));
+            QVERIFY(log.contem(QStringLiteral("[ERROR] [TCliente] ") + mensagem));
         }
         QCOMPARE(TCliente::PegarNomeCliente(QStringLiteral("loja praia"))->Codigo(), 105);
         QCOMPARE(TCliente::GetNome(103), QStringLiteral("Loja Bairro Sul"));
@@ -451,8 +451,9 @@ private slots:
         QCOMPARE(telefones.quantidadeLinhas(), 1);
         QCOMPARE(telefones.linha(0).texto(u"Telefone"), QStringLiteral("(11) 99999-0001"));
 
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([] { TMotorista::PegarMotorista(99); }), QStringLiteral("Código do Motorista não encontrado!"));
-        QVERIFY(noLog(QStringLiteral("[ERROR] [TMotorista] Código do Motorista não encontrado!")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TMotorista] Código do Motorista não encontrado!")));
 
         QCOMPARE(codigosOrdenados(TMotorista::Pesquisar({}, QStringLiteral("silva"), {}, {}, {}), u"cdMotorista"),
                  QStringLiteral("1"));
@@ -528,9 +529,10 @@ private slots:
                                 "Cargas que estão ativas."));
         QCOMPARE(joao->ListarTelefones().quantidadeLinhas(), 1);
         const QString vinculos = QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste motorista.");
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([&] { TMotorista::Excluir(1, h); }), vinculos);
-        QVERIFY(noLog(QStringLiteral("[ERROR] [TMotorista] Operação inválida! Existem vínculos que impedem a exclusão "
-                                     "deste motorista.")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TMotorista] Operação inválida! Existem vínculos que impedem a "
+                                          "exclusão deste motorista.")));
 
         TMotorista::Excluir(codigo, h);
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbTransportadoraMotoristaTelefone where cdMotorista = %1")
@@ -556,8 +558,9 @@ private slots:
         QCOMPARE(vuc->Aproveitamento(), 80);
         QCOMPARE(vuc->Capacidade(), qint64(3000));
         QCOMPARE(vuc->Transportadora()->Nome(), QStringLiteral("Transportes Kestra"));
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([] { TCaminhao::PegarCaminhao(99); }), QStringLiteral("Código do Caminhão não encontrado!"));
-        QVERIFY(noLog(QStringLiteral("[ERROR] [TCaminhao] Código do Caminhão não encontrado!")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaminhao] Código do Caminhão não encontrado!")));
 
         const TPacoteDados lista = TCaminhao::Pesquisar({}, {}, {}, {}, QStringLiteral("1d2"));
         QCOMPARE(codigosOrdenados(lista, u"cdCaminhao"), QStringLiteral("1"));
@@ -641,10 +644,11 @@ private slots:
         QCOMPARE(mensagemDe([&] { vuc->Salvar(h); }),
                  QStringLiteral("Operação não permitida!\rEste Caminhão possui vínculos com Rotas ou Cargas que estão "
                                 "ativas."));
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([&] { TCaminhao::Excluir(1, h); }),
                  QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste caminhão."));
-        QVERIFY(noLog(QStringLiteral("[ERROR] [TCaminhao] Operação inválida! Existem vínculos que impedem a exclusão "
-                                     "deste caminhão.")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaminhao] Operação inválida! Existem vínculos que impedem a "
+                                          "exclusão deste caminhão.")));
         TCaminhao::Excluir(codigo, h);
         QCOMPARE(historicos(), (QStringList{QStringLiteral("%1: Cadastro de novo Caminhão: Bitrem 03").arg(codigo),
                                             QStringLiteral("%1: Alteração do Cadastro do Caminhão: Bitrem 03").arg(codigo),

@@ -1,3 +1,4 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
@@ -6,7 +7,6 @@
 #include "uTHistorico.h"
 #include "uTParametro.h"
 
-#include <QFile>
 #include <QTest>
 #include <QThread>
 
@@ -71,16 +71,14 @@ private slots:
     void parametros()
     {
         QCOMPARE(TParametro::PegarParametro(QStringLiteral("IdentCD")), QStringLiteral("CD Cajamar"));
+        const TTrechoDoLog log;
         try {
             TParametro::PegarParametro(QStringLiteral("naoExiste"));
             QFAIL("deveria falhar");
         } catch (const Erro &erro) {
             QCOMPARE(erro.mensagem(), QStringLiteral("Parâmetro \"naoExiste\" não encontrado!"));
         }
-        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromLocal8Bit(log.readAll())
-                    .contains(QStringLiteral("[ERROR] [TParametro] Parâmetro \"naoExiste\" não encontrado!\r\n")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TParametro] Parâmetro \"naoExiste\" não encontrado!\r\n")));
     }
 
     void historicoQueFalhaDesfazOSalvamento()

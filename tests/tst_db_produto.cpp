@@ -1,14 +1,13 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
-#include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uTHistorico.h"
 #include "uFrmProdutoPesquisar.h"
 #include "uTProduto.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -25,14 +24,6 @@ class TstDbProduto : public QObject
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
     static THistorico historico() { return historicoDeTeste({.usuario = 1, .funcao = 30}); }
-
-    static QString textoDoLog()
-    {
-        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLocal8Bit(log.readAll());
-    }
 
     static QString codigos(const TPacoteDados &dados) { return codigosOrdenados(dados, u"cdProduto"); }
 
@@ -93,13 +84,14 @@ private slots:
         QFETCH(qint64, codigo);
         QFETCH(int, qtEAN);
         if (codigo == 0) {
+            const TTrechoDoLog log;
             try {
                 TProduto::PegarProdutoConferencia(lido);
                 QFAIL("deveria falhar");
             } catch (const Erro &erro) {
                 QCOMPARE(erro.mensagem(), QStringLiteral("Informe esse Código: Quor_789/112 Produto não encontrado!"));
             }
-            QVERIFY(textoDoLog().contains(
+            QVERIFY(log.contem(
                 QStringLiteral("[ERROR] [TProduto] Informe esse Código: Quor_789/112 Produto não encontrado!")));
             return;
         }
@@ -138,13 +130,14 @@ private slots:
         QFETCH(qint64, codigo);
         QFETCH(int, qtEAN);
         if (codigo == 0) {
+            const TTrechoDoLog log;
             try {
                 TProduto::PegarProduto(lido);
                 QFAIL("deveria falhar");
             } catch (const Erro &erro) {
                 QCOMPARE(erro.mensagem(), QStringLiteral("Produto não encontrado!"));
             }
-            QVERIFY(textoDoLog().contains(QStringLiteral("[ERROR] [TProduto] Produto não encontrado!")));
+            QVERIFY(log.contem(QStringLiteral("[ERROR] [TProduto] Produto não encontrado!")));
             QCOMPARE(TProduto::ProductFound(lido).Codigo, qint64(0));
             return;
         }
@@ -550,13 +543,14 @@ private slots:
             {QStringLiteral("x"), QStringLiteral("Código do Fabricante inválido!")},
             {QStringLiteral("9"), QStringLiteral("Fabricante não encontrado!")}};
         for (const auto &[codigo, mensagem] : falhas) {
+            const TTrechoDoLog log;
             try {
                 TFabricante::PegarFabricante(codigo);
                 QFAIL("deveria falhar");
             } catch (const Erro &erro) {
                 QCOMPARE(erro.mensagem(), mensagem);
             }
-            QVERIFY(textoDoLog().contains(QStringLiteral("[ERROR] [TFabricante] ") + mensagem));
+            QVERIFY(log.contem(QStringLiteral("[ERROR] [TFabricante] ") + mensagem));
         }
     }
 };

@@ -1,3 +1,4 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uConfiguracao.h"
 #include "uDmPrincipal.h"
@@ -33,39 +34,6 @@ QString mensagemOuSemErro(const std::function<void()> &acao)
     }
     return QStringLiteral("<sem erro>");
 }
-
-// What the log gained while the object lived.
-class TTrechoDoLog
-{
-public:
-    TTrechoDoLog() : m_inicio(QFile(caminho()).size()) {}
-    QString texto() const
-    {
-        QFile arquivo(caminho());
-        if (!arquivo.open(QIODevice::ReadOnly))
-            return {};
-        arquivo.seek(m_inicio);
-        return QString::fromUtf8(arquivo.readAll());
-    }
-
-private:
-    static QString caminho() { return TLoggerSingleton::ObterInstancia().caminhoArquivo(); }
-    qint64 m_inicio;
-};
-
-// Debug level for the duration, so that every statement and its values reach the log.
-class TLogDetalhado
-{
-public:
-    TLogDetalhado() : m_anterior(TLoggerSingleton::ObterInstancia().nivel())
-    {
-        TLoggerSingleton::ObterInstancia().SetLogLevel(llDebug);
-    }
-    ~TLogDetalhado() { TLoggerSingleton::ObterInstancia().SetLogLevel(m_anterior); }
-
-private:
-    TLogLevel m_anterior;
-};
 
 } // namespace
 
