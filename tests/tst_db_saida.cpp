@@ -10,6 +10,7 @@
 #include "uTSaida.h"
 #include "uTSaidaVolume.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 // Outbound orders against the demo data, on the backend named by
@@ -209,6 +210,13 @@ private slots:
         QFETCH(int, volume11);
         QFETCH(int, volume12);
         QFETCH(int, esperado);
+        // order 5010 and its volumes back as the demo has them, for the tests after this one
+        const auto restaurar = qScopeGuard([] {
+            principal().ExecuteSql(
+                QStringLiteral("update tbSaida set cdSaidaTipo = 2, cdSaidaStatus = 3 where cdSaida = 5010"));
+            principal().ExecuteSql(
+                QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (11, 12)"));
+        });
         principal().ExecuteSql(QStringLiteral("update tbSaida set cdSaidaTipo = :t, cdSaidaStatus = :s where cdSaida = 5010"),
                                {tipo, anterior});
         principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :s where cdVolume = 11"), {volume11});
@@ -218,12 +226,6 @@ private slots:
         QCOMPARE(saida->Status().Codigo(), esperado);
         QCOMPARE(saida->Status().Nome(), TSaidaStatus::NomeDoCodigo(esperado));
         QCOMPARE(statusSaida(5010), esperado);
-    }
-
-    void statusDerivadoFim()
-    {
-        principal().ExecuteSql(QStringLiteral("update tbSaida set cdSaidaTipo = 2, cdSaidaStatus = 3 where cdSaida = 5010"));
-        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (11, 12)"));
     }
 
     void statusSemVolumes()
