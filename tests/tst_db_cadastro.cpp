@@ -1,7 +1,7 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
-#include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uTCaixaTipo.h"
 #include "uTCaminhao.h"
@@ -11,9 +11,7 @@
 #include "uTRota.h"
 #include "uTTransportadora.h"
 
-#include <QFile>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 
 // Routes, clients, carriers, drivers and trucks on the demo data
@@ -26,22 +24,7 @@ class TstDbCadastro : public QObject
 
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
-    static THistorico historico()
-    {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(11);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
-
-    static bool noLog(const QString &texto)
-    {
-        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        return log.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(log.readAll()).contains(texto);
-    }
+    static THistorico historico() { return historicoDeTeste({.usuario = 1, .funcao = 11}); }
 
     // "record: text" of the history rows written since the last clean, in order.
     static QStringList historicos()
@@ -56,18 +39,6 @@ class TstDbCadastro : public QObject
     static void limparHistorico() { principal().ExecuteSql(QStringLiteral("delete from tbHistorico")); }
 
     static int escalar(const QString &sql) { return principal().ExecuteScalar(sql, -1).toInt(); }
-
-    static QString codigos(const TPacoteDados &dados, QStringView campo)
-    {
-        QList<qint64> lista;
-        for (int i = 0; i < dados.quantidadeLinhas(); ++i)
-            lista << dados.linha(i).inteiro64(campo);
-        std::sort(lista.begin(), lista.end());
-        QStringList textos;
-        for (qint64 codigo : lista)
-            textos << QString::number(codigo);
-        return textos.join(u',');
-    }
 
     static TPacoteDados clientesDaRota(const QList<QPair<int, int>> &clientes)
     {
@@ -127,7 +98,7 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(QString, status);
         QFETCH(QString, esperadas);
-        QCOMPARE(codigos(TRota::Pesquisar(codigo, nome, status), u"cdRota"), esperadas);
+        QCOMPARE(codigosOrdenados(TRota::Pesquisar(codigo, nome, status), u"cdRota"), esperadas);
     }
 
     void rotaComSeusVinculos()
@@ -347,8 +318,9 @@ private slots:
              QStringLiteral("Nome inválido para pesquisa no Banco de Dados!")},
             {[] { TCliente::PegarNomeCliente(QStringLiteral("Loja")); }, QStringLiteral("Nome do Cliente não encontrado!")}};
         for (const auto &[chamada, mensagem] : casos) {
+            const TTrechoDoLog log;
             QCOMPARE(mensagemDe(chamada), mensagem);
-            QVERIFY(noLog(QStringLiteral("[ERROR] [TCliente] ") + mensagem));
+            QVERIFY(log.contem(QStringLiteral("[ERROR] [TCliente] ") + mensagem));
         }
         QCOMPARE(TCliente::PegarNomeCliente(QStringLiteral("loja praia"))->Codigo(), 105);
         QCOMPARE(TCliente::GetNome(103), QStringLiteral("Loja Bairro Sul"));
@@ -357,8 +329,9 @@ private slots:
 
     void pesquisaDeClientes()
     {
-        QCOMPARE(codigos(TCliente::Pesquisar({}, {}), u"cdCliente"), QStringLiteral("101,102,103,104,105,106,107"));
-        QCOMPARE(codigos(TCliente::Pesquisar(QStringLiteral("10%"), QStringLiteral("sul")), u"cdCliente"),
+        QCOMPARE(codigosOrdenados(TCliente::Pesquisar({}, {}), u"cdCliente"),
+                 QStringLiteral("101,102,103,104,105,106,107"));
+        QCOMPARE(codigosOrdenados(TCliente::Pesquisar(QStringLiteral("10%"), QStringLiteral("sul")), u"cdCliente"),
                  QStringLiteral("103"));
         const TPacoteDados semRota = TCliente::Pesquisar(QStringLiteral("107"), {});
         QCOMPARE(semRota.linha(0).inteiro(u"cdRota"), 0);
@@ -391,7 +364,7 @@ private slots:
         QCOMPARE(kestra->Status().Nome(), QStringLiteral("Ativa"));
         QCOMPARE(mensagemDe([] { TTransportadora::PegarTransportadora(99); }),
                  QStringLiteral("Código da Transportadora inválido!"));
-        QCOMPARE(codigos(TTransportadora::Pesquisar({}, QStringLiteral("litoral"), {}), u"cdTransportadora"),
+        QCOMPARE(codigosOrdenados(TTransportadora::Pesquisar({}, QStringLiteral("litoral"), {}), u"cdTransportadora"),
                  QStringLiteral("2"));
 
         THistorico h = historico();
@@ -478,12 +451,13 @@ private slots:
         QCOMPARE(telefones.quantidadeLinhas(), 1);
         QCOMPARE(telefones.linha(0).texto(u"Telefone"), QStringLiteral("(11) 99999-0001"));
 
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([] { TMotorista::PegarMotorista(99); }), QStringLiteral("Código do Motorista não encontrado!"));
-        QVERIFY(noLog(QStringLiteral("[ERROR] [TMotorista] Código do Motorista não encontrado!")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TMotorista] Código do Motorista não encontrado!")));
 
-        QCOMPARE(codigos(TMotorista::Pesquisar({}, QStringLiteral("silva"), {}, {}, {}), u"cdMotorista"),
+        QCOMPARE(codigosOrdenados(TMotorista::Pesquisar({}, QStringLiteral("silva"), {}, {}, {}), u"cdMotorista"),
                  QStringLiteral("1"));
-        QCOMPARE(codigos(TMotorista::Pesquisar({}, {}, QStringLiteral("2"), {}, {}), u"cdMotorista"),
+        QCOMPARE(codigosOrdenados(TMotorista::Pesquisar({}, {}, QStringLiteral("2"), {}, {}), u"cdMotorista"),
                  QStringLiteral("2"));
         QCOMPARE(TMotorista::Pesquisar(QStringLiteral("2"), {}, {}, {}, {}).linha(0).texto(u"nmTransportadora"),
                  QStringLiteral("Logística Litoral"));
@@ -555,9 +529,10 @@ private slots:
                                 "Cargas que estão ativas."));
         QCOMPARE(joao->ListarTelefones().quantidadeLinhas(), 1);
         const QString vinculos = QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste motorista.");
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([&] { TMotorista::Excluir(1, h); }), vinculos);
-        QVERIFY(noLog(QStringLiteral("[ERROR] [TMotorista] Operação inválida! Existem vínculos que impedem a exclusão "
-                                     "deste motorista.")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TMotorista] Operação inválida! Existem vínculos que impedem a "
+                                          "exclusão deste motorista.")));
 
         TMotorista::Excluir(codigo, h);
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbTransportadoraMotoristaTelefone where cdMotorista = %1")
@@ -583,11 +558,12 @@ private slots:
         QCOMPARE(vuc->Aproveitamento(), 80);
         QCOMPARE(vuc->Capacidade(), qint64(3000));
         QCOMPARE(vuc->Transportadora()->Nome(), QStringLiteral("Transportes Kestra"));
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([] { TCaminhao::PegarCaminhao(99); }), QStringLiteral("Código do Caminhão não encontrado!"));
-        QVERIFY(noLog(QStringLiteral("[ERROR] [TCaminhao] Código do Caminhão não encontrado!")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaminhao] Código do Caminhão não encontrado!")));
 
         const TPacoteDados lista = TCaminhao::Pesquisar({}, {}, {}, {}, QStringLiteral("1d2"));
-        QCOMPARE(codigos(lista, u"cdCaminhao"), QStringLiteral("1"));
+        QCOMPARE(codigosOrdenados(lista, u"cdCaminhao"), QStringLiteral("1"));
         QCOMPARE(lista.linha(0).inteiro64(u"VolumeUtil"), qint64(14080000));
         QCOMPARE(lista.linha(0).texto(u"nmTransportadora"), QStringLiteral("Transportes Kestra"));
         QCOMPARE(TCaminhao::CalcularVolume(7.0f, 2.4f, 2.5f), 42.0f);
@@ -668,10 +644,11 @@ private slots:
         QCOMPARE(mensagemDe([&] { vuc->Salvar(h); }),
                  QStringLiteral("Operação não permitida!\rEste Caminhão possui vínculos com Rotas ou Cargas que estão "
                                 "ativas."));
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([&] { TCaminhao::Excluir(1, h); }),
                  QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste caminhão."));
-        QVERIFY(noLog(QStringLiteral("[ERROR] [TCaminhao] Operação inválida! Existem vínculos que impedem a exclusão "
-                                     "deste caminhão.")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaminhao] Operação inválida! Existem vínculos que impedem a "
+                                          "exclusão deste caminhão.")));
         TCaminhao::Excluir(codigo, h);
         QCOMPARE(historicos(), (QStringList{QStringLiteral("%1: Cadastro de novo Caminhão: Bitrem 03").arg(codigo),
                                             QStringLiteral("%1: Alteração do Cadastro do Caminhão: Bitrem 03").arg(codigo),

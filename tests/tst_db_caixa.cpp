@@ -1,3 +1,4 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
@@ -7,7 +8,6 @@
 #include "uTHistorico.h"
 #include "uTSaidaVolume.h"
 
-#include <QFile>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -23,13 +23,7 @@ class TstDbCaixa : public QObject
 
     static THistorico historico(int funcao = 11)
     {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(funcao);
-        h.SetEstacao(QStringLiteral("ESTACAO-DEMO"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
+        return historicoDeTeste({.usuario = 1, .funcao = funcao, .estacao = QStringLiteral("ESTACAO-DEMO")});
     }
 
     static int inteiro(const QString &sql, const QVariantList &valores = {})
@@ -55,13 +49,6 @@ class TstDbCaixa : public QObject
             .ExecuteScalar(QStringLiteral("select coalesce(cdCaixa, 0) from tbSaidaVolume where cdVolume = :p"), -1,
                            {volume})
             .toLongLong();
-    }
-
-    static QString log()
-    {
-        QFile arquivo(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        arquivo.open(QIODevice::ReadOnly);
-        return QString::fromLocal8Bit(arquivo.readAll());
     }
 
 private slots:
@@ -114,9 +101,10 @@ private slots:
 
     void tipoDeCaixaDesconhecido()
     {
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([] { TCaixaTipo::PegarTipoCaixa(99); }),
                  QStringLiteral("Código do Tipo de Caixa não encontrado!"));
-        QVERIFY(log().contains(QStringLiteral("[ERROR] [TCaixaTipo] Código do Tipo de Caixa não encontrado!")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaixaTipo] Código do Tipo de Caixa não encontrado!")));
     }
 
     void pesquisarTiposDeCaixa()
@@ -248,8 +236,9 @@ private slots:
 
     void caixaDesconhecida()
     {
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([] { TCaixa::PegarCaixa(1234); }), QStringLiteral("Código da Caixa não encontrado!"));
-        QVERIFY(log().contains(QStringLiteral("[ERROR] [TCaixa] Código da Caixa não encontrado!")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaixa] Código da Caixa não encontrado!")));
         QVERIFY(TCaixa::GetCaixa(1234) == nullptr);
         QCOMPARE(TCaixa::GetCaixa(9006)->MotivoRetirada()->Nome(), QStringLiteral("Danificada"));
     }

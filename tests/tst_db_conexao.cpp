@@ -111,16 +111,7 @@ class TstDbConexao : public QObject
             .definir(u"pCodigo", 90000 + codigo)
             .definir(u"pNome", QStringLiteral("teste%1").arg(codigo));
     }
-    static THistorico historico()
-    {
-        THistorico h;
-        h.SetCodigoUsuario(2);
-        h.SetCodigoFuncao(57);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
+    static THistorico historico() { return historicoDeTeste({.usuario = 2, .funcao = 57}); }
 
 private slots:
     void initTestCase() { m_sessao = std::make_unique<TSessaoBanco>(TBancoTeste::Conteudo::Demo); }

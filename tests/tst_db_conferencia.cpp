@@ -1,3 +1,4 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uAplicacao.h"
 #include "uConexao.h"
@@ -22,7 +23,6 @@
 #include "uTUsuario.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -114,30 +114,17 @@ class TstDbConferencia : public QObject
     // Statements the main session ran while the action ran.
     int comandosDe(const std::function<void()> &acao)
     {
-        TLoggerSingleton &log = TLoggerSingleton::ObterInstancia();
-        QFile arquivo(log.caminhoArquivo());
-        const qint64 inicio = arquivo.size();
-        log.SetLogLevel(llDebug);
-        acao();
-        log.SetLogLevel(llInfo);
-        if (!arquivo.open(QIODevice::ReadOnly))
-            return -1;
-        arquivo.seek(inicio);
-        return int(arquivo.readAll().count("] [DEBUG] "));
+        const TTrechoDoLog log;
+        {
+            const TLogDetalhado detalhado;
+            acao();
+        }
+        return int(log.texto().count(u"] [DEBUG] "));
     }
 
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
-    static THistorico historico()
-    {
-        THistorico h;
-        h.SetCodigoUsuario(2);
-        h.SetCodigoFuncao(57);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
+    static THistorico historico() { return historicoDeTeste({.usuario = 2, .funcao = 57}); }
 
     static int escalar(const QString &texto, const QVariantList &valores = {})
     {

@@ -1,3 +1,4 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
@@ -6,7 +7,6 @@
 #include "uTHistorico.h"
 #include "uTParametro.h"
 
-#include <QFile>
 #include <QTest>
 #include <QThread>
 
@@ -22,13 +22,8 @@ class TstDbEntidade : public QObject
 
     static THistorico historico(const QString &observacao = {})
     {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(30);
+        THistorico h = historicoDeTeste({.usuario = 1, .funcao = 30});
         h.SetCodigoRegistro(777);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
         h.SetObservacao(observacao);
         return h;
     }
@@ -76,16 +71,14 @@ private slots:
     void parametros()
     {
         QCOMPARE(TParametro::PegarParametro(QStringLiteral("IdentCD")), QStringLiteral("CD Cajamar"));
+        const TTrechoDoLog log;
         try {
             TParametro::PegarParametro(QStringLiteral("naoExiste"));
             QFAIL("deveria falhar");
         } catch (const Erro &erro) {
             QCOMPARE(erro.mensagem(), QStringLiteral("Parâmetro \"naoExiste\" não encontrado!"));
         }
-        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromLocal8Bit(log.readAll())
-                    .contains(QStringLiteral("[ERROR] [TParametro] Parâmetro \"naoExiste\" não encontrado!\r\n")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TParametro] Parâmetro \"naoExiste\" não encontrado!\r\n")));
     }
 
     void historicoQueFalhaDesfazOSalvamento()

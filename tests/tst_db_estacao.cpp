@@ -182,12 +182,7 @@ private slots:
 
     static THistorico historicoDaJanela()
     {
-        THistorico historico;
-        historico.SetCodigoUsuario(1);
-        historico.SetCodigoFuncao(57);
-        historico.SetEstacao(NomeComputador());
-        historico.SetModulo(QStringLiteral("ZurazEdidivu"));
-        return historico;
+        return historicoDeTeste({.usuario = 1, .funcao = 57, .estacao = NomeComputador()});
     }
 
     static QList<qint64> ultimaRodada(int estacao)
@@ -392,10 +387,8 @@ private slots:
 
     void excluirComHistorico()
     {
-        THistorico historico;
-        historico.SetCodigoUsuario(1);
-        historico.SetCodigoFuncao(30);
-        historico.SetEstacao(QStringLiteral("DOCA-TESTE"));
+        THistorico historico =
+            historicoDeTeste({.usuario = 1, .funcao = 30, .estacao = QStringLiteral("DOCA-TESTE")});
         TEstacao::Excluir(2, historico);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbEstacao where cdEstacao = 2")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbEstacaoCliente where cdEstacao = 2")), 0);

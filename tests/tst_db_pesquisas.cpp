@@ -18,7 +18,6 @@
 #include <QMap>
 #include <QScopeGuard>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 
 // Every search that matches typed text with "like", on the demo data, with
@@ -190,14 +189,7 @@ private slots:
         banco.ExecuteSql(QStringLiteral("update tbUsuario set nmUsuario = :p where cdUsuario = 6"),
                          {QStringLiteral("Conferente C:\\Extra")});
         const TPacoteDados dados = buscas().value(busca)(texto);
-        QList<qint64> lista;
-        for (int i = 0; i < dados.quantidadeLinhas(); ++i)
-            lista << dados.linha(i).inteiro64(campo);
-        std::sort(lista.begin(), lista.end());
-        QStringList textos;
-        for (qint64 codigo : lista)
-            textos << QString::number(codigo);
-        QCOMPARE(textos.join(u','), codigos);
+        QCOMPARE(codigosOrdenados(dados, campo), codigos);
     }
 };
 

@@ -1,10 +1,9 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uComando.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
-#include "uLoggerSingleton.h"
 
-#include <QFile>
 #include <QTest>
 
 // The main data module on the backend named by KESTRA_TEST_UDL.
@@ -155,16 +154,17 @@ private slots:
 
     void sqlRegistradoEmDebug()
     {
-        TLoggerSingleton::ObterInstancia().SetLogLevel(llDebug);
-        m_dm->ExecuteScalar(QStringLiteral("select cdTeste from tbTeste where nmTeste = :pSenhaUsuario  "), 0,
-                            {QStringLiteral("segredo-123")});
-        TLoggerSingleton::ObterInstancia().SetLogLevel(llInfo);
-        QFile arquivo(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        const QByteArray log = arquivo.readAll();
-        QVERIFY(log.contains("[DEBUG] select cdTeste from tbTeste where nmTeste = :pSenhaUsuario | [pSenhaUsuario=***]\r\n"));
-        QVERIFY(log.contains("[DEBUG] select cdTeste from tbTeste where nmTeste = :pSenhaUsuario\r\n"));
-        QVERIFY(!log.contains("segredo-123"));
+        const TTrechoDoLog trecho;
+        {
+            const TLogDetalhado detalhado;
+            m_dm->ExecuteScalar(QStringLiteral("select cdTeste from tbTeste where nmTeste = :pSenhaUsuario  "), 0,
+                                {QStringLiteral("segredo-123")});
+        }
+        const QString log = trecho.texto();
+        QVERIFY(log.contains(
+            u"[DEBUG] select cdTeste from tbTeste where nmTeste = :pSenhaUsuario | [pSenhaUsuario=***]\r\n"));
+        QVERIFY(log.contains(u"[DEBUG] select cdTeste from tbTeste where nmTeste = :pSenhaUsuario\r\n"));
+        QVERIFY(!log.contains(u"segredo-123"));
     }
 
     void transacaoAninhada_data()

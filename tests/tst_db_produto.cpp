@@ -1,18 +1,16 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
-#include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uTHistorico.h"
 #include "uFrmProdutoPesquisar.h"
 #include "uTProduto.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 
 // Products on the demo data (db/README.md), on the backend named by
 // KESTRA_TEST_UDL: the conference lookup, the full load, the search, the
@@ -25,37 +23,9 @@ class TstDbProduto : public QObject
 
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
-    static THistorico historico()
-    {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(30);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
+    static THistorico historico() { return historicoDeTeste({.usuario = 1, .funcao = 30}); }
 
-    static QString textoDoLog()
-    {
-        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLocal8Bit(log.readAll());
-    }
-
-    // The codes of a packet's rows, sorted, as text ("1001,1003").
-    static QString codigos(const TPacoteDados &dados, QStringView campo = u"cdProduto")
-    {
-        QList<qint64> lista;
-        for (int i = 0; i < dados.quantidadeLinhas(); ++i)
-            lista << dados.linha(i).inteiro64(campo);
-        std::sort(lista.begin(), lista.end());
-        QStringList textos;
-        for (qint64 codigo : lista)
-            textos << QString::number(codigo);
-        return textos.join(u',');
-    }
+    static QString codigos(const TPacoteDados &dados) { return codigosOrdenados(dados, u"cdProduto"); }
 
     static void inserirProduto(qint64 codigo, const QString &nome)
     {
@@ -114,13 +84,14 @@ private slots:
         QFETCH(qint64, codigo);
         QFETCH(int, qtEAN);
         if (codigo == 0) {
+            const TTrechoDoLog log;
             try {
                 TProduto::PegarProdutoConferencia(lido);
                 QFAIL("deveria falhar");
             } catch (const Erro &erro) {
                 QCOMPARE(erro.mensagem(), QStringLiteral("Informe esse Código: Quor_789/112 Produto não encontrado!"));
             }
-            QVERIFY(textoDoLog().contains(
+            QVERIFY(log.contem(
                 QStringLiteral("[ERROR] [TProduto] Informe esse Código: Quor_789/112 Produto não encontrado!")));
             return;
         }
@@ -159,13 +130,14 @@ private slots:
         QFETCH(qint64, codigo);
         QFETCH(int, qtEAN);
         if (codigo == 0) {
+            const TTrechoDoLog log;
             try {
                 TProduto::PegarProduto(lido);
                 QFAIL("deveria falhar");
             } catch (const Erro &erro) {
                 QCOMPARE(erro.mensagem(), QStringLiteral("Produto não encontrado!"));
             }
-            QVERIFY(textoDoLog().contains(QStringLiteral("[ERROR] [TProduto] Produto não encontrado!")));
+            QVERIFY(log.contem(QStringLiteral("[ERROR] [TProduto] Produto não encontrado!")));
             QCOMPARE(TProduto::ProductFound(lido).Codigo, qint64(0));
             return;
         }
@@ -571,13 +543,14 @@ private slots:
             {QStringLiteral("x"), QStringLiteral("Código do Fabricante inválido!")},
             {QStringLiteral("9"), QStringLiteral("Fabricante não encontrado!")}};
         for (const auto &[codigo, mensagem] : falhas) {
+            const TTrechoDoLog log;
             try {
                 TFabricante::PegarFabricante(codigo);
                 QFAIL("deveria falhar");
             } catch (const Erro &erro) {
                 QCOMPARE(erro.mensagem(), mensagem);
             }
-            QVERIFY(textoDoLog().contains(QStringLiteral("[ERROR] [TFabricante] ") + mensagem));
+            QVERIFY(log.contem(QStringLiteral("[ERROR] [TFabricante] ") + mensagem));
         }
     }
 };

@@ -1,3 +1,4 @@
+#include "Golden.h"
 #include "TesteApoio.h"
 #include "uAlerta.h"
 #include "uDmPrincipal.h"
@@ -9,7 +10,6 @@
 #include "uTUsuario.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -66,33 +66,6 @@ int linhaDoProduto(const TModeloPacote &lista, qint64 produto)
 QColor fundo(const TModeloPacote &lista, int linha, const QString &campo)
 {
     return lista.data(lista.index(linha, lista.ColunaDoCampo(campo)), Qt::BackgroundRole).value<QBrush>().color();
-}
-
-QByteArray lerArquivo(const QString &caminho)
-{
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    return arquivo.readAll();
-}
-
-QString primeiraDiferenca(const QByteArray &obtido, const QByteArray &esperado)
-{
-    if (obtido == esperado)
-        return {};
-    qsizetype i = 0;
-    while (i < obtido.size() && i < esperado.size() && obtido[i] == esperado[i])
-        ++i;
-    const auto trecho = [i](const QByteArray &bytes) {
-        const qsizetype inicio = qMax<qsizetype>(0, (i - 60) & ~qsizetype(1));
-        const QByteArray pedaco = bytes.mid(inicio, 160);
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(pedaco.constData()), pedaco.size() / 2);
-    };
-    return QStringLiteral("first difference at offset %1 (sizes %2/%3): got \"%4\", expected \"%5\"")
-        .arg(i)
-        .arg(obtido.size())
-        .arg(esperado.size())
-        .arg(trecho(obtido), trecho(esperado));
 }
 
 const QString MensagemSemPermissaoSaida =
@@ -659,9 +632,7 @@ private slots:
         prompt->responderArquivo(arquivo);
         janela->Exportar();
         QCOMPARE(prompt->mensagens(), QStringList{QStringLiteral("Exportação realizada com sucesso!")});
-        const QByteArray esperado = lerArquivo(QStringLiteral(KESTRA_TESTS_DIR "/golden/") + golden);
-        QVERIFY2(!esperado.isEmpty(), qPrintable(golden));
-        const QString diferenca = primeiraDiferenca(lerArquivo(arquivo), esperado);
+        const QString diferenca = diferencaDoGolden(lerArquivo(arquivo), golden, FormaDoTrecho::Utf16);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
     }
 

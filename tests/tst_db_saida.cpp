@@ -1,3 +1,4 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
@@ -9,7 +10,7 @@
 #include "uTSaida.h"
 #include "uTSaidaVolume.h"
 
-#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 // Outbound orders against the demo data, on the backend named by
@@ -25,30 +26,7 @@ class TstDbSaida : public QObject
 
     static THistorico historico()
     {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(34);
-        h.SetEstacao(QStringLiteral("ESTACAO-DEMO"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
-
-    static qint64 numero(const QString &sql, const QVariantList &valores = {})
-    {
-        return principal().ExecuteScalar(sql, -1, valores).toLongLong();
-    }
-
-    static int integracoes(qint64 saida)
-    {
-        return int(numero(QStringLiteral("select count(*) from tbSaidaIntegracaoERP where cdSaida = :p"), {saida}));
-    }
-
-    static QString log()
-    {
-        QFile arquivo(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        arquivo.open(QIODevice::ReadOnly);
-        return QString::fromLocal8Bit(arquivo.readAll());
+        return historicoDeTeste({.usuario = 1, .funcao = 34, .estacao = QStringLiteral("ESTACAO-DEMO")});
     }
 
     static void definirParametro(const QString &valor)
@@ -101,8 +79,9 @@ private slots:
 
     void saidaNaoEncontrada()
     {
+        const TTrechoDoLog log;
         QCOMPARE(mensagemDe([] { TSaida::PegarSaida(5099); }), QStringLiteral("Código da Saída(5099) não encontrado!"));
-        QVERIFY(log().contains(QStringLiteral("[ERROR] [TSaida] Código da Saída(5099) não encontrado!")));
+        QVERIFY(log.contem(QStringLiteral("[ERROR] [TSaida] Código da Saída(5099) não encontrado!")));
     }
 
     void clienteECarga()
@@ -231,6 +210,13 @@ private slots:
         QFETCH(int, volume11);
         QFETCH(int, volume12);
         QFETCH(int, esperado);
+        // order 5010 and its volumes back as the demo has them, for the tests after this one
+        const auto restaurar = qScopeGuard([] {
+            principal().ExecuteSql(
+                QStringLiteral("update tbSaida set cdSaidaTipo = 2, cdSaidaStatus = 3 where cdSaida = 5010"));
+            principal().ExecuteSql(
+                QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (11, 12)"));
+        });
         principal().ExecuteSql(QStringLiteral("update tbSaida set cdSaidaTipo = :t, cdSaidaStatus = :s where cdSaida = 5010"),
                                {tipo, anterior});
         principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :s where cdVolume = 11"), {volume11});
@@ -240,12 +226,6 @@ private slots:
         QCOMPARE(saida->Status().Codigo(), esperado);
         QCOMPARE(saida->Status().Nome(), TSaidaStatus::NomeDoCodigo(esperado));
         QCOMPARE(statusSaida(5010), esperado);
-    }
-
-    void statusDerivadoFim()
-    {
-        principal().ExecuteSql(QStringLiteral("update tbSaida set cdSaidaTipo = 2, cdSaidaStatus = 3 where cdSaida = 5010"));
-        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (11, 12)"));
     }
 
     void statusSemVolumes()
@@ -277,25 +257,29 @@ private slots:
     {
         QTest::addColumn<qint64>("codigo");
         QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("aviso"); // the warning logged, where one is
         QTest::newRow("sem volumes") << qint64(5013)
                                      << QStringLiteral("Operação inválida!\r\nEsta Saída não possui volumes para ser "
-                                                       "cancelada. Tente Excluir a Saída");
-        QTest::newRow("finalizada") << qint64(5012) << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Finalizada!");
-        QTest::newRow("cancelada") << qint64(5009) << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Cancelada!");
+                                                       "cancelada. Tente Excluir a Saída")
+                                     << QString();
+        QTest::newRow("finalizada")
+            << qint64(5012) << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Finalizada!")
+            << QStringLiteral("[WARN] [TSaida] Cancelamento bloqueado para Saída 5012: status atual = 5.");
+        QTest::newRow("cancelada") << qint64(5009)
+                                   << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Cancelada!") << QString();
     }
 
     void cancelamentoRecusado()
     {
         QFETCH(qint64, codigo);
+        QFETCH(QString, aviso);
         auto saida = TSaida::PegarSaida(codigo);
         THistorico h = historico();
+        const TTrechoDoLog log;
         QTEST(mensagemDe([&] { saida->Cancelar(h); }), "mensagem");
         QCOMPARE(integracoes(codigo), 0);
-    }
-
-    void cancelamentoBloqueadoNoLog()
-    {
-        QVERIFY(log().contains(QStringLiteral("[WARN] [TSaida] Cancelamento bloqueado para Saída 5012: status atual = 5.")));
+        if (!aviso.isEmpty())
+            QVERIFY2(log.contem(aviso), qPrintable(log.texto()));
     }
 
     // Volumes in 3, 7 and 11: the 3 and the 7 are cancelled in one
@@ -308,6 +292,7 @@ private slots:
                                               "cdVolumeStatus) values (21, 5010, 3, 2, 3)"));
         auto saida = TSaida::PegarSaida(5010);
         THistorico h = historico();
+        const TTrechoDoLog log;
         saida->Cancelar(h);
         QCOMPARE(statusVolume(11), 11);
         QCOMPARE(statusVolume(21), 11);
@@ -321,8 +306,8 @@ private slots:
         QCOMPARE(saida->Status().Codigo(), 6);
         QCOMPARE(statusSaida(5010), 6);
         QCOMPARE(integracoes(5010), 1);
-        QVERIFY(log().contains(QStringLiteral("[INFO] [TSaida] Integrando Saída 5010 com o ERP.")));
-        QVERIFY(log().contains(QStringLiteral("[INFO] [TSaida] Cancelamento da Saída 5010 concluído com sucesso.")));
+        QVERIFY(log.contem(QStringLiteral("[INFO] [TSaida] Integrando Saída 5010 com o ERP.")));
+        QVERIFY(log.contem(QStringLiteral("[INFO] [TSaida] Cancelamento da Saída 5010 concluído com sucesso.")));
     }
 
     // The second volume fails: nothing of the first stays, and nothing goes

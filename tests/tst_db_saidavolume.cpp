@@ -21,22 +21,7 @@ class TstDbSaidaVolume : public QObject
 
     static THistorico historico(int usuario = 2)
     {
-        THistorico h;
-        h.SetCodigoUsuario(usuario);
-        h.SetEstacao(QStringLiteral("ESTACAO-DEMO"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
-
-    static qint64 numero(const QString &sql, const QVariantList &valores = {})
-    {
-        return principal().ExecuteScalar(sql, -1, valores).toLongLong();
-    }
-
-    static int integracoes(qint64 saida)
-    {
-        return int(numero(QStringLiteral("select count(*) from tbSaidaIntegracaoERP where cdSaida = :p"), {saida}));
+        return historicoDeTeste({.usuario = usuario, .estacao = QStringLiteral("ESTACAO-DEMO")});
     }
 
 private slots:

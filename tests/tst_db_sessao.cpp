@@ -1,8 +1,8 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uConfiguracao.h"
 #include "uDmPrincipal.h"
 #include "uDmUsuario.h"
-#include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uErro.h"
 #include "uFrmAguarde.h"
@@ -173,6 +173,7 @@ private slots:
     {
         TPromptDeTeste prompt;
         dm<TdmPrincipal>().ExecuteSql(QStringLiteral("update tbModulo set Versao = null where cdModulo = 9"));
+        const TTrechoDoLog log;
         TfrmPrincipal principal;
         QTimer::singleShot(0, [] {
             auto *login = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
@@ -191,9 +192,7 @@ private slots:
         QCOMPARE(dm<TdmPrincipal>().ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 9"), {})
                      .toString(),
                  QStringLiteral("4.11.38.1"));
-        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QString texto = QString::fromLocal8Bit(log.readAll());
+        const QString texto = log.texto();
         QVERIFY(texto.contains(QStringLiteral("[INFO] ***************************************\r\n")));
         QVERIFY(texto.contains(QStringLiteral("[INFO] Supervisor Demo iniciou a aplicação.\r\n")));
         QVERIFY(!texto.contains(QStringLiteral("4321")));
@@ -206,8 +205,7 @@ private slots:
     void falhaDaVersaoMostradaUmaVez()
     {
         TPromptDeTeste prompt;
-        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        const qint64 inicioDoLog = log.exists() ? log.size() : 0;
+        const TTrechoDoLog log;
         dm<TdmPrincipal>().ExecuteSql(QStringLiteral("alter table tbModulo rename to tbModuloFora"));
         TfrmPrincipal principal;
         QTimer::singleShot(0, [] {
@@ -231,9 +229,7 @@ private slots:
         QCOMPARE(caixa.titulo, Ambiente::TituloAplicacao);
         QCOMPARE(int(caixa.icone), int(TPrompt::Icone::Erro));
 
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        log.seek(inicioDoLog);
-        const QString novo = QString::fromLocal8Bit(log.readAll());
+        const QString novo = log.texto();
         QCOMPARE(novo.count(QStringLiteral("controle de Versão(")), 1);
         QVERIFY(novo.contains(QStringLiteral("[ERROR] ") + caixa.texto));
         prompt->responderPergunta(true);

@@ -1,3 +1,4 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uConfiguracao.h"
 #include "uDmPrincipal.h"
@@ -34,39 +35,6 @@ QString mensagemOuSemErro(const std::function<void()> &acao)
     return QStringLiteral("<sem erro>");
 }
 
-// What the log gained while the object lived.
-class TTrechoDoLog
-{
-public:
-    TTrechoDoLog() : m_inicio(QFile(caminho()).size()) {}
-    QString texto() const
-    {
-        QFile arquivo(caminho());
-        if (!arquivo.open(QIODevice::ReadOnly))
-            return {};
-        arquivo.seek(m_inicio);
-        return QString::fromUtf8(arquivo.readAll());
-    }
-
-private:
-    static QString caminho() { return TLoggerSingleton::ObterInstancia().caminhoArquivo(); }
-    qint64 m_inicio;
-};
-
-// Debug level for the duration, so that every statement and its values reach the log.
-class TLogDetalhado
-{
-public:
-    TLogDetalhado() : m_anterior(TLoggerSingleton::ObterInstancia().nivel())
-    {
-        TLoggerSingleton::ObterInstancia().SetLogLevel(llDebug);
-    }
-    ~TLogDetalhado() { TLoggerSingleton::ObterInstancia().SetLogLevel(m_anterior); }
-
-private:
-    TLogLevel m_anterior;
-};
-
 } // namespace
 
 // Users, profiles and rights against the demo users on the backend named by
@@ -81,16 +49,7 @@ class TstDbUsuario : public QObject
 
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
 
-    static THistorico historico()
-    {
-        THistorico h;
-        h.SetCodigoUsuario(1);
-        h.SetCodigoFuncao(0);
-        h.SetEstacao(QStringLiteral("DOCA-01"));
-        h.SetModulo(QStringLiteral("ZurazEdidivu"));
-        h.SetVersao(QStringLiteral("4.11.38.1"));
-        return h;
-    }
+    static THistorico historico() { return historicoDeTeste({.usuario = 1, .funcao = 0}); }
 
     static QStringList textosDoHistorico(qint64 registro)
     {

@@ -1,3 +1,4 @@
+#include "Golden.h"
 #include "uAmbiente.h"
 #include "uIniFile.h"
 #include "uTEtiquetaCaixaFracionada.h"
@@ -62,33 +63,6 @@ TEtiquetaCaixaFracionada montar(const Caso &c)
     return etiqueta;
 }
 
-QByteArray lerGolden(const QString &nome)
-{
-    QFile arquivo(QStringLiteral(KESTRA_TESTS_DIR "/golden/") + nome);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        qFatal("golden file %s missing", qPrintable(nome));
-    return arquivo.readAll();
-}
-
-// Empty when equal; otherwise where and how the bytes part.
-QString primeiraDiferenca(const QByteArray &obtido, const QByteArray &esperado)
-{
-    const qsizetype comum = std::min(obtido.size(), esperado.size());
-    qsizetype i = 0;
-    while (i < comum && obtido.at(i) == esperado.at(i))
-        ++i;
-    if (i == comum && obtido.size() == esperado.size())
-        return {};
-    const auto trecho = [i](const QByteArray &b) {
-        return QString::fromLatin1(b.mid(i, 24).toPercentEncoding(" ^~\"\\:,"));
-    };
-    return QStringLiteral("first difference at offset %1 (sizes %2/%3): got \"%4\", expected \"%5\"")
-        .arg(i)
-        .arg(obtido.size())
-        .arg(esperado.size())
-        .arg(trecho(obtido), trecho(esperado));
-}
-
 } // namespace
 
 class TstEtiquetas : public QObject
@@ -119,8 +93,8 @@ private slots:
         QFETCH(QString, arquivo);
         const TImpressora impressora(TImpressoraModelo(modelo), QStringLiteral("LPT1"));
         const QByteArray dados = impressora.DadosEtiqueta(montar(casoGolden(caso)));
-        const QString diferenca = primeiraDiferenca(dados, lerGolden(arquivo));
-        QVERIFY2(diferenca.isEmpty(), qPrintable(arquivo + u": "_qs + diferenca));
+        const QString diferenca = diferencaDoGolden(dados, arquivo, FormaDoTrecho::Bytes);
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
     }
 
     void camposFormatados_data()

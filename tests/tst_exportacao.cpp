@@ -1,3 +1,4 @@
+#include "Golden.h"
 #include "TesteApoio.h"
 #include "uErro.h"
 #include "uFuncoes.h"
@@ -9,42 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray lerGolden(const QString &nome)
-{
-    QFile arquivo(QStringLiteral(KESTRA_TESTS_DIR "/golden/") + nome);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        qFatal("golden file %s missing", qPrintable(nome));
-    return arquivo.readAll();
-}
-
-QString primeiraDiferenca(const QByteArray &obtido, const QByteArray &esperado)
-{
-    if (obtido == esperado)
-        return {};
-    qsizetype i = 0;
-    while (i < obtido.size() && i < esperado.size() && obtido[i] == esperado[i])
-        ++i;
-    const auto trecho = [i](const QByteArray &bytes) {
-        // Both files are UTF-16: show the text around the difference.
-        const qsizetype inicio = qMax<qsizetype>(0, (i - 40) & ~qsizetype(1));
-        const QByteArray pedaco = bytes.mid(inicio, 120);
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(pedaco.constData()), pedaco.size() / 2);
-    };
-    return QStringLiteral("first difference at offset %1 (sizes %2/%3): got \"%4\", expected \"%5\"")
-        .arg(i)
-        .arg(obtido.size())
-        .arg(esperado.size())
-        .arg(trecho(obtido), trecho(esperado));
-}
-
-QByteArray lerArquivo(const QString &caminho)
-{
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    return arquivo.readAll();
-}
 
 // A volume list with every kind of field, in the packet's own order (the
 // grid sorts it by code), a mark column, two action columns and a hidden code.
@@ -145,7 +110,7 @@ private slots:
             ExportarPlanilha(modelo);
         }
 
-        const QString diferenca = primeiraDiferenca(lerArquivo(caminho), lerGolden(golden));
+        const QString diferenca = diferencaDoGolden(lerArquivo(caminho), golden, FormaDoTrecho::Utf16);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
 
         QCOMPARE(prompt->interacoes.size(), 2);
@@ -165,7 +130,8 @@ private slots:
         modelo.DefinirVisivel(QStringLiteral("cdCliente"), false);
         modelo.DefinirRotulo(QStringLiteral("nmCliente"), QStringLiteral("Cliente"));
         const QByteArray obtido = ConteudoPlanilha(PlanilhaDoModelo(modelo));
-        const QString diferenca = primeiraDiferenca(obtido, lerGolden(QStringLiteral("exportacao_ativo.xls")));
+        const QString diferenca =
+            diferencaDoGolden(obtido, QStringLiteral("exportacao_ativo.xls"), FormaDoTrecho::Utf16);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
     }
 

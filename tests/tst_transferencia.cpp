@@ -2,6 +2,7 @@
 // the loopback address: the exact bytes of both requests, how the answers are
 // read, how every kind of failure is reported, and the response file.
 
+#include "LogDeTeste.h"
 #include "ServidorBarramentoFalso.h"
 
 #include "uAmbiente.h"
@@ -690,6 +691,7 @@ private slots:
     // The password and the bodies that carry it never reach the log.
     void logSemSenhaNemCorpo()
     {
+        const TTrechoDoLog log;
         m_bus->responder(CaminhoConsulta, json(respostaTresItens()));
         m_bus->responder(CaminhoConfirmacao, texto(200, "ok"));
         auto t = transferencia(17, QStringLiteral("SenhaSecretaXyz"));
@@ -698,15 +700,13 @@ private slots:
         m_bus->responder(CaminhoConsulta, texto(500, "erro"));
         erroDe([&] { t->Consultar(QStringLiteral("24"), pastaRespostas()); });
 
-        QFile log(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QByteArray conteudo = log.readAll();
-        QVERIFY(conteudo.contains("/soa/esb/kestra/crossDock")); // the requests were logged...
-        QVERIFY(!conteudo.toUpper().contains("SENHASECRETAXYZ")); // ...but not what they carried
-        QVERIFY(!conteudo.contains("senhaUsu"));
-        QVERIFY(!conteudo.contains("cdBarraMinuta"));
-        QVERIFY(!conteudo.contains("cdNovoDeposito"));
-        QVERIFY(!conteudo.contains("cdMovOp"));
+        const QString conteudo = log.texto();
+        QVERIFY(conteudo.contains(u"/soa/esb/kestra/crossDock")); // the requests were logged...
+        QVERIFY(!conteudo.toUpper().contains(u"SENHASECRETAXYZ")); // ...but not what they carried
+        QVERIFY(!conteudo.contains(u"senhaUsu"));
+        QVERIFY(!conteudo.contains(u"cdBarraMinuta"));
+        QVERIFY(!conteudo.contains(u"cdNovoDeposito"));
+        QVERIFY(!conteudo.contains(u"cdMovOp"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "LogDeTeste.h"
 #include "TesteApoio.h"
 #include "uAcaoUsuario.h"
 #include "uErro.h"
@@ -8,7 +9,6 @@
 #include "uTUsuario.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,13 +109,6 @@ class TstUiAcaoUsuario : public QObject
         return c;
     }
 
-    static QString log()
-    {
-        QFile arquivo(TLoggerSingleton::ObterInstancia().caminhoArquivo());
-        arquivo.open(QIODevice::ReadOnly);
-        return QString::fromLocal8Bit(arquivo.readAll());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -153,6 +146,7 @@ private slots:
         QFETCH(QStringList, caixas);
         TPromptDeTeste prompt;
         const int atravessaramAntes = errosQueAtravessaram();
+        const TTrechoDoLog log;
         TJanelaFalha janela(contexto());
         janela.Inicializar();
         janela.falha = falha;
@@ -174,7 +168,7 @@ private slots:
         }
         QCOMPARE(errosQueAtravessaram(), atravessaramAntes);
         if (falha == TJanelaFalha::Falha::Outra)
-            QVERIFY(log().contains(QStringLiteral("[ERROR] falha interna 42")));
+            QVERIFY(log.contem(QStringLiteral("[ERROR] falha interna 42")));
         // the window goes on taking actions
         janela.falha = TJanelaFalha::Falha::Nenhuma;
         QTest::mouseClick(janela.botao, Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace {
 
@@ -169,6 +170,29 @@ TPromptDeTeste::~TPromptDeTeste()
     TPrompt::Instalar(std::move(m_anterior));
 }
 
+THistorico historicoDeTeste(const TOrigemHistorico &origem)
+{
+    THistorico h;
+    h.SetCodigoUsuario(origem.usuario);
+    h.SetCodigoFuncao(origem.funcao);
+    h.SetEstacao(origem.estacao);
+    h.SetModulo(QStringLiteral("ZurazEdidivu"));
+    h.SetVersao(QStringLiteral("4.11.38.1"));
+    return h;
+}
+
+QString codigosOrdenados(const TPacoteDados &dados, QStringView campo)
+{
+    QList<qint64> lista;
+    for (int i = 0; i < dados.quantidadeLinhas(); ++i)
+        lista << dados.linha(i).inteiro64(campo);
+    std::sort(lista.begin(), lista.end());
+    QStringList textos;
+    for (qint64 codigo : lista)
+        textos << QString::number(codigo);
+    return textos.join(u',');
+}
+
 QString mensagemDe(const std::function<void()> &acao)
 {
     try {
@@ -191,6 +215,16 @@ int statusSaida(qint64 saida)
     return dm<TdmPrincipal>()
         .ExecuteScalar(QStringLiteral("select cdSaidaStatus from tbSaida where cdSaida = :p"), -1, {saida})
         .toInt();
+}
+
+qint64 numero(const QString &sql, const QVariantList &valores)
+{
+    return dm<TdmPrincipal>().ExecuteScalar(sql, -1, valores).toLongLong();
+}
+
+int integracoes(qint64 saida)
+{
+    return int(numero(QStringLiteral("select count(*) from tbSaidaIntegracaoERP where cdSaida = :p"), {saida}));
 }
 
 FalhaSimulada::FalhaSimulada(TDataLink::Motor motor, const QString &tabela, const QString &condicao)

@@ -2,10 +2,13 @@
 
 #include "uAmbiente.h"
 #include "uDataLink.h"
+#include "uPacoteDados.h"
 #include "uPrompt.h"
+#include "uTHistorico.h"
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -111,6 +114,20 @@ private:
     std::unique_ptr<TPrompt> m_anterior;
 };
 
+// The constant part of a history row as a window of the program fills it:
+// who, in which function, from which workstation, with the program's module
+// and version.
+struct TOrigemHistorico
+{
+    int usuario = 1;
+    int funcao = 0;
+    QString estacao = QStringLiteral("DOCA-01");
+};
+THistorico historicoDeTeste(const TOrigemHistorico &origem);
+
+// The codes in the packet's column, sorted, as text ("1001,1003").
+QString codigosOrdenados(const TPacoteDados &dados, QStringView campo);
+
 // The message of the Erro that the action raises; empty when it raises none.
 QString mensagemDe(const std::function<void()> &acao);
 
@@ -118,6 +135,13 @@ QString mensagemDe(const std::function<void()> &acao);
 // the row is missing).
 int statusVolume(qint64 volume);
 int statusSaida(qint64 saida);
+
+// The first column of the statement's first row on the main session (-1 when
+// there is no row).
+qint64 numero(const QString &sql, const QVariantList &valores = {});
+
+// Rows of the order waiting to go to the ERP.
+int integracoes(qint64 saida);
 
 // Makes every update of a table that matches the condition fail with "falha
 // simulada", while it lives.
