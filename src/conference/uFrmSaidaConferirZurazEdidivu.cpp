@@ -727,8 +727,8 @@ void TfrmSaidaConferirZurazEdidivu::FecharVolume()
                                     TPrompt::Icone::Aviso))
         return;
     {
-        const std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> escolha(
-            CriarJanela<TfrmSaidaConferirZurazEdidivuFecharVolume>(Contexto(), this));
+        const std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> escolha =
+            CriarJanela<TfrmSaidaConferirZurazEdidivuFecharVolume>(Contexto(), this);
         escolha->DefinirSaidas(cdsSaidas, dbgSaidas->selectionModel());
         if (escolha->exec() != QDialog::Accepted)
             return;
@@ -747,9 +747,8 @@ void TfrmSaidaConferirZurazEdidivu::FecharVolume()
         PrepararHistorico();
         const bool conferir = LerParametro(QStringLiteral("crsConferirSeparacao")) == u"1";
         TConferenciaVolume(*vgVolume).CriarVolumeExtraZurazEdidivu(*vgHistorico, conferir);
-        const std::unique_ptr<TfrmSaidaConferirFecharVolumeMensagem> mensagem(
-            CriarJanela<TfrmSaidaConferirFecharVolumeMensagem>(Contexto(), this));
-        mensagem->vgVolume = vgVolume.get();
+        const std::unique_ptr<TfrmSaidaConferirFecharVolumeMensagem> mensagem =
+            CriarJanela<TfrmSaidaConferirFecharVolumeMensagem>(Contexto(), *vgVolume, this);
         mensagem->exec();
     } catch (...) {
         try {
@@ -791,9 +790,8 @@ void TfrmSaidaConferirZurazEdidivu::SolicitarCaixa()
     TCaixaTipo *tipo = vgVolume->TipoCaixa();
     if (!tipo || !tipo->Rastrear())
         return;
-    const std::unique_ptr<TfrmSaidaConferirCaixaVincular> caixa(
-        CriarJanela<TfrmSaidaConferirCaixaVincular>(Contexto(), this));
-    caixa->vgVolume = vgVolume.get();
+    const std::unique_ptr<TfrmSaidaConferirCaixaVincular> caixa =
+        CriarJanela<TfrmSaidaConferirCaixaVincular>(Contexto(), *vgVolume, this);
     if (caixa->exec() != QDialog::Accepted)
         MostrarMensagem(QStringLiteral("Fechamento de Volume cancelado!"));
 }
@@ -843,8 +841,8 @@ void TfrmSaidaConferirZurazEdidivu::EncerrarSeparacao()
 
 void TfrmSaidaConferirZurazEdidivu::ConsultarAtendimento()
 {
-    const std::unique_ptr<TfrmRelatorioSaidaAtendimentoZurazEdidivu> relatorio(
-        CriarJanela<TfrmRelatorioSaidaAtendimentoZurazEdidivu>(Contexto(), this));
+    const std::unique_ptr<TfrmRelatorioSaidaAtendimentoZurazEdidivu> relatorio =
+        CriarJanela<TfrmRelatorioSaidaAtendimentoZurazEdidivu>(Contexto(), this);
     relatorio->exec();
 }
 
@@ -852,8 +850,8 @@ void TfrmSaidaConferirZurazEdidivu::AbrirRelatorioSaida()
 {
     if (cdsSaidas->Vazio())
         return;
-    const std::unique_ptr<TfrmRelatorioSaidaZurazEdidivu> relatorio(
-        CriarJanela<TfrmRelatorioSaidaZurazEdidivu>(Contexto(), this));
+    const std::unique_ptr<TfrmRelatorioSaidaZurazEdidivu> relatorio =
+        CriarJanela<TfrmRelatorioSaidaZurazEdidivu>(Contexto(), this);
     relatorio->CarregarSaida(cdsSaidas->Valor(LinhaAtual(dbgSaidas), u"cdSaida").toString());
     relatorio->exec();
 }
