@@ -194,7 +194,7 @@ private slots:
                 brancos += imagem.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
         QVERIFY2(brancos > 500, qPrintable(QString::number(brancos)));
         QCOMPARE(principal.grab(QRect(moldura.topLeft() + QPoint(5, 5), QSize(1, 1))).toImage().pixelColor(0, 0),
-                 IdentidadeVisual::Roxo);
+                 IdentidadeVisual::RoxoMarca);
         prompt->responderPergunta(true);
         QVERIFY(principal.close());
     }
@@ -410,7 +410,7 @@ private slots:
         std::unique_ptr<TfrmLogin> login = CriarJanela<TfrmLogin>(contexto());
         login->ensurePolished();
         const QColor fundo = login->palette().color(QPalette::Window);
-        QCOMPARE(fundo, IdentidadeVisual::Roxo);
+        QCOMPARE(fundo, IdentidadeVisual::RoxoMarca);
         const auto rotulos = login->findChildren<QLabel *>();
         QVERIFY(rotulos.size() >= 7);
         for (const QLabel *rotulo : rotulos) {

@@ -67,7 +67,7 @@ TfrmPadraoPrincipal::TfrmPadraoPrincipal(QWidget *parent)
 {
     setWindowTitle(Ambiente::TituloJanelaPrincipal);
     m_area = new TAreaJanelas(this);
-    m_area->setBackground(IdentidadeVisual::Roxo);
+    m_area->setBackground(IdentidadeVisual::RoxoMarca);
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
 
