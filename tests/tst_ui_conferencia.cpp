@@ -9,6 +9,7 @@
 #include "uFrmSaidaConferirImagens.h"
 #include "uFrmSaidaConferirZurazEdidivu.h"
 #include "uFrmSaidaConferirZurazEdidivuFecharVolume.h"
+#include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uModeloPacote.h"
 #include "uModulosDados.h"
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(TextoQuantidade(quantidade, embalagem), texto);
     }
 
-    void corDoCliente() { QCOMPARE(CorDoCliente(8036607), QColor(0xFF, 0xA0, 0x7A)); }
+    void corDoCliente() { QCOMPARE(IdentidadeVisual::CorDoCliente(8036607), QColor(0xFF, 0xA0, 0x7A)); }
 
     // ---- Box dialog
 

@@ -196,13 +196,13 @@ TPinturaSeparacao PinturaSeparacao(bool selecionada, const QString &campo, int c
     if (selecionada) {
         pintura.negrito = true;
         pintura.texto = Qt::black;
-        pintura.fundo = ColunaDoCliente(campo) ? CorDoCliente(cor) : IdentidadeVisual::AmareloLinhaEscolhida;
+        pintura.fundo = ColunaDoCliente(campo) ? IdentidadeVisual::CorDoCliente(cor) : IdentidadeVisual::AmareloLinhaEscolhida;
         return pintura;
     }
     if (ColunaDoCliente(campo)) {
         // Black on the client's colour: the row is shown in its client's colour.
         pintura.texto = Qt::black;
-        pintura.fundo = CorDoCliente(cor);
+        pintura.fundo = IdentidadeVisual::CorDoCliente(cor);
     } else {
         pintura.texto = IdentidadeVisual::TextoSobreArdosia;
     }

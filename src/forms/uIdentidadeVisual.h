@@ -45,6 +45,12 @@ inline const QColor CinzaMoldura(0x80, 0x80, 0x80);
 
 // ---- The conference's signals
 
+// A client's colour as the database keeps it (Windows' order): a 24-bit
+// value with red in the low byte and blue in the high byte (16777215 is white).
+inline QColor CorDoCliente(int cor)
+{
+    return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
+}
 // Picking progress: below the minimum efficiency, complete, in between.
 inline const QColor VermelhoAbaixoDoMinimo(0xFF, 0x00, 0x00);
 inline const QColor VerdeCompleto(0x80, 0xFF, 0x80);
