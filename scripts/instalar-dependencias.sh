@@ -7,6 +7,7 @@ pacotes=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
     libgl1-mesa-dev
+    libzint-dev
     tdsodbc unixodbc unixodbc-dev
     postgresql
     xvfb xauth

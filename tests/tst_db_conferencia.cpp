@@ -76,8 +76,8 @@ class TstDbConferencia : public QObject
 
     static std::unique_ptr<TfrmSaidaConferirZurazEdidivu> abrirJanela(TUsuario *usuario)
     {
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela(
-            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(usuario)));
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela =
+            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(usuario));
         janela->DefinirEnderecoIP(QStringLiteral("10.0.0.99"));
         janela->ValidarEstacao();
         janela->show();

@@ -62,8 +62,8 @@ class TstDbEtiquetasJanela : public QObject
 
     static std::unique_ptr<TfrmRelatorioZurazEdidivuImprimirEtiquetas> abrir(const TContextoLogin &c)
     {
-        std::unique_ptr<TfrmRelatorioZurazEdidivuImprimirEtiquetas> janela(
-            CriarJanela<TfrmRelatorioZurazEdidivuImprimirEtiquetas>(c));
+        std::unique_ptr<TfrmRelatorioZurazEdidivuImprimirEtiquetas> janela =
+            CriarJanela<TfrmRelatorioZurazEdidivuImprimirEtiquetas>(c);
         janela->ValidarEstacao();
         return janela;
     }
@@ -169,8 +169,8 @@ private slots:
 
     void estacaoNaoCadastrada()
     {
-        std::unique_ptr<TfrmRelatorioZurazEdidivuImprimirEtiquetas> janela(
-            CriarJanela<TfrmRelatorioZurazEdidivuImprimirEtiquetas>(contexto(nullptr, QStringLiteral("DOCA-SEM-CADASTRO"))));
+        std::unique_ptr<TfrmRelatorioZurazEdidivuImprimirEtiquetas> janela =
+            CriarJanela<TfrmRelatorioZurazEdidivuImprimirEtiquetas>(contexto(nullptr, QStringLiteral("DOCA-SEM-CADASTRO")));
         const QString mensagem = mensagemDe([&] { janela->ValidarEstacao(); });
         QVERIFY2(mensagem.startsWith(Janela + QStringLiteral("[TEstacao] Estação não cadastrada!\rCadastre esta "
                                                              "Estação antes de acessar os recursos do sistema.\r\n\r\n"

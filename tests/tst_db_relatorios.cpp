@@ -120,14 +120,12 @@ class TstDbRelatorios : public QObject
 
     std::unique_ptr<TfrmRelatorioSaida> janelaSaida(TUsuario *usuario = nullptr)
     {
-        return std::unique_ptr<TfrmRelatorioSaida>(
-            CriarJanela<TfrmRelatorioSaida>(contexto(usuario ? usuario : m_supervisor.get())));
+        return CriarJanela<TfrmRelatorioSaida>(contexto(usuario ? usuario : m_supervisor.get()));
     }
 
     std::unique_ptr<TfrmRelatorioSaidaVolume> janelaVolume(TUsuario *usuario = nullptr)
     {
-        return std::unique_ptr<TfrmRelatorioSaidaVolume>(
-            CriarJanela<TfrmRelatorioSaidaVolume>(contexto(usuario ? usuario : m_supervisor.get())));
+        return CriarJanela<TfrmRelatorioSaidaVolume>(contexto(usuario ? usuario : m_supervisor.get()));
     }
 
     static void criarDadosDeTeste()

@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, codigo);
         QFETCH(QString, senha);
         QFETCH(QString, mensagem);
-        std::unique_ptr<TfrmLogin> dialogo(CriarJanela<TfrmLogin>(contexto(nullptr)));
+        std::unique_ptr<TfrmLogin> dialogo = CriarJanela<TfrmLogin>(contexto(nullptr));
         dialogo->edtCodigo->setText(codigo);
         dialogo->edtSenha->setText(senha);
         QCOMPARE(mensagemDe([&] { dialogo->Acessar(); }), mensagem);
@@ -102,8 +102,8 @@ private slots:
         QFETCH(QString, confirmacao);
         QFETCH(QString, mensagem);
         auto usuario = TUsuario::PegarUsuario(1);
-        std::unique_ptr<TfrmUsuarioAlterarSenha> dialogo(
-            CriarJanela<TfrmUsuarioAlterarSenha>(contexto(usuario.get())));
+        std::unique_ptr<TfrmUsuarioAlterarSenha> dialogo =
+            CriarJanela<TfrmUsuarioAlterarSenha>(contexto(usuario.get()));
         dialogo->edtSenhaAtual->setText(atual);
         dialogo->edtNovaSenha->setText(nova);
         dialogo->edtConfirmarNovaSenha->setText(confirmacao);
@@ -139,7 +139,7 @@ private slots:
         QFETCH(int, autorizou);
         TPromptDeTeste prompt;
         auto usuario = TUsuario::PegarUsuario(logado);
-        std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(usuario.get())));
+        std::unique_ptr<TfrmConfigurarEstacao> janela = CriarJanela<TfrmConfigurarEstacao>(contexto(usuario.get()));
         if (logado != 1)
             prompt->responderPergunta(pedeAutorizacao);
         QString erroVisto;
@@ -270,7 +270,7 @@ private slots:
     void teclasEnterEEsc()
     {
         auto supervisor = TUsuario::PegarUsuario(1);
-        std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(supervisor.get())));
+        std::unique_ptr<TfrmConfigurarEstacao> janela = CriarJanela<TfrmConfigurarEstacao>(contexto(supervisor.get()));
         janela->show();
         QVERIFY(QTest::qWaitForWindowActive(janela.get()));
         janela->edtPorta->setFocus();
@@ -287,8 +287,8 @@ private slots:
         QFile::remove(Ambiente::PastaPrograma() + Configuracao::NomeArquivo);
         auto supervisor = TUsuario::PegarUsuario(1);
         TImpressora impressora;
-        std::unique_ptr<TfrmConfigurarEstacao> janela(
-            CriarJanela<TfrmConfigurarEstacao>(contexto(supervisor.get(), &impressora)));
+        std::unique_ptr<TfrmConfigurarEstacao> janela =
+            CriarJanela<TfrmConfigurarEstacao>(contexto(supervisor.get(), &impressora));
         QCOMPARE(janela->rdgImpressora->checkedId(), 0);
         QCOMPARE(janela->edtPorta->text(), QStringLiteral("LPT1"));
         QCOMPARE(janela->Atalhos(), (TAtalhos{TAtalho::aSalvar, TAtalho::aCancelar}));
@@ -313,7 +313,7 @@ private slots:
     void configurarEstacaoSemDireito()
     {
         auto semDireito = TUsuario::PegarUsuario(6); // module 9 with functions 42 and 57 only
-        std::unique_ptr<TfrmConfigurarEstacao> janela(CriarJanela<TfrmConfigurarEstacao>(contexto(semDireito.get())));
+        std::unique_ptr<TfrmConfigurarEstacao> janela = CriarJanela<TfrmConfigurarEstacao>(contexto(semDireito.get()));
         QCOMPARE(mensagemDe([&] { janela->ValidarAcesso(); }),
                  QStringLiteral("[TfrmConfigurarEstacao] Acesso não permitido!\rVocê não tem permissão de acesso para "
                                 "esta função."));
@@ -345,8 +345,7 @@ private slots:
         for (TAtalho atalho : {TAtalho::aNovo, TAtalho::aSalvar, TAtalho::aCancelar, TAtalho::aExcluir})
             QVERIFY(!principal.Acao(atalho)->isEnabled());
         principal.show();
-        auto *janela = CriarJanela<TfrmConfigurarEstacao>(principal.Contexto());
-        principal.MostrarFilha(janela);
+        principal.MostrarFilha(CriarJanela<TfrmConfigurarEstacao>(principal.Contexto()));
         QVERIFY(principal.Acao(TAtalho::aSalvar)->isEnabled());
         QVERIFY(principal.Acao(TAtalho::aCancelar)->isEnabled());
         QVERIFY(!principal.Acao(TAtalho::aNovo)->isEnabled());
@@ -368,9 +367,10 @@ private slots:
         TfrmPrincipal principal;
         principal.resize(1200, 900);
         principal.show();
-        auto *janela = CriarJanela<TfrmConfigurarEstacao>(principal.Contexto());
-        janela->resize(700, 500);
-        principal.MostrarFilha(janela);
+        auto nova = CriarJanela<TfrmConfigurarEstacao>(principal.Contexto());
+        nova->resize(700, 500);
+        TfrmConfigurarEstacao *janela = nova.get();
+        principal.MostrarFilha(std::move(nova));
         QCOMPARE(janela->size(), QSize(700, 500));
         prompt->responderPergunta(true);
         QVERIFY(principal.close());

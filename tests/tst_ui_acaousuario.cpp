@@ -218,8 +218,8 @@ private slots:
         for (int i = 0; i < respostasNao; ++i)
             prompt->responderPergunta(false);
         const int atravessaramAntes = errosQueAtravessaram();
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela(
-            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(supervisor.get())));
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela =
+            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(supervisor.get()));
         janela->DefinirEnderecoIP(QStringLiteral("10.0.0.99"));
         janela->ValidarEstacao();
         janela->show();

@@ -9,6 +9,7 @@
 #include "uFrmSaidaConferirImagens.h"
 #include "uFrmSaidaConferirZurazEdidivu.h"
 #include "uFrmSaidaConferirZurazEdidivuFecharVolume.h"
+#include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uModeloPacote.h"
 #include "uModulosDados.h"
@@ -60,8 +61,8 @@ class TstUiConferencia : public QObject
     std::unique_ptr<TfrmSaidaConferirZurazEdidivu> abrirJanela(
         TUsuario *usuario, const QString &computador = NomeComputador())
     {
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela(
-            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(usuario, computador)));
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela =
+            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(usuario, computador));
         janela->DefinirEnderecoIP(QStringLiteral("10.0.0.99"));
         janela->ValidarEstacao();
         janela->show();
@@ -186,16 +187,15 @@ private slots:
         QCOMPARE(TextoQuantidade(quantidade, embalagem), texto);
     }
 
-    void corDoCliente() { QCOMPARE(CorDoCliente(8036607), QColor(0xFF, 0xA0, 0x7A)); }
+    void corDoCliente() { QCOMPARE(IdentidadeVisual::CorDoCliente(8036607), QColor(0xFF, 0xA0, 0x7A)); }
 
     // ---- Box dialog
 
     void caixaSoAceitaDigitos()
     {
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("1"));
-        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo(
-            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get())));
-        dialogo->vgVolume = volume.get();
+        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo =
+            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get()), *volume);
         dialogo->show();
         QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
         QCOMPARE(dialogo->lblCodigoSaida->text(), QStringLiteral("Cód. Saída: 5001"));
@@ -221,9 +221,8 @@ private slots:
         QFETCH(QString, mensagem);
         QFETCH(int, caixaDoVolume);
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("3"));
-        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo(
-            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get())));
-        dialogo->vgVolume = volume.get();
+        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo =
+            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get()), *volume);
         dialogo->show();
         dialogo->edtCodigoCaixa->setText(codigo);
         const QString falha = mensagemDe([&] { dialogo->Confirmar(); });
@@ -248,9 +247,8 @@ private slots:
         principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdCaixa = 9001 where cdVolume = 3"));
         principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = 9001"));
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("3"));
-        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo(
-            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get())));
-        dialogo->vgVolume = volume.get();
+        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo =
+            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get()), *volume);
         dialogo->show();
         QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
         QCOMPARE(dialogo->edtCodigoCaixa->text(), QStringLiteral("9001"));
@@ -269,18 +267,16 @@ private slots:
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("1"));
         // the supervisor has function 59: closes without a box
         {
-            std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo(
-                CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get())));
-            dialogo->vgVolume = volume.get();
+            std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo =
+                CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get()), *volume);
             dialogo->show();
             dialogo->Confirmar();
             QCOMPARE(dialogo->result(), int(QDialog::Accepted));
             QCOMPARE(prompt->interacoes.size(), 0);
         }
         // the operator has not: asked for another user's authorisation, which he cancels
-        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo(
-            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_operador.get())));
-        dialogo->vgVolume = volume.get();
+        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo =
+            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_operador.get()), *volume);
         dialogo->show();
         prompt->responderPergunta(false);
         QCOMPARE(mensagemDe([&] { dialogo->Confirmar(); }),
@@ -304,9 +300,8 @@ private slots:
         QFETCH(bool, resposta);
         TPromptDeTeste prompt;
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("1"));
-        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo(
-            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get())));
-        dialogo->vgVolume = volume.get();
+        std::unique_ptr<TfrmSaidaConferirCaixaVincular> dialogo =
+            CriarJanela<TfrmSaidaConferirCaixaVincular>(contexto(m_supervisor.get()), *volume);
         dialogo->show();
         QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
         prompt->responderPergunta(resposta);
@@ -346,8 +341,8 @@ private slots:
         pacote.adicionarLinha({5002, 102, QStringLiteral("Loja Shopping Norte"), 9498256, 24});
         saidas.Carregar(pacote);
         QItemSelectionModel atual(&saidas);
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> dialogo(
-            CriarJanela<TfrmSaidaConferirZurazEdidivuFecharVolume>(contexto(m_supervisor.get())));
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> dialogo =
+            CriarJanela<TfrmSaidaConferirZurazEdidivuFecharVolume>(contexto(m_supervisor.get()));
         dialogo->DefinirSaidas(&saidas, &atual);
         dialogo->show();
         QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
@@ -375,8 +370,8 @@ private slots:
         saidas.DefinirColunas({QStringLiteral("cdSaida"), QStringLiteral("cdCliente"), QStringLiteral("nmCliente")});
         saidas.Carregar(pacote);
         QItemSelectionModel atual(&saidas);
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> dialogo(
-            CriarJanela<TfrmSaidaConferirZurazEdidivuFecharVolume>(contexto(m_supervisor.get())));
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> dialogo =
+            CriarJanela<TfrmSaidaConferirZurazEdidivuFecharVolume>(contexto(m_supervisor.get()));
         dialogo->DefinirSaidas(&saidas, &atual);
         dialogo->show();
         QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
@@ -414,9 +409,8 @@ private slots:
     void volumeFechadoMostraSaidaENumero()
     {
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("5004.2"));
-        std::unique_ptr<TfrmSaidaConferirFecharVolumeMensagem> dialogo(
-            CriarJanela<TfrmSaidaConferirFecharVolumeMensagem>(contexto(m_supervisor.get())));
-        dialogo->vgVolume = volume.get();
+        std::unique_ptr<TfrmSaidaConferirFecharVolumeMensagem> dialogo =
+            CriarJanela<TfrmSaidaConferirFecharVolumeMensagem>(contexto(m_supervisor.get()), *volume);
         dialogo->show();
         QVERIFY(QTest::qWaitForWindowActive(dialogo.get()));
         QCOMPARE(dialogo->windowTitle(), QStringLiteral("Fechar Volume"));
@@ -433,7 +427,7 @@ private slots:
     {
         TContextoLogin c = contexto(m_supervisor.get());
         c.nomeComputador = QStringLiteral("OUTRA-DOCA");
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela(CriarJanela<TfrmSaidaConferirZurazEdidivu>(c));
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela = CriarJanela<TfrmSaidaConferirZurazEdidivu>(c);
         janela->DefinirEnderecoIP(QStringLiteral("10.0.0.99"));
         QCOMPARE(mensagemDe([&] { janela->ValidarEstacao(); }),
                  QStringLiteral("[TfrmSaidaConferirZurazEdidivu] [TEstacao] Estação não cadastrada!\rCadastre esta "
@@ -460,8 +454,8 @@ private slots:
     {
         principal().ExecuteSql(QStringLiteral("update tbParametro set vlParametro = 'oitenta' "
                                               "where nmParametro = 'saiEficienciaMinima'"));
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela(
-            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(m_supervisor.get())));
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela =
+            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(m_supervisor.get()));
         const QString falha = mensagemDe([&] { janela->ValidarEstacao(); });
         QCOMPARE(falha, QStringLiteral("[TfrmSaidaConferirZurazEdidivu] 'oitenta' não é um valor inteiro válido."));
     }
@@ -722,8 +716,8 @@ private slots:
 
     void relatorioDaSaida()
     {
-        std::unique_ptr<TfrmRelatorioSaidaZurazEdidivu> relatorio(
-            CriarJanela<TfrmRelatorioSaidaZurazEdidivu>(contexto(m_supervisor.get())));
+        std::unique_ptr<TfrmRelatorioSaidaZurazEdidivu> relatorio =
+            CriarJanela<TfrmRelatorioSaidaZurazEdidivu>(contexto(m_supervisor.get()));
         relatorio->CarregarSaida(QStringLiteral(" 50-04 "));
         QCOMPARE(relatorio->windowTitle(), QStringLiteral("Relatório Saída - Cross Docking"));
         QCOMPARE(relatorio->edtCodigoSaida->text(), QStringLiteral("5004"));
@@ -751,8 +745,8 @@ private slots:
     void consultarAtendimento()
     {
         TPromptDeTeste prompt;
-        std::unique_ptr<TfrmRelatorioSaidaAtendimentoZurazEdidivu> consulta(
-            CriarJanela<TfrmRelatorioSaidaAtendimentoZurazEdidivu>(contexto(m_supervisor.get())));
+        std::unique_ptr<TfrmRelatorioSaidaAtendimentoZurazEdidivu> consulta =
+            CriarJanela<TfrmRelatorioSaidaAtendimentoZurazEdidivu>(contexto(m_supervisor.get()));
         QCOMPARE(consulta->windowTitle(), QStringLiteral("Consultar Atendimento"));
         QCOMPARE(mensagemDe([&] { consulta->Pesquisar(); }),
                  QStringLiteral("[TfrmRelatorioSaidaAtendimentoZurazEdidivu] Informe o Produto!"));

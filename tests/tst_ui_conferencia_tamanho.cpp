@@ -34,8 +34,8 @@ class TstUiConferenciaTamanho : public QObject
         contexto.usuario = m_supervisor.get();
         contexto.nomeComputador = NomeComputador(); // the demo's workstation 1
         contexto.pasta = Ambiente::PastaPrograma();
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela(
-            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto));
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela =
+            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto);
         janela->DefinirEnderecoIP(QStringLiteral("10.0.0.99"));
         janela->ValidarEstacao();
         return janela;

@@ -194,7 +194,7 @@ private slots:
                 brancos += imagem.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
         QVERIFY2(brancos > 500, qPrintable(QString::number(brancos)));
         QCOMPARE(principal.grab(QRect(moldura.topLeft() + QPoint(5, 5), QSize(1, 1))).toImage().pixelColor(0, 0),
-                 IdentidadeVisual::Roxo);
+                 IdentidadeVisual::RoxoMarca);
         prompt->responderPergunta(true);
         QVERIFY(principal.close());
     }
@@ -235,9 +235,10 @@ private slots:
         TUsuario *supervisor = principal.Usuario();
         QVERIFY(supervisor);
 
-        auto *ocupada = CriarJanela<TJanelaOcupada>(principal.Contexto());
+        auto nova = CriarJanela<TJanelaOcupada>(principal.Contexto());
+        TJanelaOcupada *ocupada = nova.get();
         QPointer<TJanelaOcupada> guarda(ocupada);
-        principal.MostrarFilha(ocupada);
+        principal.MostrarFilha(std::move(nova));
         bool loginAberto = false;
         QTimer vigia;
         connect(&vigia, &QTimer::timeout, [&] {
@@ -287,8 +288,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&principal));
 
         // F1 in a child window is the child's: the main window opens nothing
-        auto *filha = CriarJanela<TJanelaDeCampos>(principal.Contexto());
-        principal.MostrarFilha(filha);
+        auto nova = CriarJanela<TJanelaDeCampos>(principal.Contexto());
+        TJanelaDeCampos *filha = nova.get();
+        principal.MostrarFilha(std::move(nova));
         filha->campo->setFocus();
         QTest::keyClick(filha->campo, Qt::Key_F1);
         QVERIFY(!principal.JanelaAjuda());
@@ -355,7 +357,7 @@ private slots:
     void enterNosBotoes()
     {
         QFETCH(QString, controle);
-        std::unique_ptr<TJanelaDeCampos> janela(CriarJanela<TJanelaDeCampos>(contexto()));
+        std::unique_ptr<TJanelaDeCampos> janela = CriarJanela<TJanelaDeCampos>(contexto());
         janela->show();
         QVERIFY(QTest::qWaitForWindowActive(janela.get()));
         QAbstractButton *alvo = controle == u"marcacao" ? static_cast<QAbstractButton *>(janela->marcacao)
@@ -390,7 +392,7 @@ private slots:
 
     void versaoNoLogin()
     {
-        std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(contexto()));
+        std::unique_ptr<TfrmLogin> login = CriarJanela<TfrmLogin>(contexto());
         const QString texto = login->LblVersao->text();
         QVERIFY(texto.startsWith(QStringLiteral("Versão: 4.11.38.1 ")));
         // the platform's words, then the word size and the two blanks before "bits"
@@ -405,10 +407,10 @@ private slots:
 
     void textosDoLoginLegiveis()
     {
-        std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(contexto()));
+        std::unique_ptr<TfrmLogin> login = CriarJanela<TfrmLogin>(contexto());
         login->ensurePolished();
         const QColor fundo = login->palette().color(QPalette::Window);
-        QCOMPARE(fundo, IdentidadeVisual::Roxo);
+        QCOMPARE(fundo, IdentidadeVisual::RoxoMarca);
         const auto rotulos = login->findChildren<QLabel *>();
         QVERIFY(rotulos.size() >= 7);
         for (const QLabel *rotulo : rotulos) {
@@ -424,7 +426,7 @@ private slots:
     // Boxes and the user search opened over the purple login keep their own colours.
     void janelasSobreOLoginLegiveis()
     {
-        std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(contexto()));
+        std::unique_ptr<TfrmLogin> login = CriarJanela<TfrmLogin>(contexto());
         login->show();
         QMessageBox caixa(QMessageBox::Critical, Ambiente::TituloAplicacao, QStringLiteral("Senha inválida!"),
                           QMessageBox::Ok, login.get());
@@ -494,7 +496,7 @@ private slots:
         QCOMPARE(icone.availableSizes().size(), 7);
         QCOMPARE(QApplication::windowIcon().cacheKey(), icone.cacheKey());
         TfrmPrincipal principal;
-        std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(contexto()));
+        std::unique_ptr<TfrmLogin> login = CriarJanela<TfrmLogin>(contexto());
         QMessageBox caixa(QMessageBox::Information, QStringLiteral("Sucesso"), QStringLiteral("Ok"));
         TfrmUsuarioPesquisar pesquisa;
         for (const QWidget *janela : std::initializer_list<const QWidget *>{&principal, login.get(), &caixa, &pesquisa})

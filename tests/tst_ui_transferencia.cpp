@@ -129,7 +129,7 @@ private:
 
     Janela &janela(int pUsuario = 17, const QString &pSenha = QStringLiteral("segredo"))
     {
-        m_janela.reset(CriarJanela<Janela>(contexto(), pUsuario, pSenha));
+        m_janela = CriarJanela<Janela>(contexto(), pUsuario, pSenha);
         m_janela->show();
         return *m_janela;
     }
@@ -499,7 +499,7 @@ private slots:
                     login->Button1->click();
                 }
         });
-        m_janela.reset(Janela::CriarAposLogin(contexto()));
+        m_janela = Janela::CriarAposLogin(contexto());
         QVERIFY(m_janela);
         QCOMPARE(m_janela->pUsuario(), pUsuario);
         m_janela->BtnConsultar->click();

@@ -45,27 +45,63 @@
 #include "uDmEstoqueTipo.h"
 #include "uDmCadastroGeral.h"
 
-#include <functional>
 #include <vector>
 
 namespace {
 
-// Undo steps, in creation order; run backwards when the modules go away.
-std::vector<std::function<void()>> &destruidores()
+// A data module of the run and how its program-wide access is emptied.
+struct TModuloCriado
 {
-    static std::vector<std::function<void()>> lista;
+    std::unique_ptr<TDataModule> modulo;
+    void (*esquecer)();
+};
+
+// Every module of the run: the main one, then the others in creation order;
+// they go away the other way round, each unreachable before it is freed.
+class TModulosDaExecucao
+{
+public:
+    ~TModulosDaExecucao() { Liberar(); }
+
+    TdmPrincipal &Principal(std::unique_ptr<TdmPrincipal> principal)
+    {
+        m_principal = std::move(principal);
+        ModulosDados::detail::instancia<TdmPrincipal> = m_principal.get();
+        return *m_principal;
+    }
+
+    template<class T>
+    void Guardar(std::unique_ptr<T> modulo)
+    {
+        ModulosDados::detail::instancia<T> = modulo.get();
+        m_outros.push_back({std::move(modulo), [] { ModulosDados::detail::instancia<T> = nullptr; }});
+    }
+
+    void Liberar()
+    {
+        while (!m_outros.empty()) {
+            m_outros.back().esquecer();
+            m_outros.pop_back();
+        }
+        ModulosDados::detail::instancia<TdmPrincipal> = nullptr;
+        m_principal.reset();
+    }
+
+private:
+    std::unique_ptr<TdmPrincipal> m_principal;
+    std::vector<TModuloCriado> m_outros;
+};
+
+TModulosDaExecucao &modulos()
+{
+    static TModulosDaExecucao lista;
     return lista;
 }
 
 template<class T>
 void criar(TdmPrincipal &principal)
 {
-    auto modulo = std::make_shared<T>(principal);
-    ModulosDados::detail::instancia<T> = modulo.get();
-    destruidores().push_back([modulo]() mutable {
-        ModulosDados::detail::instancia<T> = nullptr;
-        modulo.reset();
-    });
+    modulos().Guardar(std::make_unique<T>(principal));
 }
 
 } // namespace
@@ -73,13 +109,7 @@ void criar(TdmPrincipal &principal)
 void ModulosDados::Criar(std::unique_ptr<TdmPrincipal> modulo)
 {
     Destruir();
-    TdmPrincipal *dmPrincipal = modulo.release();
-    detail::instancia<TdmPrincipal> = dmPrincipal;
-    destruidores().push_back([dmPrincipal] {
-        detail::instancia<TdmPrincipal> = nullptr;
-        delete dmPrincipal;
-    });
-    TdmPrincipal &principal = *dmPrincipal;
+    TdmPrincipal &principal = modulos().Principal(std::move(modulo));
     criar<TdmUsuario>(principal);
     criar<TdmUsuarioPerfil>(principal);
     criar<TdmUsuarioStatus>(principal);
@@ -128,9 +158,5 @@ void ModulosDados::Criar(std::unique_ptr<TdmPrincipal> modulo)
 
 void ModulosDados::Destruir()
 {
-    auto &lista = destruidores();
-    while (!lista.empty()) {
-        lista.back()();
-        lista.pop_back();
-    }
+    modulos().Liberar();
 }

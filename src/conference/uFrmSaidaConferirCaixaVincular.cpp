@@ -11,8 +11,9 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-TfrmSaidaConferirCaixaVincular::TfrmSaidaConferirCaixaVincular(const TContextoLogin &contexto, QWidget *parent)
-    : TfrmPadrao(contexto, parent)
+TfrmSaidaConferirCaixaVincular::TfrmSaidaConferirCaixaVincular(const TContextoLogin &contexto, TSaidaVolume &volume,
+                                                               QWidget *parent)
+    : TfrmPadrao(contexto, parent), vgVolume(volume)
 {
     setWindowTitle(QStringLiteral("Vincular Caixa de Separação"));
     auto *layout = new QVBoxLayout(this);
@@ -53,14 +54,12 @@ TfrmSaidaConferirCaixaVincular::~TfrmSaidaConferirCaixaVincular() = default;
 
 void TfrmSaidaConferirCaixaVincular::showEvent(QShowEvent *evento)
 {
-    if (vgVolume) {
-        lblCodigoSaida->setText(QStringLiteral("Cód. Saída: ") + QString::number(vgVolume->CodigoSaida()));
-        lblNumeroVolume->setText(QStringLiteral("Nº Volume: ") + QString::number(vgVolume->Numero()));
-        // A close that failed after the box was linked (another station took
-        // the extra volume's code) is repeated with Enter, keeping that box.
-        if (vgVolume->CodigoCaixa() > 0 && edtCodigoCaixa->text().isEmpty())
-            edtCodigoCaixa->setText(QString::number(vgVolume->CodigoCaixa()));
-    }
+    lblCodigoSaida->setText(QStringLiteral("Cód. Saída: ") + QString::number(vgVolume.CodigoSaida()));
+    lblNumeroVolume->setText(QStringLiteral("Nº Volume: ") + QString::number(vgVolume.Numero()));
+    // A close that failed after the box was linked (another station took the
+    // extra volume's code) is repeated with Enter, keeping that box.
+    if (vgVolume.CodigoCaixa() > 0 && edtCodigoCaixa->text().isEmpty())
+        edtCodigoCaixa->setText(QString::number(vgVolume.CodigoCaixa()));
     edtCodigoCaixa->setFocus();
     edtCodigoCaixa->selectAll();
     TfrmPadrao::showEvent(evento);
@@ -77,7 +76,7 @@ void TfrmSaidaConferirCaixaVincular::Confirmar()
             if (!numero)
                 throw Erro(QStringLiteral("Código da Caixa inválido!"));
             vgCaixa = TCaixa::PegarCaixa(codigoCaixa);
-            vgVolume->VincularCaixa(std::move(vgCaixa));
+            vgVolume.VincularCaixa(std::move(vgCaixa));
         } else {
             ValidarPermissao(59);
         }

@@ -18,11 +18,9 @@ class TfrmSaidaConferirCaixaVincular : public TfrmPadrao
     Q_OBJECT
 
 public:
-    explicit TfrmSaidaConferirCaixaVincular(const TContextoLogin &contexto, QWidget *parent = nullptr);
+    // volume: the conference window's volume, which outlives the dialog.
+    TfrmSaidaConferirCaixaVincular(const TContextoLogin &contexto, TSaidaVolume &volume, QWidget *parent = nullptr);
     ~TfrmSaidaConferirCaixaVincular() override;
-
-    // The conference window's volume (not owned); set before showing.
-    TSaidaVolume *vgVolume = nullptr;
 
     QLabel *lblCodigoSaida;
     QLabel *lblNumeroVolume;
@@ -41,6 +39,7 @@ protected:
     bool TeclaAntesDosControles(QKeyEvent *evento) override;
 
 private:
+    TSaidaVolume &vgVolume;
     // The box looked up last; the volume takes it over when the link succeeds.
     std::unique_ptr<TCaixa> vgCaixa;
 };

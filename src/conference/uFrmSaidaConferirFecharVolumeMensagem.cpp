@@ -6,8 +6,9 @@
 #include <QVBoxLayout>
 
 TfrmSaidaConferirFecharVolumeMensagem::TfrmSaidaConferirFecharVolumeMensagem(const TContextoLogin &contexto,
+                                                                             const TSaidaVolume &volume,
                                                                              QWidget *parent)
-    : TfrmPadrao(contexto, parent)
+    : TfrmPadrao(contexto, parent), vgVolume(volume)
 {
     setWindowTitle(QStringLiteral("Fechar Volume"));
     auto *layout = new QVBoxLayout(this);
@@ -36,10 +37,8 @@ TfrmSaidaConferirFecharVolumeMensagem::TfrmSaidaConferirFecharVolumeMensagem(con
 
 void TfrmSaidaConferirFecharVolumeMensagem::showEvent(QShowEvent *evento)
 {
-    if (vgVolume) {
-        lblCodigoSaida->setText(QStringLiteral("Cód. Saída: ") + QString::number(vgVolume->CodigoSaida()));
-        lblNumeroVolume->setText(QStringLiteral("Nº Volume: ") + QString::number(vgVolume->Numero()));
-    }
+    lblCodigoSaida->setText(QStringLiteral("Cód. Saída: ") + QString::number(vgVolume.CodigoSaida()));
+    lblNumeroVolume->setText(QStringLiteral("Nº Volume: ") + QString::number(vgVolume.Numero()));
     btnOk->setFocus();
     TfrmPadrao::showEvent(evento);
 }

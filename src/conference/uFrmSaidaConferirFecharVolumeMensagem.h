@@ -14,10 +14,9 @@ class TfrmSaidaConferirFecharVolumeMensagem : public TfrmPadrao
     Q_OBJECT
 
 public:
-    explicit TfrmSaidaConferirFecharVolumeMensagem(const TContextoLogin &contexto, QWidget *parent = nullptr);
-
-    // The closed volume (not owned); set before showing.
-    TSaidaVolume *vgVolume = nullptr;
+    // volume: the closed volume, which outlives the dialog.
+    TfrmSaidaConferirFecharVolumeMensagem(const TContextoLogin &contexto, const TSaidaVolume &volume,
+                                          QWidget *parent = nullptr);
 
     QLabel *lblTitulo;
     QLabel *lblCodigoSaida;
@@ -26,4 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+
+private:
+    const TSaidaVolume &vgVolume;
 };

@@ -70,7 +70,3 @@ void ImagensConferencia::DesenharNaCelula(QPainter &pintor, const QRect &celula,
     pintor.drawPixmap(celula.left() + 15, celula.top() + 1, imagem);
 }
 
-QColor CorDoCliente(int cor)
-{
-    return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
-}

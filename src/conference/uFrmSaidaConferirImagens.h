@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QPixmap>
 #include <QRect>
 
@@ -20,6 +19,3 @@ const QPixmap &Proibido();
 void DesenharNaCelula(QPainter &pintor, const QRect &celula, const QPixmap &imagem);
 } // namespace ImagensConferencia
 
-// A workstation's client colour as the database keeps it: a 24-bit value
-// with red in the low byte and blue in the high byte (16777215 is white).
-QColor CorDoCliente(int cor);

@@ -43,14 +43,6 @@
 
 namespace {
 
-const QColor Vermelho(0xFF, 0x00, 0x00);
-const QColor VerdeClaro(0x80, 0xFF, 0x80);
-const QColor Amarelo(0xFF, 0xFF, 0x00);
-const QColor AmareloClaro(0xFF, 0xFF, 0xA6);
-// The slate of the original style: the order grid's white text needs it.
-const QColor Ardosia(0x3E, 0x48, 0x55);
-const QColor Roxo(0x80, 0x00, 0x80);
-
 bool Campo(const QString &campo, const char *nome)
 {
     return campo.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
@@ -182,7 +174,7 @@ QLabel *RotuloDeTecla(const QString &texto, QWidget *pai)
     fonte.setPixelSize(16);
     rotulo->setFont(fonte);
     QPalette paleta = rotulo->palette();
-    paleta.setColor(QPalette::WindowText, Roxo);
+    paleta.setColor(QPalette::WindowText, IdentidadeVisual::RoxoRotuloConferencia);
     rotulo->setPalette(paleta);
     return rotulo;
 }
@@ -194,8 +186,8 @@ QColor CorPercentualSeparacao(double percentual, int eficienciaMinima)
     // nearbyint rounds halves to the even neighbour (the default rounding mode).
     const double arredondado = std::nearbyint(percentual);
     if (arredondado < eficienciaMinima)
-        return Vermelho;
-    return arredondado > 99 ? VerdeClaro : Amarelo;
+        return IdentidadeVisual::VermelhoAbaixoDoMinimo;
+    return arredondado > 99 ? IdentidadeVisual::VerdeCompleto : IdentidadeVisual::AmareloEmAndamento;
 }
 
 TPinturaSeparacao PinturaSeparacao(bool selecionada, const QString &campo, int cor)
@@ -204,15 +196,15 @@ TPinturaSeparacao PinturaSeparacao(bool selecionada, const QString &campo, int c
     if (selecionada) {
         pintura.negrito = true;
         pintura.texto = Qt::black;
-        pintura.fundo = ColunaDoCliente(campo) ? CorDoCliente(cor) : AmareloClaro;
+        pintura.fundo = ColunaDoCliente(campo) ? IdentidadeVisual::CorDoCliente(cor) : IdentidadeVisual::AmareloLinhaEscolhida;
         return pintura;
     }
     if (ColunaDoCliente(campo)) {
         // Black on the client's colour: the row is shown in its client's colour.
         pintura.texto = Qt::black;
-        pintura.fundo = CorDoCliente(cor);
+        pintura.fundo = IdentidadeVisual::CorDoCliente(cor);
     } else {
-        pintura.texto = Qt::white;
+        pintura.texto = IdentidadeVisual::TextoSobreArdosia;
     }
     return pintura;
 }
@@ -323,9 +315,10 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     dbgSeparacao->horizontalHeader()->setFont(titulos);
     dbgSeparacao->verticalHeader()->setDefaultSectionSize(36);
     QPalette ardosia = dbgSeparacao->palette();
-    ardosia.setColor(QPalette::Base, Ardosia);
-    ardosia.setColor(QPalette::AlternateBase, Ardosia);
-    ardosia.setColor(QPalette::Text, Qt::white);
+    // The picking grid keeps the original style's slate; its white text needs it.
+    ardosia.setColor(QPalette::Base, IdentidadeVisual::Ardosia);
+    ardosia.setColor(QPalette::AlternateBase, IdentidadeVisual::Ardosia);
+    ardosia.setColor(QPalette::Text, IdentidadeVisual::TextoSobreArdosia);
     dbgSeparacao->setPalette(ardosia);
     dbgSeparacao->setModel(cdsSeparacao);
     dbgSeparacao->setItemDelegate(new TDelegadoSeparacao(dbgSeparacao, cdsSeparacao));
@@ -727,8 +720,8 @@ void TfrmSaidaConferirZurazEdidivu::FecharVolume()
                                     TPrompt::Icone::Aviso))
         return;
     {
-        const std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> escolha(
-            CriarJanela<TfrmSaidaConferirZurazEdidivuFecharVolume>(Contexto(), this));
+        const std::unique_ptr<TfrmSaidaConferirZurazEdidivuFecharVolume> escolha =
+            CriarJanela<TfrmSaidaConferirZurazEdidivuFecharVolume>(Contexto(), this);
         escolha->DefinirSaidas(cdsSaidas, dbgSaidas->selectionModel());
         if (escolha->exec() != QDialog::Accepted)
             return;
@@ -747,9 +740,8 @@ void TfrmSaidaConferirZurazEdidivu::FecharVolume()
         PrepararHistorico();
         const bool conferir = LerParametro(QStringLiteral("crsConferirSeparacao")) == u"1";
         TConferenciaVolume(*vgVolume).CriarVolumeExtraZurazEdidivu(*vgHistorico, conferir);
-        const std::unique_ptr<TfrmSaidaConferirFecharVolumeMensagem> mensagem(
-            CriarJanela<TfrmSaidaConferirFecharVolumeMensagem>(Contexto(), this));
-        mensagem->vgVolume = vgVolume.get();
+        const std::unique_ptr<TfrmSaidaConferirFecharVolumeMensagem> mensagem =
+            CriarJanela<TfrmSaidaConferirFecharVolumeMensagem>(Contexto(), *vgVolume, this);
         mensagem->exec();
     } catch (...) {
         try {
@@ -791,9 +783,8 @@ void TfrmSaidaConferirZurazEdidivu::SolicitarCaixa()
     TCaixaTipo *tipo = vgVolume->TipoCaixa();
     if (!tipo || !tipo->Rastrear())
         return;
-    const std::unique_ptr<TfrmSaidaConferirCaixaVincular> caixa(
-        CriarJanela<TfrmSaidaConferirCaixaVincular>(Contexto(), this));
-    caixa->vgVolume = vgVolume.get();
+    const std::unique_ptr<TfrmSaidaConferirCaixaVincular> caixa =
+        CriarJanela<TfrmSaidaConferirCaixaVincular>(Contexto(), *vgVolume, this);
     if (caixa->exec() != QDialog::Accepted)
         MostrarMensagem(QStringLiteral("Fechamento de Volume cancelado!"));
 }
@@ -843,8 +834,8 @@ void TfrmSaidaConferirZurazEdidivu::EncerrarSeparacao()
 
 void TfrmSaidaConferirZurazEdidivu::ConsultarAtendimento()
 {
-    const std::unique_ptr<TfrmRelatorioSaidaAtendimentoZurazEdidivu> relatorio(
-        CriarJanela<TfrmRelatorioSaidaAtendimentoZurazEdidivu>(Contexto(), this));
+    const std::unique_ptr<TfrmRelatorioSaidaAtendimentoZurazEdidivu> relatorio =
+        CriarJanela<TfrmRelatorioSaidaAtendimentoZurazEdidivu>(Contexto(), this);
     relatorio->exec();
 }
 
@@ -852,8 +843,8 @@ void TfrmSaidaConferirZurazEdidivu::AbrirRelatorioSaida()
 {
     if (cdsSaidas->Vazio())
         return;
-    const std::unique_ptr<TfrmRelatorioSaidaZurazEdidivu> relatorio(
-        CriarJanela<TfrmRelatorioSaidaZurazEdidivu>(Contexto(), this));
+    const std::unique_ptr<TfrmRelatorioSaidaZurazEdidivu> relatorio =
+        CriarJanela<TfrmRelatorioSaidaZurazEdidivu>(Contexto(), this);
     relatorio->CarregarSaida(cdsSaidas->Valor(LinhaAtual(dbgSaidas), u"cdSaida").toString());
     relatorio->exec();
 }

@@ -1,6 +1,7 @@
 #include "uFrmSaidaConferirZurazEdidivuFecharVolume.h"
 
 #include "uFrmSaidaConferirImagens.h"
+#include "uIdentidadeVisual.h"
 #include "uModeloPacote.h"
 
 #include <QGroupBox>
@@ -56,7 +57,7 @@ public:
         const bool escolhida = m_grade->hasFocus() && m_grade->currentIndex().row() == indice.row();
         const QString campo = m_saidas->CampoDaColuna(indice.column());
         // The colour is a field of the list, shown in no column.
-        const QColor fundo = escolhida ? CorDoCliente(m_saidas->Valor(indice.row(), u"Cor").toInt())
+        const QColor fundo = escolhida ? IdentidadeVisual::CorDoCliente(m_saidas->Valor(indice.row(), u"Cor").toInt())
                                        : m_grade->palette().color(QPalette::Window);
         pintor->fillRect(opcao.rect, fundo);
         if (campo.compare(QStringLiteral("cdSaida"), Qt::CaseInsensitive) == 0) {

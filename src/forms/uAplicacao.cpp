@@ -4,6 +4,7 @@
 #include "uAlerta.h"
 #include "uAmbiente.h"
 #include "uErro.h"
+#include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uPrompt.h"
 #include "uTraducoes.h"
@@ -13,15 +14,6 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTranslator>
-
-namespace Cores {
-const QColor Roxo(0x5B, 0x2C, 0x83);
-const QColor RoxoClaro(0x8E, 0x5C, 0xB8);
-const QColor Ardosia(0x3E, 0x48, 0x55);
-const QColor ArdosiaClara(0xE6, 0xE9, 0xED);
-const QColor Base(0xFF, 0xFF, 0xFF);
-const QColor Alternada(0xF3, 0xF1, 0xF7);
-} // namespace Cores
 
 TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -53,24 +45,26 @@ void TAplicacao::CarregarTraducoes()
 void TAplicacao::AplicarEstiloVisual()
 {
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    using namespace IdentidadeVisual;
     QPalette paleta;
-    paleta.setColor(QPalette::Window, Cores::ArdosiaClara);
-    paleta.setColor(QPalette::WindowText, Cores::Ardosia.darker(150));
-    paleta.setColor(QPalette::Base, Cores::Base);
-    paleta.setColor(QPalette::AlternateBase, Cores::Alternada);
+    paleta.setColor(QPalette::Window, ArdosiaClara);
+    paleta.setColor(QPalette::WindowText, Ardosia.darker(150));
+    paleta.setColor(QPalette::Base, FundoCampo);
+    paleta.setColor(QPalette::AlternateBase, FundoLinhaAlternada);
     paleta.setColor(QPalette::Text, Qt::black);
-    paleta.setColor(QPalette::Button, Cores::ArdosiaClara.darker(105));
-    paleta.setColor(QPalette::ButtonText, Cores::Ardosia.darker(150));
-    paleta.setColor(QPalette::Highlight, Cores::Roxo);
-    paleta.setColor(QPalette::HighlightedText, Qt::white);
-    paleta.setColor(QPalette::Link, Cores::RoxoClaro);
-    paleta.setColor(QPalette::ToolTipBase, Cores::Ardosia);
-    paleta.setColor(QPalette::ToolTipText, Qt::white);
+    paleta.setColor(QPalette::Button, ArdosiaClara.darker(105));
+    paleta.setColor(QPalette::ButtonText, Ardosia.darker(150));
+    paleta.setColor(QPalette::Highlight, RoxoDestaque);
+    paleta.setColor(QPalette::HighlightedText, TextoSobreRoxo);
+    paleta.setColor(QPalette::Link, RoxoDestaqueClaro);
+    paleta.setColor(QPalette::ToolTipBase, Ardosia);
+    paleta.setColor(QPalette::ToolTipText, TextoSobreArdosia);
     setPalette(paleta);
-    setStyleSheet(QStringLiteral("QMenuBar { background: #3E4855; color: white; }"
-                                 "QMenuBar::item:selected { background: #5B2C83; }"
-                                 "QToolBar { background: #3E4855; border: none; }"
-                                 "QStatusBar { background: #3E4855; color: white; }"
-                                 "QStatusBar QLabel { color: white; }"
-                                 "QHeaderView::section { background: #5B2C83; color: white; padding: 3px; }"));
+    setStyleSheet(QStringLiteral("QMenuBar { background: %1; color: %2; }"
+                                 "QMenuBar::item:selected { background: %3; }"
+                                 "QToolBar { background: %1; border: none; }"
+                                 "QStatusBar { background: %1; color: %2; }"
+                                 "QStatusBar QLabel { color: %2; }"
+                                 "QHeaderView::section { background: %3; color: %4; padding: 3px; }")
+                      .arg(Ardosia.name(), TextoSobreArdosia.name(), RoxoDestaque.name(), TextoSobreRoxo.name()));
 }

@@ -31,7 +31,7 @@ TfrmLogin::TfrmLogin(const TContextoLogin &contexto, QWidget *parent)
                                  "#pnlDados { background: %1; }"
                                  "#pnlDados > QLabel, #lblLogo { color: %2; }"
                                  "#btnPesquisar { color: %2; font-weight: bold; }")
-                      .arg(IdentidadeVisual::Roxo.name(), IdentidadeVisual::TextoSobreRoxo.name()));
+                      .arg(IdentidadeVisual::RoxoMarca.name(), IdentidadeVisual::TextoSobreRoxo.name()));
 
     auto *layout = new QHBoxLayout(this);
     auto *Label1 = new QLabel(QStringLiteral("Ombra"), this);

@@ -161,7 +161,7 @@ int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
 
 std::unique_ptr<TUsuario> TfrmPadrao::SolicitarAutorizacao()
 {
-    std::unique_ptr<TfrmUsuarioValidar> dialogo(CriarJanela<TfrmUsuarioValidar>(m_contexto, this));
+    std::unique_ptr<TfrmUsuarioValidar> dialogo = CriarJanela<TfrmUsuarioValidar>(m_contexto, this);
     if (dialogo->exec() != QDialog::Accepted)
         return nullptr;
     return dialogo->EntregarUsuario();

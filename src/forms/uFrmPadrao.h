@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uAcaoUsuario.h"
+#include "uPosseQt.h"
 #include "uTHistorico.h"
 
 #include <QDialog>
@@ -113,11 +114,12 @@ private:
     TContextoLogin m_contexto;
 };
 
-// Creates a standard window and runs its creation steps.
+// Creates a standard window and runs its creation steps. The caller owns it
+// until it hands it to Qt (EntregarAoPai, TfrmPadraoPrincipal::MostrarFilha).
 template<class T, class... Args>
-T *CriarJanela(Args &&...argumentos)
+std::unique_ptr<T> CriarJanela(Args &&...argumentos)
 {
-    auto *janela = new T(std::forward<Args>(argumentos)...);
+    auto janela = std::make_unique<T>(std::forward<Args>(argumentos)...);
     janela->Inicializar();
     return janela;
 }

@@ -67,7 +67,7 @@ TfrmPadraoPrincipal::TfrmPadraoPrincipal(QWidget *parent)
 {
     setWindowTitle(Ambiente::TituloJanelaPrincipal);
     m_area = new TAreaJanelas(this);
-    m_area->setBackground(IdentidadeVisual::Roxo);
+    m_area->setBackground(IdentidadeVisual::RoxoMarca);
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
 
@@ -221,19 +221,20 @@ void TfrmPadraoPrincipal::criarMenus()
     });
 }
 
-QMdiSubWindow *TfrmPadraoPrincipal::MostrarFilha(TfrmPadrao *janela)
+QMdiSubWindow *TfrmPadraoPrincipal::MostrarFilha(std::unique_ptr<TfrmPadrao> janela)
 {
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    connect(janela, &TfrmPadrao::atalhosAlterados, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
+    connect(janela.get(), &TfrmPadrao::atalhosAlterados, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
     // A window that chose its size keeps it inside the frame; the frame
     // otherwise shrinks it to what its layout needs at least.
     const QSize tamanhoEscolhido = janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize();
-    QMdiSubWindow *moldura = m_area->addSubWindow(janela);
+    QMdiSubWindow *moldura = m_area->addSubWindow(janela.get());
     moldura->setAttribute(Qt::WA_DeleteOnClose);
+    TfrmPadrao *filha = EntregarAoPai(std::move(janela)); // the frame's child from here on
     if (tamanhoEscolhido.isValid())
-        moldura->resize(tamanhoEscolhido.expandedTo(janela->minimumSizeHint()) + moldura->sizeHint() - janela->sizeHint());
-    connect(janela, &TfrmPadrao::fechada, moldura, &QMdiSubWindow::close);
-    janela->show();
+        moldura->resize(tamanhoEscolhido.expandedTo(filha->minimumSizeHint()) + moldura->sizeHint() - filha->sizeHint());
+    connect(filha, &TfrmPadrao::fechada, moldura, &QMdiSubWindow::close);
+    filha->show();
     moldura->show();
     m_area->setActiveSubWindow(moldura);
     HabilitarAtalhos();
@@ -254,11 +255,12 @@ void TfrmPadraoPrincipal::LiberarFilha(TfrmPadrao *janela)
         return;
     for (QMdiSubWindow *moldura : m_area->subWindowList()) {
         if (moldura->widget() == janela) {
-            delete moldura; // and the window inside it
+            m_area->removeSubWindow(moldura);
+            // Out of the frame, the frame and the window inside it are ours to free.
+            const std::unique_ptr<QMdiSubWindow> liberada(moldura);
             return;
         }
     }
-    delete janela;
 }
 
 bool TfrmPadraoPrincipal::focoEmFilha() const
@@ -286,14 +288,14 @@ void TfrmPadraoPrincipal::AbrirAjuda()
 {
     const QString arquivo = vgPath + QStringLiteral("WMSKestra.html");
     if (!m_ajuda) {
-        m_ajuda = new TfrmAjuda(this);
-        m_ajuda->setAttribute(Qt::WA_DeleteOnClose);
-        if (!m_ajuda->CarregarPagina(arquivo)) {
-            delete m_ajuda.data();
+        auto ajuda = std::make_unique<TfrmAjuda>(this);
+        if (!ajuda->CarregarPagina(arquivo)) {
             TPrompt::Atual().Mensagem(QStringLiteral("Arquivo de ajuda não encontrado:\r") + arquivo,
                                       QStringLiteral("Ajuda"), TPrompt::Icone::Aviso);
             return;
         }
+        ajuda->setAttribute(Qt::WA_DeleteOnClose);
+        m_ajuda = EntregarAoPai(std::move(ajuda));
     }
     m_ajuda->show();
     m_ajuda->raise();
@@ -377,7 +379,7 @@ bool TfrmPadraoPrincipal::EfetuarLogin()
     // The user leaves before the dialog is made, so that the dialog's context
     // holds no user rather than the one just freed.
     vgUsuario.reset();
-    std::unique_ptr<TfrmLogin> login(CriarJanela<TfrmLogin>(Contexto(), this));
+    const std::unique_ptr<TfrmLogin> login = CriarJanela<TfrmLogin>(Contexto(), this);
     const bool aceito = login->exec() == QDialog::Accepted;
     RetomarTeclado();
     if (aceito) {
@@ -405,7 +407,7 @@ bool TfrmPadraoPrincipal::EfetuarLogin()
 
 void TfrmPadraoPrincipal::AlterarSenhaUsuario()
 {
-    std::unique_ptr<TfrmUsuarioAlterarSenha> dialogo(CriarJanela<TfrmUsuarioAlterarSenha>(Contexto(), this));
+    const std::unique_ptr<TfrmUsuarioAlterarSenha> dialogo = CriarJanela<TfrmUsuarioAlterarSenha>(Contexto(), this);
     connect(dialogo.get(), &TfrmUsuarioAlterarSenha::encerrarPrograma, this, &TfrmPadraoPrincipal::encerrarPrograma);
     dialogo->exec();
     RetomarTeclado();

@@ -36,8 +36,9 @@ public:
     TUsuario *Usuario() const { return vgUsuario.get(); }
     TImpressora *Impressora() const { return vgImpressora.get(); }
 
-    // Puts a standard window inside the frame and shows it.
-    QMdiSubWindow *MostrarFilha(TfrmPadrao *janela);
+    // Puts a standard window inside the frame and shows it; the frame owns it
+    // from then on and frees it when it closes.
+    QMdiSubWindow *MostrarFilha(std::unique_ptr<TfrmPadrao> janela);
     TfrmPadrao *FilhaAtiva() const;
 
     // What showing the window starts: the login, then the version and
@@ -86,31 +87,34 @@ protected:
 
     // Opens a child window kept in a one-window slot: creates it when the
     // slot is empty, runs the checks (again, for a window already open),
-    // shows it or brings it forward. A failing check frees the window, empties
-    // the slot and raises the same message again.
+    // shows it or brings it forward. A window failing its checks is freed
+    // (a new one never reaches the slot) and the same message raised again.
     template<class T, class Verificacoes>
     void AbrirFilha(QPointer<T> &slot, Verificacoes &&verificacoes)
     {
-        const bool nova = !slot;
-        if (nova)
-            slot = CriarJanela<T>(Contexto());
-        try {
-            verificacoes(*slot);
-        } catch (const std::exception &) {
-            // A window already open that fails its checks now (rights taken
-            // away, for instance) goes as well.
-            LiberarFilha(slot);
-            throw;
-        }
-        if (nova)
-            MostrarFilha(slot);
-        else
+        if (slot) {
+            try {
+                verificacoes(*slot);
+            } catch (const std::exception &) {
+                // A window already open that fails its checks now (rights
+                // taken away, for instance) goes as well.
+                LiberarFilha(slot);
+                throw;
+            }
             AtivarFilha(slot);
+            return;
+        }
+        std::unique_ptr<T> nova = CriarJanela<T>(Contexto());
+        verificacoes(*nova);
+        slot = nova.get();
+        MostrarFilha(std::move(nova));
     }
     void AtivarFilha(TfrmPadrao *janela);
     // After a modal dialog: where no window manager gives the keyboard back,
     // the frame takes it again (its menus answer Alt at once).
     void RetomarTeclado();
+    // Takes an open child window out of the frame and frees it at once,
+    // whatever it would answer to a close.
     void LiberarFilha(TfrmPadrao *janela);
 
     int vgCodigoModulo = 0;

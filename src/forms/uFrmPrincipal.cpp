@@ -63,8 +63,8 @@ void TfrmPrincipal::Saida1Click()
 {
     // The conference runs modally: the workstation must be registered and the
     // user must hold function 57. A failing check frees the half-built window.
-    std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela(
-        CriarJanela<TfrmSaidaConferirZurazEdidivu>(Contexto(), this));
+    const std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela =
+        CriarJanela<TfrmSaidaConferirZurazEdidivu>(Contexto(), this);
     janela->ValidarEstacao();
     janela->ValidarAcesso();
     janela->exec();
@@ -75,12 +75,13 @@ void TfrmPrincipal::MnConfTransferenciaClick()
     // While a transfer window is open this item does nothing.
     if (m_frmTransferencia)
         return;
-    TFrmZurazEdidivuTransferencia *janela = TFrmZurazEdidivuTransferencia::CriarAposLogin(Contexto(), this);
+    std::unique_ptr<TFrmZurazEdidivuTransferencia> janela =
+        TFrmZurazEdidivuTransferencia::CriarAposLogin(Contexto(), this);
     RetomarTeclado();
     if (!janela)
         return;
-    m_frmTransferencia = janela;
-    MostrarFilha(janela);
+    m_frmTransferencia = janela.get();
+    MostrarFilha(std::move(janela));
 }
 void TfrmPrincipal::ImprimirEtiquetas1Click()
 {

@@ -30,9 +30,9 @@ void desenharMarca(QPainter &pintor, const QRectF &area)
     const QRectF quadro(area.center().x() - lado / 2, area.center().y() - lado / 2, lado, lado);
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setPen(Qt::NoPen);
-    pintor.setBrush(Roxo);
+    pintor.setBrush(RoxoMarca);
     pintor.drawRoundedRect(quadro, lado * 0.18, lado * 0.18);
-    pintor.setBrush(QColor(0x8E, 0x5C, 0xB8));
+    pintor.setBrush(RoxoDestaqueClaro);
     pintor.drawRoundedRect(quadro.adjusted(lado * 0.06, lado * 0.06, -lado * 0.06, -lado * 0.06), lado * 0.14,
                            lado * 0.14);
 

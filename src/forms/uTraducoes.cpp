@@ -1,6 +1,7 @@
 #include "uTraducoes.h"
 
 #include "uAmbiente.h"
+#include "uPosseQt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace Traducoes {
 
@@ -69,12 +71,11 @@ int CarregarTraducoesQt(QCoreApplication &aplicacao)
             // A catalogue beside the program wins over Qt's copy of it.
             if (jaCarregados.contains(arquivo))
                 continue;
-            auto *tradutor = new QTranslator(&aplicacao);
-            if (tradutor->load(arquivo, pasta) && QCoreApplication::installTranslator(tradutor)) {
+            auto tradutor = std::make_unique<QTranslator>(&aplicacao);
+            if (tradutor->load(arquivo, pasta) && QCoreApplication::installTranslator(tradutor.get())) {
+                EntregarAoPai(std::move(tradutor));
                 jaCarregados << arquivo;
                 ++carregados;
-            } else {
-                delete tradutor;
             }
         }
     }

@@ -3,12 +3,17 @@
 #include "uErro.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <zint.h>
 
 namespace {
 
 // Bar and space widths of the values 0 to 106 (106 is the stop character,
-// with its closing bar).
+// with its closing bar), as ISO/IEC 15417 gives them.
 const char *const tabelaLarguras[107] = {
     "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213",
     "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132",
@@ -22,27 +27,56 @@ const char *const tabelaLarguras[107] = {
     "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311", "113141",
     "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
 
-bool digito(QChar c)
+// A zint symbol, freed with its owner.
+struct TLiberarSimboloZint
 {
-    return c >= u'0' && c <= u'9';
+    void operator()(zint_symbol *simbolo) const { ZBarcode_Delete(simbolo); }
+};
+using TSimboloZint = std::unique_ptr<zint_symbol, TLiberarSimboloZint>;
+
+// The modules zint chooses for the data, from the first bar to the last.
+QString modulosCodificados(const QString &dados)
+{
+    const TSimboloZint simbolo(ZBarcode_Create());
+    if (!simbolo)
+        throw std::bad_alloc();
+    simbolo->symbology = BARCODE_CODE128;
+    const QByteArray ascii = dados.toLatin1();
+    if (ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(ascii.constData()), int(ascii.size()))
+        >= ZINT_ERROR)
+        throw Erro(QStringLiteral("Código de barras inválido!\r") + QString::fromLatin1(simbolo->errtxt));
+    // One row of modules, eight to a byte, the first module in the lowest bit.
+    const unsigned char *linha = simbolo->encoded_data[0];
+    QString modulos;
+    modulos.reserve(simbolo->width);
+    for (int x = 0; x < simbolo->width; ++x)
+        modulos += (linha[x / 8] >> (x % 8)) & 1 ? u'1' : u'0';
+    return modulos;
 }
 
-int digitosAPartirDe(const QString &dados, qsizetype inicio)
+// The character values of a symbol read back from its modules, 11 to a
+// character and 13 for the stop.
+QList<int> valoresDosModulos(const QString &modulos)
 {
-    int quantidade = 0;
-    for (qsizetype i = inicio; i < dados.size() && digito(dados.at(i)); ++i)
-        ++quantidade;
-    return quantidade;
-}
-
-int valorB(QChar c)
-{
-    return c.unicode() - 32;
-}
-
-int valorParC(const QString &dados, qsizetype i)
-{
-    return (dados.at(i).unicode() - u'0') * 10 + (dados.at(i + 1).unicode() - u'0');
+    QList<int> valores;
+    qsizetype i = 0;
+    while (i < modulos.size()) {
+        const int barrasEEspacos = modulos.size() - i == 13 ? 7 : 6;
+        QString larguras;
+        for (int n = 0; n < barrasEEspacos && i < modulos.size(); ++n) {
+            const qsizetype inicio = i;
+            while (i < modulos.size() && modulos.at(i) == modulos.at(inicio))
+                ++i;
+            larguras += QChar(u'0' + int(i - inicio));
+        }
+        const auto *const fim = std::end(tabelaLarguras);
+        const auto *achado = std::find_if(std::begin(tabelaLarguras), fim,
+                                          [&](const char *linha) { return larguras == QLatin1String(linha); });
+        if (achado == fim)
+            throw Erro(QStringLiteral("Código de barras inválido!\rBarras sem caractere correspondente."));
+        valores << int(achado - std::begin(tabelaLarguras));
+    }
+    return valores;
 }
 
 } // namespace
@@ -56,39 +90,8 @@ TCodigoBarras128::TCodigoBarras128(const QString &dados) : m_dados(dados)
             throw Erro(QStringLiteral("Código de barras inválido!\rO caractere \"%1\" não pode ser codificado.")
                            .arg(c));
     }
-
-    const qsizetype tamanho = dados.size();
-    const int inicial = digitosAPartirDe(dados, 0);
-    bool conjuntoC = inicial >= 4 || (inicial == 2 && tamanho == 2);
-    m_simbolos << (conjuntoC ? InicioC : InicioB);
-    qsizetype i = 0;
-    while (i < tamanho) {
-        if (conjuntoC) {
-            if (digitosAPartirDe(dados, i) >= 2) {
-                m_simbolos << valorParC(dados, i);
-                i += 2;
-            } else {
-                m_simbolos << CodigoB;
-                conjuntoC = false;
-            }
-            continue;
-        }
-        const int sequencia = digitosAPartirDe(dados, i);
-        if (sequencia >= 4) {
-            // An odd run leaves its first digit in set B.
-            if (sequencia % 2 != 0)
-                m_simbolos << valorB(dados.at(i++));
-            m_simbolos << CodigoC;
-            conjuntoC = true;
-            continue;
-        }
-        m_simbolos << valorB(dados.at(i++));
-    }
-
-    int soma = m_simbolos.constFirst();
-    for (qsizetype posicao = 1; posicao < m_simbolos.size(); ++posicao)
-        soma += m_simbolos.at(posicao) * int(posicao);
-    m_simbolos << soma % 103 << Parada;
+    m_modulos = modulosCodificados(dados);
+    m_simbolos = valoresDosModulos(m_modulos);
 }
 
 QString TCodigoBarras128::Larguras(int valor)
@@ -98,21 +101,9 @@ QString TCodigoBarras128::Larguras(int valor)
     return QString::fromLatin1(tabelaLarguras[valor]);
 }
 
-QString TCodigoBarras128::Modulos() const
-{
-    QString modulos;
-    modulos.reserve(QuantidadeModulos());
-    for (const int valor : m_simbolos) {
-        const QString larguras = Larguras(valor);
-        for (qsizetype i = 0; i < larguras.size(); ++i)
-            modulos += QString(larguras.at(i).unicode() - u'0', i % 2 == 0 ? u'1' : u'0');
-    }
-    return modulos;
-}
-
 void TCodigoBarras128::Desenhar(QPainter &pintor, const QRectF &area) const
 {
-    const QString modulos = Modulos();
+    const QString &modulos = m_modulos;
     const int quantidade = int(modulos.size());
     // How many device pixels the area spans, to snap modules to whole pixels
     // on a screen, where fractional bars blur into grey.

@@ -6,10 +6,12 @@
 
 class QPainter;
 
-// A Code 128 symbol: start, data, check and stop characters. Digits in runs
-// of four or more go in code set C (two digits a character), the rest in set
-// B (printable ASCII), switching as ISO/IEC 15417 Annex E recommends; the
-// same data read by any scanner as the thermal printers' own barcodes.
+// A Code 128 symbol: start, data, check and stop characters, encoded by zint
+// (libzint). For printable ASCII its choice is ISO/IEC 15417 Annex E's:
+// digits in runs of four or more go in code set C (two digits a character),
+// the rest in set B, as the thermal printers' own barcodes do, so that the
+// report, the preview and the printer show the same bars. Characters outside
+// printable ASCII (which zint would put in set A or behind FNC4) are refused.
 class TCodigoBarras128
 {
 public:
@@ -29,8 +31,8 @@ public:
     // Character values in order, start to stop.
     const QList<int> &Simbolos() const { return m_simbolos; }
     // Every module from the first bar to the last: '1' bar, '0' space.
-    QString Modulos() const;
-    int QuantidadeModulos() const { return int(m_simbolos.size()) * 11 + 2; }
+    const QString &Modulos() const { return m_modulos; }
+    int QuantidadeModulos() const { return int(m_modulos.size()); }
 
     // The bars filling the height of the area, as wide as fit its width
     // (the caller leaves room for the quiet zones); whole device pixels per
@@ -42,5 +44,6 @@ public:
 
 private:
     QString m_dados;
-    QList<int> m_simbolos;
+    QString m_modulos;
+    QList<int> m_simbolos; // read back from the modules
 };

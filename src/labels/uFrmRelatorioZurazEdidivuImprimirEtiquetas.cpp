@@ -4,6 +4,7 @@
 #include "uFrmAguarde.h"
 #include "uFrmVisualizarEtiquetas.h"
 #include "uGradeMarca.h"
+#include "uIdentidadeVisual.h"
 #include "uModeloPacote.h"
 #include "uPrompt.h"
 #include "uRelatorioIdentificacaoVolume.h"
@@ -25,12 +26,6 @@ namespace {
 
 const QString CampoAtivo = QStringLiteral("Ativo");
 const QString TipoEtiqueta = QStringLiteral("Etiqueta");
-
-// Colours are stored as Windows keeps them: red in the low byte.
-QColor CorDoBanco(int cor)
-{
-    return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
-}
 
 } // namespace
 
@@ -92,7 +87,7 @@ TfrmRelatorioZurazEdidivuImprimirEtiquetas::TfrmRelatorioZurazEdidivuImprimirEti
     cdsSaidas->DefinirCores([](const TPacoteDados::Linha &linha, const QString &) {
         TModeloPacote::TCores cores;
         if (linha.inteiro(CampoAtivo) == 1) {
-            cores.fundo = CorDoBanco(linha.inteiro(u"Cor"));
+            cores.fundo = IdentidadeVisual::CorDoCliente(linha.inteiro(u"Cor"));
             cores.texto = Qt::black;
         }
         return cores;

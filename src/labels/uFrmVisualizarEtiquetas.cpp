@@ -1,6 +1,7 @@
 #include "uFrmVisualizarEtiquetas.h"
 
 #include "uDesenhoEtiqueta.h"
+#include "uIdentidadeVisual.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -24,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter pintor(this);
-        pintor.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+        pintor.fillRect(rect(), IdentidadeVisual::CinzaMoldura);
         DesenharEtiqueta(pintor, QRectF(rect()).adjusted(1, 1, -1, -1), m_leiaute);
     }
 

@@ -1,5 +1,6 @@
 #include "uFrmRelatorioSaidaApoio.h"
 
+#include "uIdentidadeVisual.h"
 #include "uModeloPacote.h"
 #include "uRelatorioSaidaCalculos.h"
 
@@ -51,9 +52,9 @@ QWidget *CriarLegenda(QWidget *pai, bool comVolumeMaiorQueCaixa)
     const auto adicionar = [&](const QColor &cor, const QString &texto) {
         auto *painel = new QLabel(texto, legenda);
         painel->setAlignment(Qt::AlignCenter);
-        painel->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid #808080; "
+        painel->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid %2; "
                                              "padding: 2px 8px; }")
-                                  .arg(cor.name()));
+                                  .arg(cor.name(), IdentidadeVisual::CinzaMoldura.name()));
         layout->addWidget(painel);
     };
     adicionar(RelatorioSaida::CorNaoAtendido, QStringLiteral("Não Atendido"));
@@ -73,7 +74,8 @@ QLineEdit *AdicionarCampo(QGridLayout *layout, int linha, int coluna, const QStr
     campo->setReadOnly(!editavel);
     if (!editavel) {
         campo->setFocusPolicy(Qt::ClickFocus);
-        campo->setStyleSheet(QStringLiteral("QLineEdit { background-color: #F0F0F0; }"));
+        campo->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
+                                 .arg(IdentidadeVisual::FundoCampoSomenteLeitura.name()));
     }
     auto *titulo = new QLabel(rotulo, pai);
     titulo->setBuddy(campo);

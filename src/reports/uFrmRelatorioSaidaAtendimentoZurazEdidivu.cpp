@@ -121,7 +121,7 @@ void TfrmRelatorioSaidaAtendimentoZurazEdidivu::Pesquisar()
 
 void TfrmRelatorioSaidaAtendimentoZurazEdidivu::PesquisarProduto()
 {
-    const std::unique_ptr<TfrmProdutoPesquisar> pesquisa(new TfrmProdutoPesquisar(this));
+    const auto pesquisa = std::make_unique<TfrmProdutoPesquisar>(this);
     if (pesquisa->exec() != QDialog::Accepted)
         return;
     EscolherProduto(pesquisa->ValorAtual(QStringLiteral("cdProduto")).toString());

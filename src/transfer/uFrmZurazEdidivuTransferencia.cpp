@@ -61,10 +61,10 @@ TFrmZurazEdidivuTransferencia::TFrmZurazEdidivuTransferencia(const TContextoLogi
 
 TFrmZurazEdidivuTransferencia::~TFrmZurazEdidivuTransferencia() = default;
 
-TFrmZurazEdidivuTransferencia *TFrmZurazEdidivuTransferencia::CriarAposLogin(const TContextoLogin &contexto,
-                                                                            QWidget *paiDoLogin)
+std::unique_ptr<TFrmZurazEdidivuTransferencia>
+TFrmZurazEdidivuTransferencia::CriarAposLogin(const TContextoLogin &contexto, QWidget *paiDoLogin)
 {
-    const std::unique_ptr<TFrmLoginZurazEdidivu> login(CriarJanela<TFrmLoginZurazEdidivu>(contexto, paiDoLogin));
+    const std::unique_ptr<TFrmLoginZurazEdidivu> login = CriarJanela<TFrmLoginZurazEdidivu>(contexto, paiDoLogin);
     if (login->exec() != QDialog::Accepted)
         return nullptr;
     return CriarJanela<TFrmZurazEdidivuTransferencia>(

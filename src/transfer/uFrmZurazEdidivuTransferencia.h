@@ -33,9 +33,9 @@ public:
 
     // The transfer login modally, then the window with the code (0 when not a
     // number) and password typed there; nothing when the login is cancelled.
-    // The caller shows the window.
-    static TFrmZurazEdidivuTransferencia *CriarAposLogin(const TContextoLogin &contexto,
-                                                         QWidget *paiDoLogin = nullptr);
+    // The caller owns and shows the window.
+    static std::unique_ptr<TFrmZurazEdidivuTransferencia> CriarAposLogin(const TContextoLogin &contexto,
+                                                                         QWidget *paiDoLogin = nullptr);
 
     // What the buttons run. They raise with the text to show; a call made
     // while a request is running does nothing.
