@@ -21,25 +21,24 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("topo");
         QTest::addColumn<QString>("bloqueio");
-        QTest::addColumn<QString>("concatenar");
         QTest::addColumn<QString>("procedimento");
         QTest::addColumn<QString>("umDosTextos");
         QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "GETDATE()" << "CAST(dtSaida as Date)"
                                     << "select top 5 cdSaida from tbSaida"
                                     << "select cdSaida from tbSaida with (updlock, rowlock) where cdSaida = :p"
-                                    << "a + '.' + b" << "exec spIntegrarSaidaComERP :pCdSaida"
+                                    << "exec spIntegrarSaidaComERP :pCdSaida"
                                     << "select cdEAN from tbProdutoEAN with (readuncommitted)"
                                        " where nmEAN in (cast(:pEAN0 as varchar(8000)), cast(:pEAN1 as varchar(8000)))";
         QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "localtimestamp"
                                     << "CAST(dtSaida as Date)" << "select cdSaida from tbSaida limit 5"
                                     << "select cdSaida from tbSaida where cdSaida = :p for update"
-                                    << "a || '.' || b" << "select spIntegrarSaidaComERP(:pCdSaida)"
+                                    << "select spIntegrarSaidaComERP(:pCdSaida)"
                                     << "select cdEAN from tbProdutoEAN"
                                        " where nmEAN in (cast(:pEAN0 as text), cast(:pEAN1 as text))";
         QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
                                 << "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')" << "date(dtSaida)"
                                 << "select cdSaida from tbSaida limit 5" << "select cdSaida from tbSaida where cdSaida = :p"
-                                << "a || '.' || b" << ""
+                                << ""
                                 << "select cdEAN from tbProdutoEAN"
                                    " where nmEAN in (cast(:pEAN0 as text), cast(:pEAN1 as text))";
     }
@@ -53,7 +52,6 @@ private slots:
         QTEST(QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :p%2")
                   .arg(dialeto->bloqueioTabela(), dialeto->bloqueioFinal()),
               "bloqueio");
-        QTEST(dialeto->concatenar({"a", "'.'", "b"}), "concatenar");
         QTEST(dialeto->chamarProcedimento(QStringLiteral("spIntegrarSaidaComERP"), {QStringLiteral("pCdSaida")}),
               "procedimento");
         QTEST(QStringLiteral("select cdEAN from tbProdutoEAN%1 where %2")

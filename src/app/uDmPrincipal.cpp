@@ -1,5 +1,6 @@
 #include "uDmPrincipal.h"
 
+#include "uColunas.h"
 #include "uConfiguracao.h"
 #include "uDataLink.h"
 #include "uErro.h"
@@ -37,7 +38,7 @@ TdmPrincipal::TdmPrincipal(TRelogioSistema &relogio, const QString &pastaProgram
     m_cntPrincipal->definirTempoLimite(tempoLimite);
     m_cntPrincipal->abrir();
     m_cntPrincipal->registrarComandos(true);
-    m_FDConnection1 = std::make_unique<TConexao>(QStringLiteral("FDConnection1"), link, m_vlPath);
+    m_FDConnection1 = std::make_unique<TConexao>(QStringLiteral("FDConnection1"), link, m_vlPath, TipoSessao::Segunda);
     m_FDConnection1->definirTempoLimite(tempoLimite);
     ConectarSegundaConexao();
     SincronizarRelogio(relogio);
@@ -58,7 +59,7 @@ void TdmPrincipal::ConectarSegundaConexao()
 void TdmPrincipal::SincronizarRelogio(TRelogioSistema &relogio)
 {
     const TPacoteDados dados = m_cntPrincipal->consultar(
-        TComando(QStringLiteral("select %1 as Data").arg(dialeto().agora()), {{QStringLiteral("Data"), TipoCampo::DataHora}}));
+        TComando(QStringLiteral("select %1 as Data").arg(dialeto().agora()), {Coluna::Data}));
     if (!dados.vazio())
         relogio.Definir(dados.linha(0).dataHora(u"Data"));
 }

@@ -1,5 +1,6 @@
 #include "uFrmSaidaConferirCaixaVincular.h"
 
+#include "uCodigosFuncao.h"
 #include "uErro.h"
 #include "uFiltroDigitos.h"
 #include "uPrompt.h"
@@ -9,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 TfrmSaidaConferirCaixaVincular::TfrmSaidaConferirCaixaVincular(const TContextoLogin &contexto, TSaidaVolume &volume,
@@ -69,26 +71,28 @@ void TfrmSaidaConferirCaixaVincular::Confirmar()
 {
     vgCaixa.reset();
     const QString codigo = edtCodigoCaixa->text().trimmed();
-    try {
-        if (!codigo.isEmpty()) {
+    // Whatever refuses the box, the operator types the code again.
+    auto voltarAoCodigo = qScopeGuard([this] {
+        vgCaixa.reset();
+        edtCodigoCaixa->setFocus();
+        edtCodigoCaixa->selectAll();
+    });
+    if (codigo.isEmpty()) {
+        // The permission check shows its own message.
+        ValidarPermissao(CodigoFuncao::FecharVolumeSemCaixa);
+    } else {
+        try {
             bool numero = false;
             const qint64 codigoCaixa = codigo.toLongLong(&numero);
             if (!numero)
                 throw Erro(QStringLiteral("Código da Caixa inválido!"));
             vgCaixa = TCaixa::PegarCaixa(codigoCaixa);
             vgVolume.VincularCaixa(std::move(vgCaixa));
-        } else {
-            ValidarPermissao(59);
+        } catch (const Erro &erro) {
+            MostrarMensagem(erro.mensagem());
         }
-    } catch (const Erro &erro) {
-        vgCaixa.reset();
-        edtCodigoCaixa->setFocus();
-        edtCodigoCaixa->selectAll();
-        // The permission check has shown its own message already.
-        if (erro.mensagem().startsWith(u'[' + NomeClasse() + QStringLiteral("] ")))
-            throw;
-        MostrarMensagem(erro.mensagem());
     }
+    voltarAoCodigo.dismiss();
     accept();
 }
 

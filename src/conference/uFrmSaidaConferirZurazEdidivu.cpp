@@ -1,6 +1,7 @@
 #include "uFrmSaidaConferirZurazEdidivu.h"
 
 #include "uAjusteColunas.h"
+#include "uCodigosFuncao.h"
 #include "uErro.h"
 #include "uFrmRelatorioSaidaAtendimentoZurazEdidivu.h"
 #include "uFrmRelatorioSaidaZurazEdidivu.h"
@@ -221,7 +222,7 @@ QString TextoQuantidade(int quantidade, int embalagem)
 TfrmSaidaConferirZurazEdidivu::TfrmSaidaConferirZurazEdidivu(const TContextoLogin &contexto, QWidget *parent)
     : TfrmPadrao(contexto, parent)
 {
-    vgCodigoFuncao = 57;
+    vgCodigoFuncao = CodigoFuncao::ConferirSaida;
     setWindowTitle(QStringLiteral("Conferir Saída - Cross Docking"));
     setMinimumSize(790, 590);
     IdentidadeVisual::Maximizar(*this);
@@ -691,7 +692,7 @@ void TfrmSaidaConferirZurazEdidivu::InformarQuantidade()
 {
     if (cdsSeparacao->Vazio())
         MostrarMensagem(QStringLiteral("Não há Saídas para este Produto!"));
-    ValidarPermissao(42);
+    ValidarPermissao(CodigoFuncao::AlterarQuantidadeConferida);
     const std::optional<QString> resposta = TPrompt::Atual().Entrada(QStringLiteral("Informe a Quantidade atendida"),
                                                                      QStringLiteral("Nova Quantidade"), QString());
     bool numero = false;
@@ -805,7 +806,7 @@ void TfrmSaidaConferirZurazEdidivu::FinalizarSeparacao()
                                         QStringLiteral("Separação Pendente"), TPrompt::Icone::Aviso,
                                         TPrompt::Padrao::Nao))
             MostrarMensagem(QStringLiteral("Finalização cancelada!"));
-        ValidarPermissao(43);
+        ValidarPermissao(CodigoFuncao::FinalizarSeparacaoPendente);
     }
     EncerrarSeparacao();
 }

@@ -1,25 +1,15 @@
 #include "uConexao.h"
 
-#include "uCadeiaOdbc.h"
 #include "uConfiguracao.h"
 #include "uErro.h"
 #include "uLoggerSingleton.h"
 
-#include <QDir>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
 
 namespace {
-
-// Connection time-out of the original connection, in seconds.
-constexpr int TempoLimiteConexao = 1500;
-// How long the station waits for a server that stopped answering on the
-// network, in seconds.
-constexpr int TempoLimiteRede = 20;
-// How long a SQLite writer waits for another session's lock, in milliseconds.
-constexpr int EsperaSqliteOcupado = 30000;
 
 const QString MensagemConflito = QStringLiteral(
     "Operação não concluída!\rOutra estação estava alterando os mesmos registros. Nada foi gravado; tente novamente.");
@@ -42,16 +32,16 @@ const QString MensagemConexaoPerdida = QStringLiteral(
 class TLeitorConsulta final : public TLeitorLinhas
 {
 public:
-    TLeitorConsulta(QSqlQuery &consulta, bool odbc) : m_consulta(consulta), m_odbc(odbc) {}
+    TLeitorConsulta(QSqlQuery &consulta, const TDialeto &dialeto) : m_consulta(consulta), m_dialeto(dialeto) {}
     QSqlRecord registro() const override { return m_consulta.record(); }
     bool proxima() override { return m_consulta.next(); }
     QVariant valor(int coluna) const override { return m_consulta.value(coluna); }
     bool falhou() const override { return m_consulta.lastError().type() != QSqlError::NoError; }
-    TDiagnostico diagnostico() const override { return TDiagnostico::DaConsulta(m_consulta, m_odbc); }
+    TDiagnostico diagnostico() const override { return m_dialeto.diagnostico(m_consulta); }
 
 private:
     QSqlQuery &m_consulta;
-    bool m_odbc;
+    const TDialeto &m_dialeto;
 };
 
 bool falhou(const QSqlQuery &consulta)
@@ -61,11 +51,12 @@ bool falhou(const QSqlQuery &consulta)
 
 } // namespace
 
-TConexao::TConexao(QString nome, TDataLink link, QString pastaPrograma)
+TConexao::TConexao(QString nome, TDataLink link, QString pastaPrograma, TipoSessao tipo)
     : m_nome(std::move(nome)),
       m_nomeQt(m_nome + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_link(std::move(link)),
       m_pastaPrograma(std::move(pastaPrograma)),
+      m_tipo(tipo),
       m_dialeto(TDialeto::Criar(m_link.motor())),
       m_tempoLimite(Configuracao::TempoLimiteRelatorio)
 {
@@ -101,48 +92,7 @@ bool TConexao::aberta() const
 
 void TConexao::abrir()
 {
-    QSqlDatabase banco;
-    switch (motor()) {
-    case TDataLink::Motor::SqlServer: {
-        banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_nomeQt);
-        // The second session reaches a local server as "Localhost".
-        const QString servidor = m_nome == u"FDConnection1" ? m_link.servidorSegundaConexao() : m_link.dataSource();
-        banco.setDatabaseName(CadeiaConexaoOdbc(m_link, servidor));
-        banco.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(TempoLimiteConexao));
-        break;
-    }
-    case TDataLink::Motor::PostgreSql: {
-        banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nomeQt);
-        const QString origem = m_link.dataSource();
-        const qsizetype doisPontos = origem.lastIndexOf(u':');
-        banco.setHostName(doisPontos >= 0 ? origem.left(doisPontos) : origem);
-        if (doisPontos >= 0)
-            banco.setPort(origem.mid(doisPontos + 1).toInt());
-        banco.setDatabaseName(m_link.initialCatalog());
-        banco.setUserName(m_link.userId());
-        banco.setPassword(m_link.password());
-        // Keep-alives and a TCP time-out end the wait for a server that stops
-        // answering, instead of freezing the station until it is back.
-        banco.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=10;"
-                                               "keepalives_interval=3;keepalives_count=3;tcp_user_timeout=%2")
-                                    .arg(TempoLimiteConexao)
-                                    .arg(TempoLimiteRede * 1000));
-        break;
-    }
-    case TDataLink::Motor::Sqlite: {
-        banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nomeQt);
-        QString arquivo = m_link.dataSource();
-        if (QDir::isRelativePath(arquivo))
-            arquivo = QDir(m_pastaPrograma).filePath(arquivo);
-        if (!QFileInfo::exists(arquivo))
-            throw ErroBanco(QStringLiteral("Banco de dados %1 não encontrado.").arg(arquivo), ErroBanco::Tipo::Conexao);
-        banco.setDatabaseName(arquivo);
-        banco.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaSqliteOcupado));
-        break;
-    }
-    case TDataLink::Motor::Desconhecido:
-        break;
-    }
+    QSqlDatabase banco = m_dialeto->criarSessao(m_nomeQt, m_link, m_tipo, m_pastaPrograma);
     if (!banco.open()) {
         const TDiagnostico diagnostico = TDiagnostico::DoErro(banco.lastError());
         throw ErroBanco(diagnostico.texto().isEmpty() ? MensagemSemTexto : diagnostico.texto(),
@@ -195,13 +145,13 @@ void TConexao::reconectar()
 
 bool TConexao::sessaoCaiu() const
 {
-    if (motor() == TDataLink::Motor::Sqlite)
+    if (!m_dialeto->sessaoRemota())
         return false;
     QSqlQuery teste(banco());
     if (teste.exec(QStringLiteral("select 1")))
         return false;
     // An aborted transaction refuses the test too, with a code of its own.
-    const TDiagnostico diagnostico = TDiagnostico::DaConsulta(teste, odbc());
+    const TDiagnostico diagnostico = m_dialeto->diagnostico(teste);
     return diagnostico.primeiroCodigo().isEmpty() || m_dialeto->classificar(diagnostico) == ErroBanco::Tipo::Conexao;
 }
 
@@ -270,7 +220,7 @@ QSqlQuery &TConexao::rodarDireto(const QString &texto)
     m_direta.emplace(banco());
     m_direta->setForwardOnly(true);
     if (!m_direta->exec(texto))
-        falhar(TDiagnostico::DaConsulta(*m_direta, odbc()));
+        falhar(m_dialeto->diagnostico(*m_direta));
     return *m_direta;
 }
 
@@ -292,7 +242,7 @@ QSqlQuery &TConexao::preparar(const TComando &comando)
     QSqlQuery consulta(banco());
     consulta.setForwardOnly(true);
     if (!consulta.prepare(comando.textoPosicional()))
-        falhar(TDiagnostico::DaConsulta(consulta, odbc()));
+        falhar(m_dialeto->diagnostico(consulta));
     return *m_preparadas.insert(comando.textoPosicional(), consulta);
 }
 
@@ -326,7 +276,7 @@ QSqlQuery &TConexao::rodar(const TComando &comando)
                                               : QVariant(QMetaType::fromType<QString>()));
     }
     if (!consulta.exec())
-        falhar(TDiagnostico::DaConsulta(consulta, odbc()), &comando);
+        falhar(m_dialeto->diagnostico(consulta), &comando);
     return consulta;
 }
 
@@ -336,8 +286,8 @@ TPacoteDados TConexao::ler(QSqlQuery &consulta, const TComando &comando)
     while (!consulta.isSelect() && consulta.nextResult()) {
     }
     if (falhou(consulta))
-        falhar(TDiagnostico::DaConsulta(consulta, odbc()), &comando);
-    std::unique_ptr<TLeitorLinhas> leitor = std::make_unique<TLeitorConsulta>(consulta, odbc());
+        falhar(m_dialeto->diagnostico(consulta), &comando);
+    std::unique_ptr<TLeitorLinhas> leitor = std::make_unique<TLeitorConsulta>(consulta, *m_dialeto);
     if (m_interceptador)
         leitor = m_interceptador(std::move(leitor), comando);
     TPacoteDados pacote = TPacoteDados::DaConsulta(*leitor, comando.colunas());
@@ -355,11 +305,11 @@ void TConexao::esgotar(QSqlQuery &consulta, const TComando &comando)
         while (consulta.next()) {
         }
         if (falhou(consulta))
-            falhar(TDiagnostico::DaConsulta(consulta, odbc()), &comando);
+            falhar(m_dialeto->diagnostico(consulta), &comando);
     } while (consulta.nextResult());
     // Qt's ODBC driver reports an error of a later result when it moves to it.
     if (falhou(consulta))
-        falhar(TDiagnostico::DaConsulta(consulta, odbc()), &comando);
+        falhar(m_dialeto->diagnostico(consulta), &comando);
     consulta.finish();
 }
 

@@ -21,7 +21,7 @@ class TConexao
 {
 public:
     // nome: the session's own name ("cntPrincipal", "FDConnection1").
-    TConexao(QString nome, TDataLink link, QString pastaPrograma);
+    TConexao(QString nome, TDataLink link, QString pastaPrograma, TipoSessao tipo = TipoSessao::Principal);
     ~TConexao();
     TConexao(const TConexao &) = delete;
     TConexao &operator=(const TConexao &) = delete;
@@ -103,12 +103,12 @@ private:
     // A failure without any code on a session that no longer answers.
     bool sessaoCaiu() const;
     void liberarDescartadas();
-    bool odbc() const { return motor() == TDataLink::Motor::SqlServer; }
 
     QString m_nome;
     QString m_nomeQt;
     TDataLink m_link;
     QString m_pastaPrograma;
+    TipoSessao m_tipo;
     std::unique_ptr<TDialeto> m_dialeto;
     QHash<QString, QSqlQuery> m_preparadas;
     // Failed prepared statements, freed once no transaction is open: while a

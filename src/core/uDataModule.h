@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uComando.h"
 #include "uConexao.h"
 #include "uDialeto.h"
 
@@ -22,4 +23,17 @@ public:
 
 private:
     TdmPrincipal &m_principal;
+};
+
+// The statements of a master-record family (carriers, trucks, drivers,
+// routes): load by code, search, insert with the next code, update, delete,
+// and the check of what still uses the record.
+struct TDeclaracoesCadastro
+{
+    TDeclaracao qryPegar;
+    TDeclaracao qryPesquisar;
+    TDeclaracao qryInserir;
+    TDeclaracao qryAtualizar;
+    TDeclaracao qryExcluir;
+    TDeclaracao qryVinculos;
 };

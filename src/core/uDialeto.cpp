@@ -1,9 +1,22 @@
 #include "uDialeto.h"
 
+#include "uCadeiaOdbc.h"
+
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
 #include <QTimeZone>
 
 namespace {
+
+// Connection time-out of the original connection, in seconds.
+constexpr int TempoLimiteConexao = 1500;
+// How long the station waits for a server that stopped answering on the
+// network, in seconds.
+constexpr int TempoLimiteRede = 20;
+// How long a SQLite writer waits for another session's lock, in milliseconds.
+constexpr int EsperaSqliteOcupado = 30000;
 
 // The savepoint that tells, before a commit, whether the transaction we began
 // is still the one the server holds.
@@ -21,6 +34,22 @@ class TDialetoSqlServer final : public TDialeto
 {
 public:
     Motor motor() const override { return Motor::SqlServer; }
+    QSqlDatabase criarSessao(const QString &nomeQt, const TDataLink &link, TipoSessao tipo,
+                             const QString &) const override
+    {
+        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nomeQt);
+        // The second session reaches a local server as "Localhost".
+        const QString servidor = tipo == TipoSessao::Segunda ? link.servidorSegundaConexao() : link.dataSource();
+        banco.setDatabaseName(CadeiaConexaoOdbc(link, servidor));
+        banco.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(TempoLimiteConexao));
+        return banco;
+    }
+    // SQL Server reports one failure as several diagnostic records, and Qt's
+    // driver keeps only the last of them: ODBC is asked for all.
+    TDiagnostico diagnostico(const QSqlQuery &consulta) const override
+    {
+        return TDiagnostico::DaConsulta(consulta, true);
+    }
     QString agora() const override { return QStringLiteral("GETDATE()"); }
     QString data(const QString &expressao) const override { return QStringLiteral("CAST(%1 as Date)").arg(expressao); }
     QString bloqueioTabela() const override { return QStringLiteral(" with (updlock, rowlock)"); }
@@ -49,7 +78,6 @@ public:
                                        "select case when @resultado >= 0 then 1 else 0 end as concedido"))
             .definir(u"pRecurso", QStringLiteral("kestra.codigo.") + tabela.toLower());
     }
-    QString concatenar(const QStringList &partes) const override { return partes.join(QStringLiteral(" + ")); }
     QString iguaisSemCaixa(const QString &a, const QString &b) const override
     {
         return QStringLiteral("%1 = %2").arg(a, b);
@@ -145,6 +173,25 @@ class TDialetoPostgreSql final : public TDialeto
 {
 public:
     Motor motor() const override { return Motor::PostgreSql; }
+    QSqlDatabase criarSessao(const QString &nomeQt, const TDataLink &link, TipoSessao, const QString &) const override
+    {
+        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeQt);
+        const QString origem = link.dataSource();
+        const qsizetype doisPontos = origem.lastIndexOf(u':');
+        banco.setHostName(doisPontos >= 0 ? origem.left(doisPontos) : origem);
+        if (doisPontos >= 0)
+            banco.setPort(origem.mid(doisPontos + 1).toInt());
+        banco.setDatabaseName(link.initialCatalog());
+        banco.setUserName(link.userId());
+        banco.setPassword(link.password());
+        // Keep-alives and a TCP time-out end the wait for a server that stops
+        // answering, instead of freezing the station until it is back.
+        banco.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=10;"
+                                               "keepalives_interval=3;keepalives_count=3;tcp_user_timeout=%2")
+                                    .arg(TempoLimiteConexao)
+                                    .arg(TempoLimiteRede * 1000));
+        return banco;
+    }
     QString agora() const override { return QStringLiteral("localtimestamp"); }
     QString data(const QString &expressao) const override { return QStringLiteral("CAST(%1 as Date)").arg(expressao); }
     QString bloqueioFinal() const override { return QStringLiteral(" for update"); }
@@ -222,6 +269,20 @@ class TDialetoSqlite final : public TDialeto
 {
 public:
     Motor motor() const override { return Motor::Sqlite; }
+    QSqlDatabase criarSessao(const QString &nomeQt, const TDataLink &link, TipoSessao,
+                             const QString &pastaPrograma) const override
+    {
+        QString arquivo = link.dataSource();
+        if (QDir::isRelativePath(arquivo))
+            arquivo = QDir(pastaPrograma).filePath(arquivo);
+        if (!QFileInfo::exists(arquivo))
+            throw ErroBanco(QStringLiteral("Banco de dados %1 não encontrado.").arg(arquivo), ErroBanco::Tipo::Conexao);
+        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeQt);
+        banco.setDatabaseName(arquivo);
+        banco.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaSqliteOcupado));
+        return banco;
+    }
+    bool sessaoRemota() const override { return false; }
     QString agora() const override { return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')"); }
     QString data(const QString &expressao) const override { return QStringLiteral("date(%1)").arg(expressao); }
     QString chamarProcedimento(const QString &, const QStringList &) const override { return {}; }
@@ -285,6 +346,11 @@ std::unique_ptr<TDialeto> TDialeto::Criar(Motor motor)
     return nullptr;
 }
 
+TDiagnostico TDialeto::diagnostico(const QSqlQuery &consulta) const
+{
+    return TDiagnostico::DaConsulta(consulta, false);
+}
+
 QString TDialeto::topoInicio(int) const
 {
     return {};
@@ -308,11 +374,6 @@ QString TDialeto::atualizarSenaoInserir(const QString &, const QString &) const
 std::optional<TComando> TDialeto::bloqueioAlocacao(const QString &) const
 {
     return std::nullopt;
-}
-
-QString TDialeto::concatenar(const QStringList &partes) const
-{
-    return partes.join(QStringLiteral(" || "));
 }
 
 QString TDialeto::iguaisSemCaixa(const QString &a, const QString &b) const

@@ -11,8 +11,17 @@
 #include <memory>
 #include <optional>
 
-// The few places where SQL Server, PostgreSQL and SQLite disagree. Statements
-// are written once and take these fragments; a statement that truly differs
+class QSqlDatabase;
+class QSqlQuery;
+
+// Which session of the run: the second one reaches a local server by another
+// name.
+enum class TipoSessao { Principal, Segunda };
+
+// The few places where SQL Server, PostgreSQL and SQLite disagree: how a
+// session is opened and set up, how a unit of work begins and ends, how
+// failures are read and classified, and the SQL fragments. Statements are
+// written once and take these fragments; a statement that truly differs
 // keeps one variant per engine next to the others.
 class TDialeto
 {
@@ -23,6 +32,16 @@ public:
     static std::unique_ptr<TDialeto> Criar(Motor motor);
 
     virtual Motor motor() const = 0;
+
+    // Adds the Qt session (not yet open) with the engine's driver and options;
+    // raises ErroBanco (type Conexao) when it cannot even be prepared.
+    virtual QSqlDatabase criarSessao(const QString &nomeQt, const TDataLink &link, TipoSessao tipo,
+                                     const QString &pastaPrograma) const = 0;
+    // What the database said about a failed statement.
+    virtual TDiagnostico diagnostico(const QSqlQuery &consulta) const;
+    // Whether the session runs over a network and may be lost; an embedded
+    // file cannot be.
+    virtual bool sessaoRemota() const { return true; }
 
     // The server's current local date-time ("GETDATE()").
     virtual QString agora() const = 0;
@@ -65,8 +84,6 @@ public:
     // the transaction ends (no lock hint that would block other modules);
     // empty when the engine's write transaction already does it.
     virtual std::optional<TComando> bloqueioAlocacao(const QString &tabela) const;
-    // Text concatenation.
-    virtual QString concatenar(const QStringList &partes) const;
     // Comparisons that ignore case, as the shared database's collation does.
     virtual QString iguaisSemCaixa(const QString &a, const QString &b) const;
     virtual QString contemSemCaixa(const QString &texto, const QString &padrao) const;

@@ -1,5 +1,7 @@
 #include "uDmHistorico.h"
 
+#include "uColunas.h"
+
 TdmHistorico::TdmHistorico(TdmPrincipal &principal) : TDataModule(principal)
 {
     const QString insercao = QStringLiteral(
@@ -11,13 +13,13 @@ TdmHistorico::TdmHistorico(TdmPrincipal &principal) : TDataModule(principal)
         "select H.DataHora, U.nmUsuario, H.Observacao, H.Estacao, H.Modulo, H.Versao "
         "from tbHistorico H inner join tbUsuario U on U.cdUsuario = H.cdUsuario "
         "where H.cdFuncao = :pCdFuncao and H.cdRegistro = :pCdRegistro "
-        "order by H.DataHora desc, H.cdHistorico desc"), {{QStringLiteral("DataHora"), TipoCampo::DataHora},
-         {QStringLiteral("nmUsuario"), TipoCampo::Texto},
-         {QStringLiteral("Observacao"), TipoCampo::Texto},
-         {QStringLiteral("Estacao"), TipoCampo::Texto},
-         {QStringLiteral("Modulo"), TipoCampo::Texto},
-         {QStringLiteral("Versao"), TipoCampo::Texto}}};
+        "order by H.DataHora desc, H.cdHistorico desc"), {Coluna::DataHora,
+         Coluna::nmUsuario,
+         Coluna::Observacao,
+         Coluna::Estacao,
+         Coluna::Modulo,
+         Coluna::Versao}};
     qryListarFuncoes = {QStringLiteral(
-        "select cdFuncao, nmFuncao from tbFuncao where Historico = 1 order by nmFuncao"), {{QStringLiteral("cdFuncao"), TipoCampo::Inteiro},
-                                                                 {QStringLiteral("nmFuncao"), TipoCampo::Texto}}};
+        "select cdFuncao, nmFuncao from tbFuncao where Historico = 1 order by nmFuncao"), {Coluna::cdFuncao,
+                                                                 Coluna::nmFuncao}};
 }

@@ -1,11 +1,13 @@
 #include "uDmParametro.h"
 
+#include "uColunas.h"
+
 namespace {
 
-const QList<TCampo> CamposParametros{{QStringLiteral("cdParametro"), TipoCampo::Inteiro},
-                                     {QStringLiteral("nmParametro"), TipoCampo::Texto},
-                                     {QStringLiteral("vlParametro"), TipoCampo::Texto},
-                                     {QStringLiteral("vlAntigo"), TipoCampo::Texto}};
+const QList<TCampo> CamposParametros{Coluna::cdParametro,
+                                     Coluna::nmParametro,
+                                     Coluna::vlParametro,
+                                     Coluna::vlAntigo};
 
 } // namespace
 
@@ -13,7 +15,7 @@ TdmParametro::TdmParametro(TdmPrincipal &principal) : TDataModule(principal)
 {
     qryPegarParametro = {QStringLiteral("select vlParametro from tbParametro where nmParametro = %1")
                     .arg(dialeto().textoComparavel(QStringLiteral(":pNmParametro"))),
-        {{QStringLiteral("vlParametro"), TipoCampo::Texto}}};
+        {Coluna::vlParametro}};
 
     qryAtualizarParametros = {QStringLiteral(
     "select cdParametro, nmParametro, vlParametro, vlParametro as vlAntigo from tbParametro order by nmParametro"),
@@ -23,7 +25,7 @@ TdmParametro::TdmParametro(TdmPrincipal &principal) : TDataModule(principal)
 
     qrySenhaGuardada = {QStringLiteral("select %1 as vlParametro from tbParametro where cdParametro = :pCdParametro")
                     .arg(dialeto().colunaBytes(QStringLiteral("vlParametro"))),
-        {{QStringLiteral("vlParametro"), TipoCampo::Texto}}};
+        {Coluna::vlParametro}};
 
     qrySalvarSenhaGuardada = QStringLiteral("update tbParametro set vlParametro = %1 where cdParametro = :pCdParametro")
                     .arg(dialeto().parametroBytes(QStringLiteral(":pVlParametro")));
@@ -40,8 +42,8 @@ TdmParametro::TdmParametro(TdmPrincipal &principal) : TDataModule(principal)
                                "where ValidadeMinimaSaida = :pAntigo or ValidadeMinimaSaida is null");
 
     qryListarDestinatarios = {QStringLiteral("select cdEmail, nmEmail from tbParametroIntegracaoEmail order by cdEmail"),
-        {{QStringLiteral("cdEmail"), TipoCampo::Inteiro},
-        {QStringLiteral("nmEmail"), TipoCampo::Texto}}};
+        {Coluna::cdEmail,
+        Coluna::nmEmail}};
 
     // "truncate" is not transactional everywhere; a delete is.
     qryLimparDestinatarios = QStringLiteral("delete from tbParametroIntegracaoEmail");

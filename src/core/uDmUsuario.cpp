@@ -1,18 +1,19 @@
 #include "uDmUsuario.h"
 
+#include "uColunas.h"
 #include "uDialeto.h"
 #include "uPacoteDados.h"
 #include "uPersistencia.h"
 
 namespace {
 
-const QList<TCampo> CamposFuncoes{{QStringLiteral("cdFuncao"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nmFuncao"), TipoCampo::Texto}};
+const QList<TCampo> CamposFuncoes{Coluna::cdFuncao,
+                                  Coluna::nmFuncao};
 
 // A list of codes with a mark: Ativo 1 where the user has the row.
 TColunas Marcados(const QString &campoCodigo, const QString &campoNome)
 {
-    return {{QStringLiteral("Ativo"), TipoCampo::Inteiro},
+    return {Coluna::Ativo,
             {campoCodigo, TipoCampo::Inteiro},
             {campoNome, TipoCampo::Texto}};
 }
@@ -41,23 +42,32 @@ TDeclaracao relatorioCaixas(const QString &colunasCliente, const QString &juncao
                "and vol.cdVolumeStatus = 1 and vol.cdCaixaTipo %3 "
                "order by sai.cdSaida, vol.nrVolume, prd.nmProduto")
                 .arg(colunasCliente, juncaoParametro, tipoCaixa),
-            {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-             {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-             {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-             {QStringLiteral("nmCliente"), TipoCampo::Texto},
-             {QStringLiteral("cdRota"), TipoCampo::Inteiro},
-             {QStringLiteral("nmRota"), TipoCampo::Texto},
-             {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-             {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-             {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-             {QStringLiteral("nmProduto"), TipoCampo::Texto},
+            {Coluna::cdSaida,
+             Coluna::dtSaida,
+             Coluna::cdCliente,
+             Coluna::nmCliente,
+             Coluna::cdRota,
+             Coluna::nmRota,
+             Coluna::cdVolume,
+             Coluna::nrVolume,
+             Coluna::cdProduto,
+             Coluna::nmProduto,
              {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-             {QStringLiteral("nmEndereco"), TipoCampo::Texto}}};
+             Coluna::nmEndereco}};
 }
 
 } // namespace
 
 TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
+{
+    declararLogin();
+    declararCadastro();
+    declararDireitos();
+    declararRelatoriosEServidor();
+}
+
+// The login: the user, the password, the rights.
+void TdmUsuario::declararLogin()
 {
     const TDialeto &d = dialeto();
 
@@ -67,26 +77,26 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
                                           .arg(d.casaPadrao(d.comoTexto(QStringLiteral("usu.cdUsuario")),
                                                             QStringLiteral(":pCdUsuario")),
                                                d.contemSemCaixa(QStringLiteral("usu.nmUsuario"),
-                                                                QStringLiteral(":pNmUsuario"))), {{QStringLiteral("cdUsuario"), TipoCampo::Inteiro},
-         {QStringLiteral("nmUsuario"), TipoCampo::Texto},
-         {QStringLiteral("cdPerfil"), TipoCampo::Inteiro},
-         {QStringLiteral("nmPerfil"), TipoCampo::Texto},
-         {QStringLiteral("cdUsuarioStatus"), TipoCampo::Inteiro},
-         {QStringLiteral("nmUsuarioStatus"), TipoCampo::Texto}}};
+                                                                QStringLiteral(":pNmUsuario"))), {Coluna::cdUsuario,
+         Coluna::nmUsuario,
+         Coluna::cdPerfil,
+         Coluna::nmPerfil,
+         Coluna::cdUsuarioStatus,
+         Coluna::nmUsuarioStatus}};
     // Senha holds the scrambled password as bytes; it travels in the
     // dialect's form for bytes, which no code-page conversion touches.
     qryPegarUsuario = {QStringLiteral("select usu.cdUsuario, usu.nmUsuario, %1 as Senha, usu.cdPerfil, per.nmPerfil, "
                                        "usu.cdUsuarioStatus, sta.nmUsuarioStatus ")
                             .arg(d.colunaBytes(QStringLiteral("usu.Senha"))) +
-                        SelecaoUsuario + QStringLiteral("where usu.cdUsuario = :pCdUsuario"), {{QStringLiteral("cdUsuario"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("nmUsuario"), TipoCampo::Texto},
-                                                           {QStringLiteral("Senha"), TipoCampo::Texto},
-                                                           {QStringLiteral("cdPerfil"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("nmPerfil"), TipoCampo::Texto},
-                                                           {QStringLiteral("cdUsuarioStatus"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("nmUsuarioStatus"), TipoCampo::Texto}}};
+                        SelecaoUsuario + QStringLiteral("where usu.cdUsuario = :pCdUsuario"), {Coluna::cdUsuario,
+                                                           Coluna::nmUsuario,
+                                                           Coluna::Senha,
+                                                           Coluna::cdPerfil,
+                                                           Coluna::nmPerfil,
+                                                           Coluna::cdUsuarioStatus,
+                                                           Coluna::nmUsuarioStatus}};
     qrySenha = {QStringLiteral("select %1 as Senha from tbUsuario where cdUsuario = :pCdUsuario")
-                     .arg(d.colunaBytes(QStringLiteral("Senha"))), {{QStringLiteral("Senha"), TipoCampo::Texto}}};
+                     .arg(d.colunaBytes(QStringLiteral("Senha"))), {Coluna::Senha}};
 
     qryListarFuncoes = {QStringLiteral(
         "select fun.cdFuncao, fun.nmFuncao from tbUsuario usu "
@@ -107,7 +117,14 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
         "select upm.cdModulo from tbUsuario usu "
         "inner join tbUsuarioPerfil per on per.cdPerfil = usu.cdPerfil "
         "inner join tbUsuarioPerfilModulo upm on upm.cdPerfil = per.cdPerfil "
-        "where usu.cdUsuario = :pCdUsuario and upm.cdModulo = :pCdModulo"), {{QStringLiteral("cdModulo"), TipoCampo::Inteiro}}};
+        "where usu.cdUsuario = :pCdUsuario and upm.cdModulo = :pCdModulo"), {Coluna::cdModulo}};
+}
+
+// Saving and deleting a user, with the modules and functions given besides the profile.
+void TdmUsuario::declararCadastro()
+{
+    const TDialeto &d = dialeto();
+
     qryAlterarSenha = QStringLiteral("update tbUsuario set Senha = %1 where cdUsuario = :pCdUsuario")
                             .arg(d.parametroBytes(QStringLiteral(":pNovaSenha")));
 
@@ -130,6 +147,11 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
     qryLimparFuncoesExtras = QStringLiteral("delete from tbUsuarioFuncao where cdUsuario = :pCdUsuario");
     qryInserirFuncaoExtra =
         QStringLiteral("insert into tbUsuarioFuncao (cdUsuario, cdFuncao) values (:pCdUsuario, :pCdFuncao)");
+}
+
+// The rights listings.
+void TdmUsuario::declararDireitos()
+{
     qryListarModulosExtras = {QStringLiteral(
         "select case when usm.cdModulo is null then 0 else 1 end as Ativo, mdl.cdModulo, mdl.nmModulo "
         "from tbModulo mdl "
@@ -147,7 +169,7 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
         "order by fun.cdFuncao"),
         Marcados(QStringLiteral("cdFuncao"), QStringLiteral("nmFuncao"))};
     qryValidarFuncao = {QStringLiteral(
-        "select cdFuncao from tbUsuarioPerfilFuncao where cdPerfil = :pCdUsuarioPerfil and cdFuncao = :pCdFuncao"), {{QStringLiteral("cdFuncao"), TipoCampo::Inteiro}}};
+        "select cdFuncao from tbUsuarioPerfilFuncao where cdPerfil = :pCdUsuarioPerfil and cdFuncao = :pCdFuncao"), {Coluna::cdFuncao}};
     // Modules 4, 9, 10 and 11 are left out of the rights listing.
     qryRelUsuarioFuncao = {QStringLiteral(
         "select usu.cdUsuario, usu.nmUsuario, per.nmPerfil, mdl.nmModulo, fun.nmFuncao "
@@ -162,11 +184,18 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
         "and (:pCdPerfil = 0 or per.cdPerfil = :pCdPerfil) "
         "and (:pCdModulo = 0 or mdl.cdModulo = :pCdModulo) "
         "and (:pCdFuncao = 0 or fun.cdFuncao = :pCdFuncao) "
-        "order by usu.nmUsuario, per.nmPerfil, mdl.nmModulo, fun.nmFuncao"), {{QStringLiteral("cdUsuario"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmUsuario"), TipoCampo::Texto},
-                                       {QStringLiteral("nmPerfil"), TipoCampo::Texto},
-                                       {QStringLiteral("nmModulo"), TipoCampo::Texto},
-                                       {QStringLiteral("nmFuncao"), TipoCampo::Texto}}};
+        "order by usu.nmUsuario, per.nmPerfil, mdl.nmModulo, fun.nmFuncao"), {Coluna::cdUsuario,
+                                       Coluna::nmUsuario,
+                                       Coluna::nmPerfil,
+                                       Coluna::nmModulo,
+                                       Coluna::nmFuncao}};
+}
+
+// The round reports of a user, and the server and versions.
+void TdmUsuario::declararRelatoriosEServidor()
+{
+    const TDialeto &d = dialeto();
+
     qryRelatorioCaixasFechadas = relatorioCaixas(QStringLiteral("cli.cdCliente, cli.nmCliente"), {},
                                                    QStringLiteral("= 0"));
     qryRelatorioCaixasFracionadas = relatorioCaixas(
@@ -182,16 +211,16 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
             "select coalesce(host(inet_server_addr()) || ':' || CAST(inet_server_port() as varchar), 'localhost') "
             "as Servidor, current_database() as Banco");
         qryVersaoBD = {QStringLiteral(
-            "select current_setting('server_version') as Versao, 'PostgreSQL' as Nivel, '' as Edicao"), {{QStringLiteral("Versao"), TipoCampo::Texto},
-                                                           {QStringLiteral("Nivel"), TipoCampo::Texto},
-                                                           {QStringLiteral("Edicao"), TipoCampo::Texto}}};
+            "select current_setting('server_version') as Versao, 'PostgreSQL' as Nivel, '' as Edicao"), {Coluna::Versao,
+                                                           Coluna::Nivel,
+                                                           Coluna::Edicao}};
         break;
     case TDataLink::Motor::Sqlite:
         qryServidor = QStringLiteral(
             "select 'SQLite' as Servidor, file as Banco from pragma_database_list where name = 'main'");
-        qryVersaoBD = {QStringLiteral("select sqlite_version() as Versao, 'SQLite' as Nivel, '' as Edicao"), {{QStringLiteral("Versao"), TipoCampo::Texto},
-                                                           {QStringLiteral("Nivel"), TipoCampo::Texto},
-                                                           {QStringLiteral("Edicao"), TipoCampo::Texto}}};
+        qryVersaoBD = {QStringLiteral("select sqlite_version() as Versao, 'SQLite' as Nivel, '' as Edicao"), {Coluna::Versao,
+                                                           Coluna::Nivel,
+                                                           Coluna::Edicao}};
         break;
     case TDataLink::Motor::SqlServer:
     case TDataLink::Motor::Desconhecido:
@@ -202,14 +231,14 @@ TdmUsuario::TdmUsuario(TdmPrincipal &principal) : TDataModule(principal)
         qryVersaoBD = {QStringLiteral(
             "SELECT CAST(SERVERPROPERTY('productversion') as varchar(128)) Versao, "
             "CAST(SERVERPROPERTY ('productlevel') as varchar(128)) Nivel, "
-            "CAST(SERVERPROPERTY ('edition') as varchar(128)) Edicao"), {{QStringLiteral("Versao"), TipoCampo::Texto},
-                                                           {QStringLiteral("Nivel"), TipoCampo::Texto},
-                                                           {QStringLiteral("Edicao"), TipoCampo::Texto}}};
+            "CAST(SERVERPROPERTY ('edition') as varchar(128)) Edicao"), {Coluna::Versao,
+                                                           Coluna::Nivel,
+                                                           Coluna::Edicao}};
         break;
     }
 
     qryRegistrarVersaoModulo = QStringLiteral("update tbModulo set Versao = :pVersao where cdModulo = :pCdModulo");
-    qryVersaoModulo = {QStringLiteral("select Versao from tbModulo where cdModulo = :pCdModulo"), {{QStringLiteral("Versao"), TipoCampo::Texto}}};
+    qryVersaoModulo = {QStringLiteral("select Versao from tbModulo where cdModulo = :pCdModulo"), {Coluna::Versao}};
 }
 
 QString TdmUsuario::ServerBD() const

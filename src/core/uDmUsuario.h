@@ -44,4 +44,10 @@ public:
 private:
     // Columns Servidor and Banco.
     TDeclaracao qryServidor;
+
+private:
+    void declararLogin();
+    void declararCadastro();
+    void declararDireitos();
+    void declararRelatoriosEServidor();
 };

@@ -1,17 +1,18 @@
 #include "uDmUsuarioPerfil.h"
 
+#include "uColunas.h"
 #include "uDialeto.h"
 #include "uPersistencia.h"
 
 namespace {
 
-const QList<TCampo> CamposFuncoes{{QStringLiteral("Ativo"), TipoCampo::Inteiro},
-                                  {QStringLiteral("cdFuncao"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nmFuncao"), TipoCampo::Texto}};
+const QList<TCampo> CamposFuncoes{Coluna::Ativo,
+                                  Coluna::cdFuncao,
+                                  Coluna::nmFuncao};
 
-const QList<TCampo> CamposModulos{{QStringLiteral("Ativo"), TipoCampo::Inteiro},
-                                  {QStringLiteral("cdModulo"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nmModulo"), TipoCampo::Texto}};
+const QList<TCampo> CamposModulos{Coluna::Ativo,
+                                  Coluna::cdModulo,
+                                  Coluna::nmModulo};
 
 } // namespace
 
@@ -23,8 +24,8 @@ TdmUsuarioPerfil::TdmUsuarioPerfil(TdmPrincipal &principal) : TDataModule(princi
     qryPesquisar = {QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil "
                                     "where cdPerfil > 0 and %1 and %2")
                          .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cdPerfil")), QStringLiteral(":pCdPerfil")),
-                              d.contemSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil"))), {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}, {QStringLiteral("nmPerfil"), TipoCampo::Texto}}};
-    qryPegarPerfil = {QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil where cdPerfil = :pCdPerfil"), {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}, {QStringLiteral("nmPerfil"), TipoCampo::Texto}}};
+                              d.contemSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil"))), {Coluna::cdPerfil, Coluna::nmPerfil}};
+    qryPegarPerfil = {QStringLiteral("select cdPerfil, nmPerfil from tbUsuarioPerfil where cdPerfil = :pCdPerfil"), {Coluna::cdPerfil, Coluna::nmPerfil}};
     qryListarModulos = {QStringLiteral(
         "select case when upm.cdModulo is null then 0 else 1 end as Ativo, mdl.cdModulo, mdl.nmModulo "
         "from tbModulo mdl "
@@ -42,7 +43,7 @@ TdmUsuarioPerfil::TdmUsuarioPerfil(TdmPrincipal &principal) : TDataModule(princi
     qryOutroComMesmoNome =
         {QStringLiteral("select cdPerfil from tbUsuarioPerfil where %1 and cdPerfil <> :pCdPerfil")
             .arg(d.iguaisSemCaixa(QStringLiteral("nmPerfil"), QStringLiteral(":pNmPerfil"))),
-        {{QStringLiteral("cdPerfil"), TipoCampo::Inteiro}}};
+        {Coluna::cdPerfil}};
     qrySalvarNovo = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbUsuarioPerfil"),
                                                             QStringLiteral("cdPerfil"), {QStringLiteral("nmPerfil")},
                                                             {QStringLiteral(":pNmPerfil")});
@@ -53,6 +54,6 @@ TdmUsuarioPerfil::TdmUsuarioPerfil(TdmPrincipal &principal) : TDataModule(princi
     qryLimparFuncoes = QStringLiteral("delete from tbUsuarioPerfilFuncao where cdPerfil = :pCdPerfil");
     qryInserirFuncao =
         QStringLiteral("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (:pCdPerfil, :pCdFuncao)");
-    qryUsuariosDoPerfil = {QStringLiteral("select count(*) as Quantidade from tbUsuario where cdPerfil = :pCdPerfil"), {{QStringLiteral("Quantidade"), TipoCampo::Inteiro}}};
+    qryUsuariosDoPerfil = {QStringLiteral("select count(*) as Quantidade from tbUsuario where cdPerfil = :pCdPerfil"), {Coluna::Quantidade}};
     qryExcluir = QStringLiteral("delete from tbUsuarioPerfil where cdPerfil = :pCdPerfil");
 }

@@ -7,6 +7,12 @@
 #include <QString>
 #include <memory>
 
+// The status of master records (routes, carriers, drivers, trucks, box types).
+namespace StatusCadastro {
+constexpr int Ativo = 1;
+constexpr int Inativo = 2;
+} // namespace StatusCadastro
+
 // When a related record's code names a record that can be loaded.
 enum class ValidadeCodigo {
     MaiorQueZero, // most relations: 0 means "not set"

@@ -1,5 +1,6 @@
 #include "uFrmConfigurarEstacao.h"
 
+#include "uCodigosFuncao.h"
 #include "uConfiguracao.h"
 #include "uErro.h"
 #include "uIniFile.h"
@@ -14,7 +15,7 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(const TContextoLogin &contexto, QWi
     : TfrmPadrao(contexto, parent)
 {
     setWindowTitle(QStringLiteral("Configurar Estação"));
-    vgCodigoFuncao = 11;
+    vgCodigoFuncao = CodigoFuncao::ConfigurarEstacao;
     auto *layout = new QVBoxLayout(this);
     auto *grupo = new QGroupBox(QStringLiteral("Impressora"), this);
     auto *opcoes = new QVBoxLayout(grupo);

@@ -1,6 +1,7 @@
 #include "uRelatorioIdentificacaoVolume.h"
 
 #include "uCodigoBarras128.h"
+#include "uColunas.h"
 
 #include <QFont>
 #include <QPageSize>
@@ -27,12 +28,12 @@ QString codigoENome(const TPacoteDados::Linha &linha, QStringView campoCodigo, Q
 
 QList<TCampo> TRelatorioIdentificacaoVolume::Campos()
 {
-    return {{QStringLiteral("cdRota"), TipoCampo::Inteiro},        {QStringLiteral("nmRota"), TipoCampo::Texto},
-            {QStringLiteral("cdCliente"), TipoCampo::Inteiro},     {QStringLiteral("nmCliente"), TipoCampo::Texto},
-            {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},     {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-            {QStringLiteral("nrDocumento"), TipoCampo::Texto},     {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-            {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},     {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-            {QStringLiteral("Observacao"), TipoCampo::Texto}};
+    return {Coluna::cdRota,        Coluna::nmRota,
+            Coluna::cdCliente,     Coluna::nmCliente,
+            Coluna::cdSaida,     Coluna::dtSaida,
+            Coluna::nrDocumento,     Coluna::nrVolume,
+            Coluna::nmCaixaTipo,     Coluna::cdVolume,
+            Coluna::Observacao};
 }
 
 QPageLayout TRelatorioIdentificacaoVolume::Pagina() const

@@ -1,14 +1,16 @@
 #include "uDmCaixa.h"
 
+#include "uColunas.h"
+
 namespace {
 
-const QList<TCampo> CamposCaixa{{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},
-                                {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-                                {QStringLiteral("cdCaixaStatus"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmCaixaStatus"), TipoCampo::Texto},
-                                {QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmCaixaMotivoRetirada"), TipoCampo::Texto}};
+const QList<TCampo> CamposCaixa{Coluna::cdCaixa,
+                                Coluna::cdCaixaTipo,
+                                Coluna::nmCaixaTipo,
+                                Coluna::cdCaixaStatus,
+                                Coluna::nmCaixaStatus,
+                                Coluna::cdCaixaMotivoRetirada,
+                                Coluna::nmCaixaMotivoRetirada};
 
 } // namespace
 
@@ -28,7 +30,7 @@ TdmCaixa::TdmCaixa(TdmPrincipal &principal) : TDataModule(principal)
                      + QStringLiteral("where cx.cdCaixa between :pCdCaixaInicial and :pCdCaixaFinal order by cx.cdCaixa"), CamposCaixa};
     qryStatusParaAlterar = {QStringLiteral("select cdCaixaStatus from tbCaixa%1 where cdCaixa = :pCdCaixa%2")
                                 .arg(dialeto().bloqueioTabela(), dialeto().bloqueioFinal()),
-                            {{QStringLiteral("cdCaixaStatus"), TipoCampo::Inteiro}}};
+                            {Coluna::cdCaixaStatus}};
     qryRegistrarRetorno =
         QStringLiteral("update tbCaixa set cdCaixaStatus = 1, cdCaixaMotivoRetirada = null where cdCaixa = :pCdCaixa");
     qryReativarCaixa = QStringLiteral("update tbCaixa set cdCaixaTipo = :pCdCaixaTipo, cdCaixaStatus = 1, "

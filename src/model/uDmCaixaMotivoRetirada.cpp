@@ -1,11 +1,12 @@
 #include "uDmCaixaMotivoRetirada.h"
 
+#include "uColunas.h"
 #include "uPersistencia.h"
 
 namespace {
 
-const QList<TCampo> CamposMotivo{{QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro},
-                                 {QStringLiteral("nmCaixaMotivoRetirada"), TipoCampo::Texto}};
+const QList<TCampo> CamposMotivo{Coluna::cdCaixaMotivoRetirada,
+                                 Coluna::nmCaixaMotivoRetirada};
 
 } // namespace
 
@@ -21,7 +22,7 @@ TdmCaixaMotivoRetirada::TdmCaixaMotivoRetirada(TdmPrincipal &principal)
     qryNomeRepetido = {QStringLiteral("select count(*) as qtMotivos from tbCaixaMotivoRetirada "
                                        "where %1 and cdCaixaMotivoRetirada <> :pCdCaixaMotivoRetirada")
                             .arg(dialeto().iguaisSemCaixa(QStringLiteral("nmCaixaMotivoRetirada"),
-                                                          QStringLiteral(":pNmCaixaMotivoRetirada"))), {{QStringLiteral("qtMotivos"), TipoCampo::Inteiro}}};
+                                                          QStringLiteral(":pNmCaixaMotivoRetirada"))), {Coluna::qtMotivos}};
     qryInserir = Persistencia::InserirComProximoCodigo(
         dialeto(), QStringLiteral("tbCaixaMotivoRetirada"), QStringLiteral("cdCaixaMotivoRetirada"),
         {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNmCaixaMotivoRetirada")});

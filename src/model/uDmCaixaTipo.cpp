@@ -1,17 +1,18 @@
 #include "uDmCaixaTipo.h"
 
+#include "uColunas.h"
 #include "uPersistencia.h"
 
 namespace {
 
 const QList<TCampo> CamposTipo{
-    {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},     {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
+    Coluna::cdCaixaTipo,     Coluna::nmCaixaTipo,
     {QStringLiteral("Altura"), TipoCampo::Inteiro},          {QStringLiteral("Largura"), TipoCampo::Inteiro},
     {QStringLiteral("Comprimento"), TipoCampo::Inteiro},     {QStringLiteral("Volume"), TipoCampo::Inteiro},
-    {QStringLiteral("Aproveitamento"), TipoCampo::Inteiro},  {QStringLiteral("Peso"), TipoCampo::Inteiro},
-    {QStringLiteral("Capacidade"), TipoCampo::Inteiro},      {QStringLiteral("qtLacre"), TipoCampo::Inteiro},
-    {QStringLiteral("vlUnitario"), TipoCampo::Decimal},      {QStringLiteral("Rastrear"), TipoCampo::Inteiro},
-    {QStringLiteral("cdCaixaTipoStatus"), TipoCampo::Inteiro}, {QStringLiteral("nmCaixaTipoStatus"), TipoCampo::Texto}};
+    Coluna::Aproveitamento,  {QStringLiteral("Peso"), TipoCampo::Inteiro},
+    {QStringLiteral("Capacidade"), TipoCampo::Inteiro},      Coluna::qtLacre,
+    Coluna::vlUnitario,      Coluna::Rastrear,
+    Coluna::cdCaixaTipoStatus, Coluna::nmCaixaTipoStatus};
 
 } // namespace
 
@@ -56,7 +57,7 @@ TdmCaixaTipo::TdmCaixaTipo(TdmPrincipal &principal) : TDataModule(principal)
                               dialeto().contemSemCaixa(QStringLiteral("tpo.nmCaixaTipo"), QStringLiteral(":pNome")),
                               dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.Rastrear")), QStringLiteral(":pRastrear")),
                               dialeto().casaPadrao(dialeto().comoTexto(QStringLiteral("tpo.cdCaixaTipoStatus")), QStringLiteral(":pStatus"))),
-                    CamposTipo + TColunas{{QStringLiteral("qtCaixas"), TipoCampo::Inteiro}}};
+                    CamposTipo + TColunas{Coluna::qtCaixas}};
 
     qryInserir = Persistencia::InserirComProximoCodigo(dialeto(), QStringLiteral("tbCaixaTipo"),
                                                          QStringLiteral("cdCaixaTipo"), ColunasGravadas,
@@ -74,7 +75,7 @@ TdmCaixaTipo::TdmCaixaTipo(TdmPrincipal &principal) : TDataModule(principal)
         "or exists (select 1 from tbCaixa where cdCaixaTipo = :pCdCaixaTipo and cdCaixaStatus <> 4) "
         "or exists (select 1 from tbSaidaVolume where cdCaixaTipo = :pCdCaixaTipo "
         "and cdVolumeStatus not in (9, 10, 11)) "
-        "then 1 else 0 end as Vinculado"), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
+        "then 1 else 0 end as Vinculado"), {Coluna::Vinculado}};
 
     qryExcluir = QStringLiteral("delete from tbCaixaTipo where cdCaixaTipo = :pCdCaixaTipo");
 }

@@ -1,23 +1,24 @@
 #include "uDmCaminhao.h"
 
+#include "uColunas.h"
 #include "uDmTransportadora.h"
 #include "uPersistencia.h"
 
 namespace {
 
-const QList<TCampo> CamposCaminhao{{QStringLiteral("cdCaminhao"), TipoCampo::Inteiro},
-                                   {QStringLiteral("nmCaminhao"), TipoCampo::Texto},
-                                   {QStringLiteral("Placa"), TipoCampo::Texto},
+const QList<TCampo> CamposCaminhao{Coluna::cdCaminhao,
+                                   Coluna::nmCaminhao,
+                                   Coluna::Placa,
                                    {QStringLiteral("Altura"), TipoCampo::Decimal},
                                    {QStringLiteral("Largura"), TipoCampo::Decimal},
                                    {QStringLiteral("Comprimento"), TipoCampo::Decimal},
                                    {QStringLiteral("Volume"), TipoCampo::Inteiro64},
-                                   {QStringLiteral("Aproveitamento"), TipoCampo::Inteiro},
+                                   Coluna::Aproveitamento,
                                    {QStringLiteral("Capacidade"), TipoCampo::Inteiro64},
-                                   {QStringLiteral("cdCaminhaoStatus"), TipoCampo::Inteiro},
-                                   {QStringLiteral("nmCaminhaoStatus"), TipoCampo::Texto},
-                                   {QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
-                                   {QStringLiteral("nmTransportadora"), TipoCampo::Texto}};
+                                   Coluna::cdCaminhaoStatus,
+                                   Coluna::nmCaminhaoStatus,
+                                   Coluna::cdTransportadora,
+                                   Coluna::nmTransportadora};
 
 } // namespace
 
@@ -42,7 +43,7 @@ TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
                               d.contemSemCaixa(QStringLiteral("cam.nmCaminhao"), QStringLiteral(":pNmCaminhao")),
                               d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdTransportadora")), QStringLiteral(":pCdTransportadora")),
                               d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdCaminhaoStatus")), QStringLiteral(":pCdCaminhaoStatus")),
-                              d.contemSemCaixa(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca"))), CamposCaminhao + QList<TCampo>{{QStringLiteral("VolumeUtil"), TipoCampo::Inteiro64}}};
+                              d.contemSemCaixa(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca"))), CamposCaminhao + QList<TCampo>{Coluna::VolumeUtil}};
     const QStringList colunas{QStringLiteral("cdCaminhaoStatus"), QStringLiteral("cdTransportadora"),
                               QStringLiteral("nmCaminhao"),       QStringLiteral("Placa"),
                               QStringLiteral("Altura"),           QStringLiteral("Largura"),
@@ -60,5 +61,5 @@ TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
                          .arg(atribuicoes.join(QStringLiteral(", ")));
     qryExcluir = QStringLiteral("delete from tbTransportadoraCaminhao where cdCaminhao = :pCdCaminhao");
     qryVinculos = {QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
-                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdCaminhao"), QStringLiteral(":pCdCaminhao"))), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
+                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdCaminhao"), QStringLiteral(":pCdCaminhao"))), {Coluna::Vinculado}};
 }

@@ -5,15 +5,8 @@
 
 // Statements of the trucks. Measurements are stored in centimetres, cm³ and
 // grams.
-class TdmCaminhao : public TDataModule
+class TdmCaminhao : public TDataModule, public TDeclaracoesCadastro
 {
 public:
     explicit TdmCaminhao(TdmPrincipal &principal);
-
-    TDeclaracao qryPegar;
-    TDeclaracao qryPesquisar;
-    TDeclaracao qryInserir;
-    TDeclaracao qryAtualizar;
-    TDeclaracao qryExcluir;
-    TDeclaracao qryVinculos;
 };

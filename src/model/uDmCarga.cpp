@@ -1,9 +1,11 @@
 #include "uDmCarga.h"
 
+#include "uColunas.h"
+
 namespace {
 
-const QList<TCampo> CamposStatus{{QStringLiteral("cdCargaStatus"), TipoCampo::Inteiro},
-                                 {QStringLiteral("nmCargaStatus"), TipoCampo::Texto}};
+const QList<TCampo> CamposStatus{Coluna::cdCargaStatus,
+                                 Coluna::nmCargaStatus};
 
 } // namespace
 
@@ -15,19 +17,19 @@ TdmCarga::TdmCarga(TdmPrincipal &principal) : TDataModule(principal)
         "coalesce(crg.VolumeCaminhao, 0) as VolumeCaminhao, coalesce(crg.CapacidadeCaminhao, 0) as CapacidadeCaminhao, "
         "coalesce(crg.VolumeCarga, 0) as VolumeCarga, coalesce(crg.PesoCarga, 0) as PesoCarga "
         "from tbCarga crg left join tbCargaStatus sts on sts.cdCargaStatus = crg.cdCargaStatus "
-        "where crg.cdCarga = :pCdCarga"), {{QStringLiteral("cdCarga"), TipoCampo::Inteiro},
-         {QStringLiteral("dtInicial"), TipoCampo::DataHora},
-         {QStringLiteral("dtFinal"), TipoCampo::DataHora},
-         {QStringLiteral("dtExpedicao"), TipoCampo::DataHora},
-         {QStringLiteral("cdRota"), TipoCampo::Inteiro},
-         {QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
-         {QStringLiteral("cdCaminhao"), TipoCampo::Inteiro},
-         {QStringLiteral("cdCargaStatus"), TipoCampo::Inteiro},
-         {QStringLiteral("nmCargaStatus"), TipoCampo::Texto},
-         {QStringLiteral("VolumeCaminhao"), TipoCampo::Inteiro64},
-         {QStringLiteral("CapacidadeCaminhao"), TipoCampo::Inteiro64},
-         {QStringLiteral("VolumeCarga"), TipoCampo::Inteiro64},
-         {QStringLiteral("PesoCarga"), TipoCampo::Inteiro64}}};
+        "where crg.cdCarga = :pCdCarga"), {Coluna::cdCarga,
+         Coluna::dtInicial,
+         Coluna::dtFinal,
+         Coluna::dtExpedicao,
+         Coluna::cdRota,
+         Coluna::cdMotorista,
+         Coluna::cdCaminhao,
+         Coluna::cdCargaStatus,
+         Coluna::nmCargaStatus,
+         Coluna::VolumeCaminhao,
+         Coluna::CapacidadeCaminhao,
+         Coluna::VolumeCarga,
+         Coluna::PesoCarga}};
     qryAtualizarStatus = {QStringLiteral(
         "select crg.cdCargaStatus, coalesce(sts.nmCargaStatus, '') as nmCargaStatus "
         "from tbCarga crg left join tbCargaStatus sts on sts.cdCargaStatus = crg.cdCargaStatus "

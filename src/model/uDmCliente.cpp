@@ -1,10 +1,12 @@
 #include "uDmCliente.h"
 
+#include "uColunas.h"
+
 namespace {
 
-const QList<TCampo> CamposCliente{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                  {QStringLiteral("cdRota"), TipoCampo::Inteiro}};
+const QList<TCampo> CamposCliente{Coluna::cdCliente,
+                                  Coluna::nmCliente,
+                                  Coluna::cdRota};
 
 } // namespace
 
@@ -23,6 +25,6 @@ TdmCliente::TdmCliente(TdmPrincipal &principal) : TDataModule(principal)
         " where %1 and %2"
         " order by cli.nmCliente, cli.cdCliente")
         .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cli.cdCliente")), QStringLiteral(":pCdCliente")),
-             d.contemSemCaixa(QStringLiteral("cli.nmCliente"), QStringLiteral(":pNmCliente"))), CamposCliente + QList<TCampo>{{QStringLiteral("nmRota"), TipoCampo::Texto}}};
+             d.contemSemCaixa(QStringLiteral("cli.nmCliente"), QStringLiteral(":pNmCliente"))), CamposCliente + QList<TCampo>{Coluna::nmRota}};
     qrySalvar = QStringLiteral("update tbCliente set cdRota = :pCodRota where cdCliente = :pCodigo");
 }

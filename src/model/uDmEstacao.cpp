@@ -1,40 +1,46 @@
 #include "uDmEstacao.h"
 
+#include "uColunas.h"
 #include "uDmSaidaVolume.h"
 #include "uPersistencia.h"
 
 namespace {
 
-const QList<TCampo> CamposClientes{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                   {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                   {QStringLiteral("Cor"), TipoCampo::Inteiro}};
+const QList<TCampo> CamposClientes{Coluna::cdCliente,
+                                   Coluna::nmCliente,
+                                   Coluna::Cor};
 
-const QList<TCampo> CamposEstacao{{QStringLiteral("cdEstacao"), TipoCampo::Inteiro},
-                                  {QStringLiteral("nrEstacao"), TipoCampo::Texto},
-                                  {QStringLiteral("nmEstacao"), TipoCampo::Texto}};
+const QList<TCampo> CamposEstacao{Coluna::cdEstacao,
+                                  Coluna::nrEstacao,
+                                  Coluna::nmEstacao};
 
-const QList<TCampo> CamposSaidas{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                 {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                 {QStringLiteral("Cor"), TipoCampo::Inteiro},
-                                 {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                 {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+const QList<TCampo> CamposSaidas{Coluna::cdCliente,
+                                 Coluna::nmCliente,
+                                 Coluna::Cor,
+                                 Coluna::cdSaida,
+                                 Coluna::cdVolume,
                                  {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                 {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}};
+                                 Coluna::qtAtendida};
 
-const QList<TCampo> CamposUltimaSeparacao{{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                          {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                          {QStringLiteral("Cor"), TipoCampo::Inteiro},
-                                          {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                          {QStringLiteral("dtSaida"), TipoCampo::DataHora}};
+const QList<TCampo> CamposUltimaSeparacao{Coluna::cdCliente,
+                                          Coluna::nmCliente,
+                                          Coluna::Cor,
+                                          Coluna::cdSaida,
+                                          Coluna::dtSaida};
 
 } // namespace
 
 TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
 {
-    const TDialeto &d = dialeto();
+    declararRodada();
+    declararFimDaRodada();
+    declararCadastro();
+}
 
-    // Number, name and address are varchar columns; their text parameters are
-    // given that type, so that each comparison seeks the column's index.
+// The workstation and its round.
+void TdmEstacao::declararRodada()
+{
+    const TDialeto &d = dialeto();
     const QString numero = d.textoComparavel(QStringLiteral(":pNrEstacao"));
     const QString nome = d.textoComparavel(QStringLiteral(":pNmEstacao"));
 
@@ -46,7 +52,7 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
         " where %1 or nmEstacao = %2"
         " order by case when %1 then 0 else 1 end, cdEstacao")
         .arg(d.iguaisSemCaixa(QStringLiteral("nmEstacao"), nome),
-             d.textoComparavel(QStringLiteral(":pEnderecoIP"))), {{QStringLiteral("cdEstacao"), TipoCampo::Inteiro}, {QStringLiteral("nrEstacao"), TipoCampo::Texto}}};
+             d.textoComparavel(QStringLiteral(":pEnderecoIP"))), {Coluna::cdEstacao, Coluna::nrEstacao}};
 
     qryPegar = {QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao where nrEstacao = %1")
                      .arg(numero), CamposEstacao};
@@ -85,14 +91,20 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
         "  left join tbEstacaoCliente ecl on ecl.cdCliente = sai.cdCliente"
         " where ult.cdEstacao = :pCdEstacao"
         " order by cli.cdCliente, sai.cdSaida"), CamposUltimaSeparacao};
+}
+
+// Ending a round: the order locked, empty volumes removed, the round remembered.
+void TdmEstacao::declararFimDaRodada()
+{
+    const TDialeto &d = dialeto();
 
     qryLimparUltimaSeparacao = QStringLiteral("delete from tbEstacaoUltimaSeparacao where cdEstacao = :pCdEstacao");
     qryBloquearSaida = {QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :pCdSaida%2")
-                             .arg(d.bloqueioTabela(), d.bloqueioFinal()), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}}};
+                             .arg(d.bloqueioTabela(), d.bloqueioFinal()), {Coluna::cdSaida}};
     qryStatusVolumeParaAlterar =
         {QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume%2")
             .arg(d.bloqueioTabela(), d.bloqueioFinal()),
-        {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}}};
+        {Coluna::cdVolumeStatus}};
     // Volumes of the order whose attended total is 0 or less, whatever their
     // status, with the box each one holds. Their rows stay locked until the
     // round ends: a box another workstation is linking to one of them is
@@ -103,7 +115,7 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
         "   and coalesce((select sum(coalesce(svp.qtAtendida, 0)) from tbSaidaVolumeProduto svp"
         "                   where svp.cdVolume = vol.cdVolume), 0) <= 0"
         " order by vol.cdVolume%2")
-        .arg(d.bloqueioTabela(), d.bloqueioFinal()), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}, {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64}}};
+        .arg(d.bloqueioTabela(), d.bloqueioFinal()), {Coluna::cdVolume, Coluna::cdCaixa}};
     qryExcluirLinhasVolume = TdmSaidaVolume::ExcluirLinhasDosVolumes(QStringLiteral("= :pCdVolume"));
     // Only a box the volume occupied; one already in a shop or in transit
     // keeps its place, and so does one that another live volume (neither in
@@ -116,6 +128,14 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
     qryExcluirVolume = QStringLiteral("delete from tbSaidaVolume where cdVolume = :pCdVolume");
     qryRegistrarUltimaSeparacao = QStringLiteral(
         "insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (:pCdEstacao, :pCdSaida)");
+}
+
+// The workstations and their clients.
+void TdmEstacao::declararCadastro()
+{
+    const TDialeto &d = dialeto();
+    const QString numero = d.textoComparavel(QStringLiteral(":pNrEstacao"));
+    const QString nome = d.textoComparavel(QStringLiteral(":pNmEstacao"));
 
     qryPesquisar = {QStringLiteral("select cdEstacao, nrEstacao, nmEstacao from tbEstacao"
                                     " where %1 or %2 order by nrEstacao")
@@ -123,7 +143,7 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
                               d.contemSemCaixa(QStringLiteral("nmEstacao"), nome)), CamposEstacao};
     qryOutraEstacao = {QStringLiteral("select count(*) as qtEstacoes from tbEstacao"
                                        " where cdEstacao <> :pCdEstacao and (nrEstacao = %1 or %2)")
-                            .arg(numero, d.iguaisSemCaixa(QStringLiteral("nmEstacao"), nome)), {{QStringLiteral("qtEstacoes"), TipoCampo::Inteiro}}};
+                            .arg(numero, d.iguaisSemCaixa(QStringLiteral("nmEstacao"), nome)), {Coluna::qtEstacoes}};
     qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbEstacao"), QStringLiteral("cdEstacao"),
                                                          {QStringLiteral("nrEstacao"), QStringLiteral("nmEstacao")},
                                                          {QStringLiteral(":pNrEstacao"), QStringLiteral(":pNmEstacao")});
@@ -138,8 +158,8 @@ TdmEstacao::TdmEstacao(TdmPrincipal &principal) : TDataModule(principal)
     qryListarClientesSemEstacao = {QStringLiteral(
         "select cli.cdCliente, cli.nmCliente from tbCliente cli"
         " where not exists (select 1 from tbEstacaoCliente ecl where ecl.cdCliente = cli.cdCliente)"
-        " order by cli.cdCliente"), {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCliente"), TipoCampo::Texto}}};
+        " order by cli.cdCliente"), {Coluna::cdCliente,
+                                       Coluna::nmCliente}};
     qryLimparClientes = QStringLiteral("delete from tbEstacaoCliente where cdEstacao = :pCdEstacao");
     qryInserirCliente = QStringLiteral(
         "insert into tbEstacaoCliente (cdEstacao, cdCliente, Cor) values (:pCdEstacao, :pCdCliente, :pCor)");

@@ -41,4 +41,9 @@ public:
     TDeclaracao qryListarClientesSemEstacao;
     TDeclaracao qryLimparClientes;
     TDeclaracao qryInserirCliente;
+
+private:
+    void declararRodada();
+    void declararFimDaRodada();
+    void declararCadastro();
 };

@@ -1,5 +1,7 @@
 #include "uDmEstoqueZurazEdidivu.h"
 
+#include "uColunas.h"
+
 namespace {
 
 // A conference row of the volume that matches the outer row's lot, stock
@@ -29,21 +31,29 @@ QString TdmEstoqueZurazEdidivu::TextoBloquearEstoqueProduto(const TDialeto &d)
 
 TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataModule(principal)
 {
+    declararBloqueios();
+    declararConferencia();
+    declararAjuste();
+}
+
+// The locks and checks of the stock rule.
+void TdmEstoqueZurazEdidivu::declararBloqueios()
+{
     const TDialeto &d = dialeto();
 
     qryBloquearSaida = {QStringLiteral("select sai.cdSaida from tbSaida sai%1"
                                         " where sai.cdSaida = (select vol.cdSaida from tbSaidaVolume vol"
                                         "                       where vol.cdVolume = :pCdVolume)%2")
-                             .arg(d.bloqueioTabela(), d.bloqueioFinal()), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}}};
+                             .arg(d.bloqueioTabela(), d.bloqueioFinal()), {Coluna::cdSaida}};
     // The status name comes from a subquery, so that only the volume's row is
     // locked and not the status row every other volume shares.
     qryBloquearVolume = {QStringLiteral("select vol.cdVolumeStatus,"
                                          "       (select sts.nmVolumeStatus from tbSaidaVolumeStatus sts"
                                          "         where sts.cdVolumeStatus = vol.cdVolumeStatus) as nmVolumeStatus"
                                          "  from tbSaidaVolume vol%1 where vol.cdVolume = :pCdVolume%2")
-                              .arg(d.bloqueioTabela(), d.bloqueioFinal()), {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}}};
-    qryBloquearEstoqueProduto = {TextoBloquearEstoqueProduto(d), {{QStringLiteral("cdLote"), TipoCampo::Inteiro}}};
+                              .arg(d.bloqueioTabela(), d.bloqueioFinal()), {Coluna::cdVolumeStatus,
+                                Coluna::nmVolumeStatus}};
+    qryBloquearEstoqueProduto = {TextoBloquearEstoqueProduto(d), {Coluna::cdLote}};
 
     qryQuantidadeSolicitada = {QStringLiteral("select coalesce(sum(qtSolicitada), 0) as qtSolicitada"
                                                "  from tbSaidaVolumeProduto"
@@ -65,9 +75,15 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
         "  from tbEstoqueZurazEdidivu est"
         " inner join tbLote lot on lot.cdLote = est.cdLote"
         " where lot.cdProduto = :pCdProduto"
-        " order by est.cdLote"), {{QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                             {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                             {QStringLiteral("qtLote"), TipoCampo::Inteiro}}};
+        " order by est.cdLote"), {Coluna::cdLote,
+                             Coluna::dtVencimento,
+                             Coluna::qtLote}};
+}
+
+// Conferring units, and the extra volume that takes what one volume cannot.
+void TdmEstoqueZurazEdidivu::declararConferencia()
+{
+    const TDialeto &d = dialeto();
 
     qryConferirItemAtualizar = QStringLiteral(
         "update tbSaidaVolumeConferencia"
@@ -78,7 +94,7 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
         " values (:pCdVolume, :pCdLote, 2, null, :pQtConferida, :pQtConferida)");
 
     qryContarConferidos = {QStringLiteral("select count(*) as qtConferidos from tbSaidaVolumeConferencia"
-                                           " where cdVolume = :pCdVolume and qtConferida > 0"), {{QStringLiteral("qtConferidos"), TipoCampo::Inteiro}}};
+                                           " where cdVolume = :pCdVolume and qtConferida > 0"), {Coluna::qtConferidos}};
     qryCriarVolumeExtra =
         TDeclaracao(TComando(d.inserirRetornandoChave(
                      QStringLiteral(
@@ -89,7 +105,7 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
                          "          where nro.cdSaida = vol.cdSaida),"
                          "        vol.cdCaixaTipo, 3, null"
                          "   from tbSaidaVolume vol where vol.cdVolume = :pCdVolume"),
-                     QStringLiteral("cdVolume")), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}})
+                     QStringLiteral("cdVolume")), {Coluna::cdVolume})
             .alocandoCodigoDe(QStringLiteral("tbSaidaVolume")));
 
     const QString conferidosPorProduto = QStringLiteral(
@@ -128,7 +144,11 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
         "        cnf.qtSolicitada - cnf.qtConferida"
         "   from tbSaidaVolumeConferencia cnf"
         "  where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida");
+}
 
+// A closed volume adjusted to what was conferred.
+void TdmEstoqueZurazEdidivu::declararAjuste()
+{
     qryAjustarConferencia = QStringLiteral(
         "update tbSaidaVolumeConferencia set qtSolicitada = qtConferida where cdVolume = :pCdVolume");
     const QString solicitadoDoProduto = QStringLiteral(

@@ -60,4 +60,9 @@ public:
     TDeclaracao qryExcluirLotesVazios;
     TDeclaracao qryExcluirConferenciaVazia;
     TDeclaracao qryExcluirReservasVazias;
+
+private:
+    void declararBloqueios();
+    void declararConferencia();
+    void declararAjuste();
 };

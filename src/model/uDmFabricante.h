@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uComando.h"
+#include "uColunas.h"
 #include "uDataModule.h"
 
 // Statements of the manufacturers (tbFabricante).
@@ -23,6 +24,6 @@ public:
 private:
     static TColunas Campos()
     {
-        return {{QStringLiteral("cdFabricante"), TipoCampo::Inteiro}, {QStringLiteral("nmFabricante"), TipoCampo::Texto}};
+        return {Coluna::cdFabricante, Coluna::nmFabricante};
     }
 };

@@ -1,17 +1,18 @@
 #include "uDmMotorista.h"
 
+#include "uColunas.h"
 #include "uDmTransportadora.h"
 #include "uPersistencia.h"
 
 namespace {
 
-const QList<TCampo> CamposMotorista{{QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmMotorista"), TipoCampo::Texto},
-                                    {QStringLiteral("CPF"), TipoCampo::Texto},
-                                    {QStringLiteral("cdMotoristaStatus"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmMotoristaStatus"), TipoCampo::Texto},
-                                    {QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
-                                    {QStringLiteral("nmTransportadora"), TipoCampo::Texto}};
+const QList<TCampo> CamposMotorista{Coluna::cdMotorista,
+                                    Coluna::nmMotorista,
+                                    Coluna::CPF,
+                                    Coluna::cdMotoristaStatus,
+                                    Coluna::nmMotoristaStatus,
+                                    Coluna::cdTransportadora,
+                                    Coluna::nmTransportadora};
 
 } // namespace
 
@@ -35,8 +36,8 @@ TdmMotorista::TdmMotorista(TdmPrincipal &principal) : TDataModule(principal)
              d.casaPadrao(d.comoTexto(QStringLiteral("mot.cdTransportadora")), QStringLiteral(":pCdTransportadora")), d.casaPadrao(d.comoTexto(QStringLiteral("mot.cdMotoristaStatus")), QStringLiteral(":pCdMotoristaStatus")),
              d.casaPadrao(QStringLiteral("coalesce(mot.CPF, '')"), QStringLiteral(":pCPF"))), CamposMotorista};
     qryListarTelefones = {QStringLiteral(
-        "select Telefone, Observacao from tbTransportadoraMotoristaTelefone where cdMotorista = :pCdMotorista"), {{QStringLiteral("Telefone"), TipoCampo::Texto},
-                                       {QStringLiteral("Observacao"), TipoCampo::Texto}}};
+        "select Telefone, Observacao from tbTransportadoraMotoristaTelefone where cdMotorista = :pCdMotorista"), {Coluna::Telefone,
+                                       Coluna::Observacao}};
     qryInserir = Persistencia::InserirComProximoCodigo(
         d, QStringLiteral("tbTransportadoraMotorista"), QStringLiteral("cdMotorista"),
         {QStringLiteral("cdMotoristaStatus"), QStringLiteral("cdTransportadora"), QStringLiteral("nmMotorista"),
@@ -54,5 +55,5 @@ TdmMotorista::TdmMotorista(TdmPrincipal &principal) : TDataModule(principal)
         " values (:pCdMotorista, :pTelefone, :pObservacao)");
     qryExcluir = QStringLiteral("delete from tbTransportadoraMotorista where cdMotorista = :pCdMotorista");
     qryVinculos = {QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
-                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdMotorista"), QStringLiteral(":pCdMotorista"))), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
+                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdMotorista"), QStringLiteral(":pCdMotorista"))), {Coluna::Vinculado}};
 }

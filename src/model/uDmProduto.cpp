@@ -1,34 +1,35 @@
 #include "uDmProduto.h"
 
+#include "uColunas.h"
 #include "uFuncoes.h"
 
 namespace {
 
 const QList<TCampo> CamposProduto{
-    {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-    {QStringLiteral("nmProduto"), TipoCampo::Texto},
-    {QStringLiteral("Embalagem"), TipoCampo::Inteiro},
+    Coluna::cdProduto,
+    Coluna::nmProduto,
+    Coluna::Embalagem,
     {QStringLiteral("Altura"), TipoCampo::Inteiro},
     {QStringLiteral("Largura"), TipoCampo::Inteiro},
     {QStringLiteral("Comprimento"), TipoCampo::Inteiro},
     {QStringLiteral("Volume"), TipoCampo::Inteiro},
     {QStringLiteral("Peso"), TipoCampo::Inteiro},
-    {QStringLiteral("Liquido"), TipoCampo::Inteiro},
-    {QStringLiteral("EstoqueMinimo"), TipoCampo::Inteiro},
-    {QStringLiteral("EstoqueMaximo"), TipoCampo::Inteiro},
-    {QStringLiteral("ValidadeMinimaEntrada"), TipoCampo::Inteiro},
-    {QStringLiteral("dtValidadeMinimaEntrada"), TipoCampo::DataHora},
-    {QStringLiteral("ValidadeMinimaSaida"), TipoCampo::Inteiro},
-    {QStringLiteral("dtValidadeMinimaSaida"), TipoCampo::DataHora},
-    {QStringLiteral("cdFabricante"), TipoCampo::Inteiro},
-    {QStringLiteral("nmFabricante"), TipoCampo::Texto},
-    {QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
-    {QStringLiteral("nmProdutoControle"), TipoCampo::Texto},
-    {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-    {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-    {QStringLiteral("nmEAN"), TipoCampo::Texto},
-    {QStringLiteral("qtEAN"), TipoCampo::Inteiro},
-    {QStringLiteral("ControlSNGPC"), TipoCampo::Inteiro}};
+    Coluna::Liquido,
+    Coluna::EstoqueMinimo,
+    Coluna::EstoqueMaximo,
+    Coluna::ValidadeMinimaEntrada,
+    Coluna::dtValidadeMinimaEntrada,
+    Coluna::ValidadeMinimaSaida,
+    Coluna::dtValidadeMinimaSaida,
+    Coluna::cdFabricante,
+    Coluna::nmFabricante,
+    Coluna::cdProdutoControle,
+    Coluna::nmProdutoControle,
+    Coluna::cdEndereco,
+    Coluna::nmEndereco,
+    Coluna::nmEAN,
+    Coluna::qtEAN,
+    Coluna::ControlSNGPC};
 
 } // namespace
 
@@ -41,10 +42,21 @@ const QString QuantidadesDoLote = QStringLiteral(
     "coalesce((select sum(seg.qtLote) from tbEstoqueSegregado seg where seg.cdLote = lot.cdLote), 0) as qtSegregado, "
     "coalesce((select sum(crd.qtLote) from tbEstoqueZurazEdidivu crd where crd.cdLote = lot.cdLote), 0) "
     "as qtCrossDocking");
+// Their sum, over those columns selected as "qtd".
+const QString TotalDoLote = QStringLiteral("qtd.qtEspera + qtd.qtProducao + qtd.qtSegregado + qtd.qtCrossDocking");
 
 } // namespace
 
 TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
+{
+    declararConferencia();
+    declararCadastro();
+    declararEstoque();
+    declararRelatorios();
+}
+
+// The conference's lookups: the scanned product and the open volumes that want it.
+void TdmProduto::declararConferencia()
 {
     const TDialeto &d = dialeto();
     const QString sem = d.leituraSemEspera();
@@ -62,9 +74,9 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " select prd.cdProduto, prd.nmProduto, 1, 2"
         "   from tbProduto prd%1"
         "  where prd.cdProduto = :pCdProduto"
-        ") achados order by Ordem, cdProduto").arg(sem, d.textoComparavel(QStringLiteral(":pNmEAN"))), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-         {QStringLiteral("nmProduto"), TipoCampo::Texto},
-         {QStringLiteral("qtEAN"), TipoCampo::Inteiro}}};
+        ") achados order by Ordem, cdProduto").arg(sem, d.textoComparavel(QStringLiteral(":pNmEAN"))), {Coluna::cdProduto,
+         Coluna::nmProduto,
+         Coluna::qtEAN}};
 
     // The operator's hot path: every open volume (status 1, 2, 3) of a
     // cross-docking order of the workstation's clients that requests the
@@ -84,14 +96,21 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " where svp.cdProduto = :pCdProduto"
         "   and vol.cdVolumeStatus in (1, 2, 3)"
         "   and sai.cdSaidaTipo = 2"
-        "   and ecl.cdEstacao = :pCdEstacao"), {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("nmCliente"), TipoCampo::Texto},
-         {QStringLiteral("Cor"), TipoCampo::Inteiro},
-         {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-         {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
+        "   and ecl.cdEstacao = :pCdEstacao"), {Coluna::cdCliente,
+         Coluna::nmCliente,
+         Coluna::Cor,
+         Coluna::cdSaida,
+         Coluna::cdVolume,
          {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
-         {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro}}};
+         Coluna::qtAtendida,
+         Coluna::qtEmbalagem}};
+}
+
+// Reading, searching and saving a product.
+void TdmProduto::declararCadastro()
+{
+    const TDialeto &d = dialeto();
+    const QString sem = d.leituraSemEspera();
 
     // Code, or barcode with leading zeros ignored on both sides; an exact
     // barcode before one equal only without zeros, any barcode before the code.
@@ -122,7 +141,7 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
 
     qryProductFound = {QStringLiteral(
         "select achados.cdProduto, coalesce(achados.qtEAN, 1) as qtEAN from (%1) achados"
-        " order by achados.Ordem, achados.cdProduto").arg(achados), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64}, {QStringLiteral("qtEAN"), TipoCampo::Inteiro}}};
+        " order by achados.Ordem, achados.cdProduto").arg(achados), {Coluna::cdProduto, Coluna::qtEAN}};
 
     // The same columns as qryPegarProduto, in the same order, straight from
     // the tables; the shelf-life dates are left to the entity.
@@ -165,25 +184,25 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
              d.textoComparavel(QStringLiteral(":pNmEAN")),
              d.casaPadrao(QStringLiteral("v.nmEAN"), QStringLiteral(":pNmEAN")),
              d.casaPadrao(QStringLiteral("ean.nmEAN"), QStringLiteral(":pNmEAN")),
-             d.casaPadrao(QStringLiteral("v.nmEndereco"), QStringLiteral(":pNmEndereco"))), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("Embalagem"), TipoCampo::Inteiro},
+             d.casaPadrao(QStringLiteral("v.nmEndereco"), QStringLiteral(":pNmEndereco"))), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
+                                       Coluna::Embalagem,
                                        {QStringLiteral("Altura"), TipoCampo::Inteiro},
                                        {QStringLiteral("Largura"), TipoCampo::Inteiro},
                                        {QStringLiteral("Comprimento"), TipoCampo::Inteiro},
                                        {QStringLiteral("Volume"), TipoCampo::Inteiro},
                                        {QStringLiteral("Peso"), TipoCampo::Inteiro},
-                                       {QStringLiteral("Liquido"), TipoCampo::Inteiro},
-                                       {QStringLiteral("EstoqueMinimo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("EstoqueMaximo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("ValidadeMinimaEntrada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdFabricante"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmFabricante"), TipoCampo::Texto},
-                                       {QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmProdutoControle"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("qtEAN"), TipoCampo::Inteiro}}};
+                                       Coluna::Liquido,
+                                       Coluna::EstoqueMinimo,
+                                       Coluna::EstoqueMaximo,
+                                       Coluna::ValidadeMinimaEntrada,
+                                       Coluna::cdFabricante,
+                                       Coluna::nmFabricante,
+                                       Coluna::cdProdutoControle,
+                                       Coluna::nmProdutoControle,
+                                       Coluna::cdEndereco,
+                                       Coluna::nmEndereco,
+                                       Coluna::qtEAN}};
 
     // Products come from outside: an existing one has only its logistic
     // data changed.
@@ -202,39 +221,42 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " values (:pCdProduto, :pNmProduto, :pEmbalagem, :pAltura, :pLargura, :pComprimento, :pVolume, :pPeso,"
         " :pLiquido, :pEstoqueMinimo, :pEstoqueMaximo, :pValidadeMinimaEntrada, :pValidadeMinimaSaida,"
         " nullif(:pCdEndereco, 0), :pCdProdutoControle, nullif(:pCdFabricante, 0))");
+}
 
+// A product's stock: lots, addresses, what is free.
+void TdmProduto::declararEstoque()
+{
     qryEstoqueDisponivel = {QStringLiteral(
         "select coalesce(sum(est.qtLote), 0) as qtLote"
         "  from tbEstoqueProducao est inner join tbLote lot on lot.cdLote = est.cdLote"
-        " where lot.cdProduto = :pCdProduto"), {{QStringLiteral("qtLote"), TipoCampo::Inteiro}}};
+        " where lot.cdProduto = :pCdProduto"), {Coluna::qtLote}};
 
     const QString lotesDoProduto = QStringLiteral(
         "select lot.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento, %1"
         "  from tbLote lot where lot.cdProduto = :pCdProduto").arg(QuantidadesDoLote);
-    const QString total = QStringLiteral("qtd.qtEspera + qtd.qtProducao + qtd.qtSegregado + qtd.qtCrossDocking");
-    const TColunas lote{{QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                        {QStringLiteral("nmLote"), TipoCampo::Texto},
-                        {QStringLiteral("dtFabricacao"), TipoCampo::DataHora},
-                        {QStringLiteral("dtVencimento"), TipoCampo::DataHora}};
+    const TColunas lote{Coluna::cdLote,
+                        Coluna::nmLote,
+                        Coluna::dtFabricacao,
+                        Coluna::dtVencimento};
     qryListarLotes = {QStringLiteral(
                           "select qtd.cdLote, qtd.nmLote, qtd.dtFabricacao, qtd.dtVencimento, qtd.qtEspera, qtd.qtProducao,"
                           "       qtd.qtSegregado, qtd.qtCrossDocking, %2 as qtTotal"
                           "  from (%1) qtd order by qtd.dtVencimento, qtd.nmLote")
-                          .arg(lotesDoProduto, total),
-                      lote + TColunas{{QStringLiteral("qtEspera"), TipoCampo::Inteiro},
-                                      {QStringLiteral("qtProducao"), TipoCampo::Inteiro},
-                                      {QStringLiteral("qtSegregado"), TipoCampo::Inteiro},
-                                      {QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro},
-                                      {QStringLiteral("qtTotal"), TipoCampo::Inteiro}}};
+                          .arg(lotesDoProduto, TotalDoLote),
+                      lote + TColunas{Coluna::qtEspera,
+                                      Coluna::qtProducao,
+                                      Coluna::qtSegregado,
+                                      Coluna::qtCrossDocking,
+                                      Coluna::qtTotal}};
     qryListarLotesEstoque = {QStringLiteral(
                                  "select qtd.cdLote, qtd.nmLote, qtd.dtFabricacao, qtd.dtVencimento, %2 as qtTotal,"
                                  "       case when qtd.qtEspera > 0 then 1 when qtd.qtProducao > 0 then 2"
                                  "            when qtd.qtSegregado > 0 then 3 else 4 end as cdTipoEstoque"
                                  "  from (%1) qtd where %2 > 0"
                                  " order by cdTipoEstoque, qtd.dtVencimento, qtd.nmLote")
-                                 .arg(lotesDoProduto, total),
-                             lote + TColunas{{QStringLiteral("qtTotal"), TipoCampo::Inteiro},
-                                             {QStringLiteral("cdTipoEstoque"), TipoCampo::Inteiro}}};
+                                 .arg(lotesDoProduto, TotalDoLote),
+                             lote + TColunas{Coluna::qtTotal,
+                                             Coluna::cdTipoEstoque}};
 
     qryListarEnderecos = {QStringLiteral(
         "select edr.cdEndereco, edr.nmEndereco, sum(est.qtLote) as qtLote, msc.vlParametro as Mascara"
@@ -244,10 +266,17 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "  left join tbParametro msc on msc.nmParametro = 'endMascaraPicking'"
         " where lot.cdProduto = :pCdProduto"
         " group by edr.cdEndereco, edr.nmEndereco, msc.vlParametro"
-        " order by edr.nmEndereco"), {{QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                                           {QStringLiteral("qtLote"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("Mascara"), TipoCampo::Texto}}};
+        " order by edr.nmEndereco"), {Coluna::cdEndereco,
+                                                           Coluna::nmEndereco,
+                                                           Coluna::qtLote,
+                                                           Coluna::Mascara}};
+}
+
+// Reports on products: expiry, movement, stock.
+void TdmProduto::declararRelatorios()
+{
+    const TDialeto &d = dialeto();
+    const QString sem = d.leituraSemEspera();
 
     const QString noPeriodo = QStringLiteral("%1 between :pDataInicial and :pDataFinal");
     const QString doSetor = QStringLiteral("(:pCdEnderecoSetor = 0 or v.cdEnderecoSetor = :pCdEnderecoSetor)");
@@ -259,14 +288,14 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         " inner join vwProduto v%4 on v.cdProduto = qtd.cdProduto"
         " where %5 and %1 > 0"
         " order by qtd.dtVencimento, v.nmProduto, qtd.nmLote")
-        .arg(total, QuantidadesDoLote, noPeriodo.arg(d.data(QStringLiteral("lot.dtVencimento"))), sem, doSetor), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto},
-                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("qtTotal"), TipoCampo::Inteiro}}};
+        .arg(TotalDoLote, QuantidadesDoLote, noPeriodo.arg(d.data(QStringLiteral("lot.dtVencimento"))), sem, doSetor), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
+                                       Coluna::nmEndereco,
+                                       Coluna::nmEnderecoSetor,
+                                       Coluna::cdLote,
+                                       Coluna::nmLote,
+                                       Coluna::dtVencimento,
+                                       Coluna::qtTotal}};
     qryListarProdutoSemMovimentacao = {QStringLiteral(
         "select v.cdProduto, v.nmProduto, v.nmEndereco, v.nmEnderecoSetor"
         "  from vwProduto v%1"
@@ -274,10 +303,10 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "   and not exists (select 1 from tbMovimentacao mov inner join tbLote lot on lot.cdLote = mov.cdLote"
         "                    where lot.cdProduto = v.cdProduto and %3)"
         " order by v.nmProduto, v.cdProduto")
-        .arg(sem, doSetor, noPeriodo.arg(d.data(QStringLiteral("mov.DataHora")))), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto}}};
+        .arg(sem, doSetor, noPeriodo.arg(d.data(QStringLiteral("mov.DataHora")))), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
+                                       Coluna::nmEndereco,
+                                       Coluna::nmEnderecoSetor}};
 
     qryRelatorioEstoqueGeral = {QStringLiteral(
         "select qtd.cdProduto, qtd.nmProduto, qtd.nmLote, qtd.dtVencimento, qtd.qtEspera, qtd.qtCrossDocking,"
@@ -297,15 +326,15 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
         "         where %2) qtd"
         " where qtd.qtEspera + qtd.qtCrossDocking + qtd.qtProducao + qtd.qtExpedicao + qtd.qtReservada > 0"
         " order by qtd.nmProduto, qtd.cdProduto, qtd.nmLote")
-        .arg(sem, d.casaPadrao(d.comoTexto(QStringLiteral("prd.cdProduto")), QStringLiteral(":pCdProduto"))), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("qtEspera"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtProducao"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtExpedicao"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtReservada"), TipoCampo::Inteiro}}};
+        .arg(sem, d.casaPadrao(d.comoTexto(QStringLiteral("prd.cdProduto")), QStringLiteral(":pCdProduto"))), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
+                                       Coluna::nmLote,
+                                       Coluna::dtVencimento,
+                                       Coluna::qtEspera,
+                                       Coluna::qtCrossDocking,
+                                       Coluna::qtProducao,
+                                       Coluna::qtExpedicao,
+                                       Coluna::qtReservada}};
 
     qryDesvincularPicking = QStringLiteral("update tbProduto set cdEndereco = null where cdProduto = :pCdProduto");
 }
@@ -354,7 +383,7 @@ TComando TdmProduto::qryListarEan(int quantidadeSetores, bool porNome) const
             marcadores << QStringLiteral(":pCdEnderecoSetor%1").arg(i);
         setores = QStringLiteral(" and edr.cdEnderecoSetor in (%1)").arg(marcadores.join(QStringLiteral(", ")));
     }
-    TColunas campos{{QStringLiteral("cdProduto"), TipoCampo::Inteiro64}, {QStringLiteral("nmProduto"), TipoCampo::Texto}};
+    TColunas campos{Coluna::cdProduto, Coluna::nmProduto};
     for (int i = 1; i <= 10; ++i)
         campos.append({QStringLiteral("EAN%1").arg(i, 2, 10, QLatin1Char('0')), TipoCampo::Texto});
     return TComando(QStringLiteral(

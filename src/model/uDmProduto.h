@@ -44,4 +44,9 @@ public:
     TComando qryListarEan(int quantidadeSetores, bool porNome) const;
     TDeclaracao qryDesvincularPicking;
 
+private:
+    void declararConferencia();
+    void declararCadastro();
+    void declararEstoque();
+    void declararRelatorios();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uComando.h"
+#include "uColunas.h"
 #include "uDmCodigo.h"
 
 // The control kinds of products (tbProdutoControle; 1 = control by lot).
@@ -12,8 +13,8 @@ public:
                                         QStringLiteral("nmProdutoControle")}),
           qryPegar(QStringLiteral("select cdProdutoControle, nmProdutoControle from tbProdutoControle"
                                   " where cdProdutoControle = :pProdutoControle"),
-                   {{QStringLiteral("cdProdutoControle"), TipoCampo::Inteiro},
-                    {QStringLiteral("nmProdutoControle"), TipoCampo::Texto}})
+                   {Coluna::cdProdutoControle,
+                    Coluna::nmProdutoControle})
     {
     }
 

@@ -1,5 +1,6 @@
 #include "uDmProdutoEAN.h"
 
+#include "uColunas.h"
 #include "uPersistencia.h"
 
 TdmProdutoEAN::TdmProdutoEAN(TdmPrincipal &principal) : TDataModule(principal)
@@ -7,13 +8,13 @@ TdmProdutoEAN::TdmProdutoEAN(TdmPrincipal &principal) : TDataModule(principal)
     const QString sem = dialeto().leituraSemEspera();
     qryListar = {QStringLiteral("select cdEAN, nmEAN, Principal, qtEAN from tbProdutoEAN%1"
                                  " where cdProduto = :pCdProduto order by Principal desc, cdEAN")
-                      .arg(sem), {{QStringLiteral("cdEAN"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEAN"), TipoCampo::Texto},
-                                       {QStringLiteral("Principal"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtEAN"), TipoCampo::Inteiro}}};
+                      .arg(sem), {Coluna::cdEAN,
+                                       Coluna::nmEAN,
+                                       Coluna::Principal,
+                                       Coluna::qtEAN}};
     qryExcluir = QStringLiteral("delete from tbProdutoEAN where cdEAN = :pCdEAN");
     qryPegarCodigo = {QStringLiteral("select cdEAN from tbProdutoEAN%1 where nmEAN = %2")
-                           .arg(sem, dialeto().textoComparavel(QStringLiteral(":pNmEAN"))), {{QStringLiteral("cdEAN"), TipoCampo::Inteiro}}};
+                           .arg(sem, dialeto().textoComparavel(QStringLiteral(":pNmEAN"))), {Coluna::cdEAN}};
     qryLimparPrincipal = QStringLiteral(
         "update tbProdutoEAN set Principal = 0 where cdProduto = :pCdProduto and cdEAN <> :pCdEAN and Principal <> 0");
     qryInserir = Persistencia::InserirComProximoCodigo(

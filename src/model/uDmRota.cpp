@@ -1,13 +1,14 @@
 #include "uDmRota.h"
 
+#include "uColunas.h"
 #include "uPersistencia.h"
 
 namespace {
 
-const QList<TCampo> CamposRota{{QStringLiteral("cdRota"), TipoCampo::Inteiro},
-                               {QStringLiteral("nmRota"), TipoCampo::Texto},
-                               {QStringLiteral("cdRotaStatus"), TipoCampo::Inteiro},
-                               {QStringLiteral("nmRotaStatus"), TipoCampo::Texto}};
+const QList<TCampo> CamposRota{Coluna::cdRota,
+                               Coluna::nmRota,
+                               Coluna::cdRotaStatus,
+                               Coluna::nmRotaStatus};
 
 } // namespace
 
@@ -20,9 +21,9 @@ TDmRota::TDmRota(TdmPrincipal &principal) : TDataModule(principal)
                     ", rot.cdCaixaTipo, rot.cdMotorista, rot.cdCaminhao"
                     "  from tbRota rot left join tbRotaStatus stt on stt.cdRotaStatus = rot.cdRotaStatus"
                     " where rot.cdRota = :pCdRota"),
-                CamposRota + TColunas{{QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                      {QStringLiteral("cdMotorista"), TipoCampo::Inteiro},
-                                      {QStringLiteral("cdCaminhao"), TipoCampo::Inteiro}}};
+                CamposRota + TColunas{Coluna::cdCaixaTipo,
+                                      Coluna::cdMotorista,
+                                      Coluna::cdCaminhao}};
     qryPesquisar = {campos + QStringLiteral(
         "  from tbRota rot left join tbRotaStatus stt on stt.cdRotaStatus = rot.cdRotaStatus"
         " where %1 and %2 and %3"
@@ -31,9 +32,9 @@ TDmRota::TDmRota(TdmPrincipal &principal) : TDataModule(principal)
              d.contemSemCaixa(QStringLiteral("rot.nmRota"), QStringLiteral(":pNmRota")),
              d.casaPadrao(d.comoTexto(QStringLiteral("rot.cdRotaStatus")), QStringLiteral(":pCdRotaStatus"))), CamposRota};
     qryListarClientes = {QStringLiteral(
-        "select cdCliente, nmCliente, OrdemRota from tbCliente where cdRota = :pCdRota order by OrdemRota, cdCliente"), {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                       {QStringLiteral("OrdemRota"), TipoCampo::Inteiro}}};
+        "select cdCliente, nmCliente, OrdemRota from tbCliente where cdRota = :pCdRota order by OrdemRota, cdCliente"), {Coluna::cdCliente,
+                                       Coluna::nmCliente,
+                                       Coluna::OrdemRota}};
     qryInserir = Persistencia::InserirComProximoCodigo(
         d, QStringLiteral("tbRota"), QStringLiteral("cdRota"),
         {QStringLiteral("nmRota"), QStringLiteral("cdRotaStatus"), QStringLiteral("cdCaixaTipo"),
@@ -52,5 +53,5 @@ TDmRota::TDmRota(TdmPrincipal &principal) : TDataModule(principal)
     qryExcluir = QStringLiteral("delete from tbRota where cdRota = :pCdRota");
     qryVinculos = {QStringLiteral(
         "select case when exists (select 1 from tbCarga where cdRota = :pCdRota and cdCargaStatus <> 7)"
-        " then 1 else 0 end as Vinculado"), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
+        " then 1 else 0 end as Vinculado"), {Coluna::Vinculado}};
 }

@@ -4,18 +4,12 @@
 #include "uDataModule.h"
 
 // Statements of the routes and of the clients' place on them.
-class TDmRota : public TDataModule
+class TDmRota : public TDataModule, public TDeclaracoesCadastro
 {
 public:
     explicit TDmRota(TdmPrincipal &principal);
 
-    TDeclaracao qryPegar;
-    TDeclaracao qryPesquisar;
     TDeclaracao qryListarClientes;
-    TDeclaracao qryInserir;
-    TDeclaracao qryAtualizar;
     TDeclaracao qryLimparClientes;
     TDeclaracao qrySalvarCliente;
-    TDeclaracao qryExcluir;
-    TDeclaracao qryVinculos;
 };

@@ -1,23 +1,34 @@
 #include "uDmSaida.h"
 
+#include "uColunas.h"
 #include "uDmSaidaVolume.h"
 
 namespace {
 
 const QList<TCampo> CamposVolumes{
-    {QStringLiteral("cdVolume"), TipoCampo::Inteiro64},   {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-    {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},  {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-    {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},    {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-    {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}, {QStringLiteral("qtItens"), TipoCampo::Inteiro},
-    {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}, {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
+    Coluna::cdVolume,   Coluna::nrVolume,
+    Coluna::cdCaixaTipo,  Coluna::nmCaixaTipo,
+    Coluna::cdCaixa,    Coluna::cdVolumeStatus,
+    Coluna::nmVolumeStatus, Coluna::qtItens,
+    {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}, Coluna::qtAtendida,
     {QStringLiteral("Peso"), TipoCampo::Decimal}};
 
-const QList<TCampo> CamposStatus{{QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
-                                 {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto}};
+const QList<TCampo> CamposStatus{Coluna::cdSaidaStatus,
+                                 Coluna::nmSaidaStatus};
 
 } // namespace
 
 TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
+{
+    declararSaida();
+    declararItensEVolumes();
+    declararPesquisa();
+    declararAcompanhamento();
+    declararParaOutrosModulos();
+}
+
+// The order itself: reading, status, hand-over to the ERP, delete.
+void TdmSaida::declararSaida()
 {
     const TDialeto &sql = dialeto();
 
@@ -28,29 +39,29 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "from tbSaida sai "
         "left join tbSaidaTipo tpo on tpo.cdSaidaTipo = sai.cdSaidaTipo "
         "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus "
-        "where sai.cdSaida = :pCdSaida"), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-         {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-         {QStringLiteral("nrDocumento"), TipoCampo::Texto},
-         {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
-         {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
-         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
-         {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
-         {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("cdCarga"), TipoCampo::Inteiro}}};
+        "where sai.cdSaida = :pCdSaida"), {Coluna::cdSaida,
+         Coluna::dtSaida,
+         Coluna::nrDocumento,
+         Coluna::cdSaidaTipo,
+         Coluna::nmSaidaTipo,
+         Coluna::cdSaidaStatus,
+         Coluna::nmSaidaStatus,
+         Coluna::cdCliente,
+         Coluna::cdCarga}};
 
     qryBloquearSaida = {QStringLiteral("select cdSaidaTipo, cdSaidaStatus from tbSaida%1 where cdSaida = :pCdSaida%2")
                             .arg(sql.bloqueioTabela(), sql.bloqueioFinal()),
-                        {{QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
-                         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro}}};
+                        {Coluna::cdSaidaTipo,
+                         Coluna::cdSaidaStatus}};
     qryResumoVolumes = {QStringLiteral(
         "select count(*) as qtVolumes, coalesce(min(cdVolumeStatus), 0) as cdStatusMinimo, "
         "coalesce(max(cdVolumeStatus), 0) as cdStatusMaximo, "
         "coalesce(sum(case when cdVolumeStatus in (101, 102) then 1 else 0 end), 0) as qtReconferencia "
         "from tbSaidaVolume where cdSaida = :pCdSaida"),
-                        {{QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
-                         {QStringLiteral("cdStatusMinimo"), TipoCampo::Inteiro},
-                         {QStringLiteral("cdStatusMaximo"), TipoCampo::Inteiro},
-                         {QStringLiteral("qtReconferencia"), TipoCampo::Inteiro}}};
+                        {Coluna::qtVolumes,
+                         Coluna::cdStatusMinimo,
+                         Coluna::cdStatusMaximo,
+                         Coluna::qtReconferencia}};
     qryGravarStatus = QStringLiteral("update tbSaida set cdSaidaStatus = :pCdSaidaStatus where cdSaida = :pCdSaida");
     qryLerStatus = {QStringLiteral(
         "select sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus from tbSaida sai "
@@ -61,7 +72,11 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         QStringLiteral("insert into tbSaidaIntegracaoERP (cdSaida, DataHora) values (:pCdSaida, %1)").arg(sql.agora());
 
     qryExcluir = QStringLiteral("delete from tbSaida where cdSaida = :pCdSaida");
+}
 
+// What the order asks for and how its volumes serve it.
+void TdmSaida::declararItensEVolumes()
+{
     // Served quantities come from the order's volumes; the address mask is
     // the system parameter, handed over for display. Measurements times units
     // pass the range of int (SQL Server keeps int through the sum): each
@@ -81,16 +96,16 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "where sp.cdSaida = :pCdSaida "
         "group by sp.cdProduto, prd.nmProduto, prd.cdEndereco, prd.nmEndereco, msk.vlParametro, "
         "sp.qtSolicitada, sp.qtEmbalagem "
-        "order by prd.nmProduto, sp.cdProduto"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("endMascaraPicking"), TipoCampo::Texto},
+        "order by prd.nmProduto, sp.cdProduto"), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
+                                       Coluna::cdEndereco,
+                                       Coluna::nmEndereco,
+                                       Coluna::endMascaraPicking,
                                        {QStringLiteral("Volume"), TipoCampo::Inteiro64},
                                        {QStringLiteral("Peso"), TipoCampo::Decimal},
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro}}};
+                                       Coluna::qtAtendida,
+                                       Coluna::qtEmbalagem}};
 
     // Served so far: units conferred into the order's volumes plus the units
     // of its closed volumes (statuses 4 to 10).
@@ -105,11 +120,11 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "where vol.cdSaida = sp.cdSaida and svp.cdProduto = sp.cdProduto "
         "and vol.cdVolumeStatus between 4 and 10), 0) as qtAtendida "
         "from tbSaidaProduto sp inner join tbProduto prd on prd.cdProduto = sp.cdProduto "
-        "where sp.cdSaida = :pCdSaida order by prd.nmProduto, sp.cdProduto"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
+        "where sp.cdSaida = :pCdSaida order by prd.nmProduto, sp.cdProduto"), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
+                                       Coluna::qtEmbalagem,
+                                       Coluna::qtAtendida}};
 
     qryListarVolumes = {QStringLiteral(
         "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo, "
@@ -143,12 +158,18 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "inner join tbLote l on l.cdLote = c.cdLote "
         "where l.cdProduto = :pCdProduto group by vc.cdSaida) cnf on cnf.cdSaida = sai.cdSaida "
         "where vp.cdProduto = :pCdProduto "
-        "order by sai.cdCliente, sai.cdSaida, vol.nrVolume"), {{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCliente"), TipoCampo::Texto},
-                                       {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("dtSaida"), TipoCampo::DataHora},
+        "order by sai.cdCliente, sai.cdSaida, vol.nrVolume"), {Coluna::cdCliente,
+                                       Coluna::nmCliente,
+                                       Coluna::cdSaida,
+                                       Coluna::dtSaida,
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
+                                       Coluna::qtAtendida}};
+}
+
+// The search of orders, with their volume counts, volume and weight.
+void TdmSaida::declararPesquisa()
+{
+    const TDialeto &sql = dialeto();
 
     // Volume (cm3) and weight (g) of every volume that is not cancelled: a
     // closed package measures its products' packages; a returnable box its
@@ -224,30 +245,36 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
                                              QStringLiteral(":pSetor")),
                               sql.casaPadrao(sql.comoTexto(QStringLiteral("vc.cdCaixa")), QStringLiteral(":pCaixa")),
                               sql.casaPadrao(QStringLiteral("coalesce(sai.nrDocumento, '')"), QStringLiteral(":pDocumento")),
-                              sql.casaPadrao(QStringLiteral("lac.nrLacre"), QStringLiteral(":pLacre"))), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-         {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-         {QStringLiteral("nrDocumento"), TipoCampo::Texto},
-         {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
-         {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
-         {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
-         {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
-         {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("nmCliente"), TipoCampo::Texto},
-         {QStringLiteral("cdRota"), TipoCampo::Inteiro},
-         {QStringLiteral("nmRota"), TipoCampo::Texto},
-         {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
-         {QStringLiteral("qtVolumesExpedicao"), TipoCampo::Inteiro},
-         {QStringLiteral("qtVolumesFinalizados"), TipoCampo::Inteiro},
-         {QStringLiteral("qtVolumesCancelados"), TipoCampo::Inteiro},
-         {QStringLiteral("qtCaixaFechada"), TipoCampo::Inteiro},
-         {QStringLiteral("qtCaixaPlastica"), TipoCampo::Inteiro},
+                              sql.casaPadrao(QStringLiteral("lac.nrLacre"), QStringLiteral(":pLacre"))), {Coluna::cdSaida,
+         Coluna::dtSaida,
+         Coluna::nrDocumento,
+         Coluna::cdSaidaTipo,
+         Coluna::nmSaidaTipo,
+         Coluna::cdSaidaStatus,
+         Coluna::nmSaidaStatus,
+         Coluna::cdCliente,
+         Coluna::nmCliente,
+         Coluna::cdRota,
+         Coluna::nmRota,
+         Coluna::qtVolumes,
+         Coluna::qtVolumesExpedicao,
+         Coluna::qtVolumesFinalizados,
+         Coluna::qtVolumesCancelados,
+         Coluna::qtCaixaFechada,
+         Coluna::qtCaixaPlastica,
          {QStringLiteral("Volume"), TipoCampo::Decimal},
          {QStringLiteral("Peso"), TipoCampo::Decimal},
-         {QStringLiteral("qtVolumesCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("qtCaixaFechadaCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("qtCaixaPlasticaCliente"), TipoCampo::Inteiro},
-         {QStringLiteral("VolumeCliente"), TipoCampo::Decimal},
-         {QStringLiteral("PesoCliente"), TipoCampo::Decimal}}};
+         Coluna::qtVolumesCliente,
+         Coluna::qtCaixaFechadaCliente,
+         Coluna::qtCaixaPlasticaCliente,
+         Coluna::VolumeCliente,
+         Coluna::PesoCliente}};
+}
+
+// Conference progress of a day: by route, by client of a route, by order of a client, by volume.
+void TdmSaida::declararAcompanhamento()
+{
+    const TDialeto &sql = dialeto();
 
     // Volumes of the day that are not cancelled, of the sector's products
     // (a pattern), with their units; conferred means status 6 or later.
@@ -271,25 +298,25 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
     const auto acompanhar = [&](const QString &chave, const QString &condicao, const QString &grupo,
                                 const TColunas &colunasChave) {
         return TDeclaracao(acompanhamento.arg(chave, dia, setor, condicao, grupo),
-                           colunasChave + TColunas{{QStringLiteral("qtSaidas"), TipoCampo::Inteiro},
-                                                   {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
-                                                   {QStringLiteral("qtVolumesConferidos"), TipoCampo::Inteiro},
+                           colunasChave + TColunas{Coluna::qtSaidas,
+                                                   Coluna::qtVolumes,
+                                                   Coluna::qtVolumesConferidos,
                                                    {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro64},
                                                    {QStringLiteral("qtConferida"), TipoCampo::Inteiro64}});
     };
     qryAcompanharConferencia =
         acompanhar(QStringLiteral("coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"), QString(),
                    QStringLiteral("cli.cdRota, rot.nmRota"),
-                   {{QStringLiteral("cdRota"), TipoCampo::Inteiro}, {QStringLiteral("nmRota"), TipoCampo::Texto}});
+                   {Coluna::cdRota, Coluna::nmRota});
     qryAcompanharConferenciaRota =
         acompanhar(QStringLiteral("sai.cdCliente, cli.nmCliente"),
                    QStringLiteral("and coalesce(cli.cdRota, 0) = :pCodigoRota"),
                    QStringLiteral("sai.cdCliente, cli.nmCliente"),
-                   {{QStringLiteral("cdCliente"), TipoCampo::Inteiro}, {QStringLiteral("nmCliente"), TipoCampo::Texto}});
+                   {Coluna::cdCliente, Coluna::nmCliente});
     qryAcompanharConferenciaCliente =
         acompanhar(QStringLiteral("sai.cdSaida, sai.nrDocumento"), QStringLiteral("and sai.cdCliente = :pCodigoCliente"),
                    QStringLiteral("sai.cdSaida, sai.nrDocumento"),
-                   {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}, {QStringLiteral("nrDocumento"), TipoCampo::Texto}});
+                   {Coluna::cdSaida, Coluna::nrDocumento});
 
     // Per volume and picking sector of its products: units requested and
     // conferred (the conference rows while open, what it serves once closed).
@@ -314,31 +341,37 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "where vol.cdSaida = :pCdSaida "
         "group by vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, tpo.nmCaixaTipo, vol.cdVolumeStatus, "
         "sts.nmVolumeStatus, edr.cdEnderecoSetor, stt.nmEnderecoSetor "
-        "order by vol.nrVolume, edr.cdEnderecoSetor"), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEnderecoSetor"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEnderecoSetor"), TipoCampo::Texto},
+        "order by vol.nrVolume, edr.cdEnderecoSetor"), {Coluna::cdVolume,
+                                       Coluna::nrVolume,
+                                       Coluna::cdCaixaTipo,
+                                       Coluna::nmCaixaTipo,
+                                       Coluna::cdVolumeStatus,
+                                       Coluna::nmVolumeStatus,
+                                       Coluna::cdEnderecoSetor,
+                                       Coluna::nmEnderecoSetor,
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
                                        {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
+}
+
+// Statements of the shared entity library that other modules call.
+void TdmSaida::declararParaOutrosModulos()
+{
+    const TDialeto &sql = dialeto();
 
     qryAtualizarDataProcessamento =
         QStringLiteral("update tbSaida set DataHoraProcessamento = %1 where cdSaida = :pCdSaida").arg(sql.agora());
     qryEtqSeparacaoFracionada = {QStringLiteral(
         "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo "
         "from tbSaidaVolume vol left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
-        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus = 1 and vol.cdCaixaTipo <> 0 order by vol.nrVolume"), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto}}};
+        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus = 1 and vol.cdCaixaTipo <> 0 order by vol.nrVolume"), {Coluna::cdVolume,
+                                       Coluna::nrVolume,
+                                       Coluna::cdCaixaTipo,
+                                       Coluna::nmCaixaTipo}};
     qryEtqFracionadaPorSetor = {QStringLiteral(
         "select count(*) as qtProdutos from tbSaidaVolumeProduto vp "
         "inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
         "inner join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
-        "where vp.cdVolume = :pCdVolume and edr.cdEnderecoSetor = :pCdEnderecoSetor"), {{QStringLiteral("qtProdutos"), TipoCampo::Inteiro}}};
+        "where vp.cdVolume = :pCdVolume and edr.cdEnderecoSetor = :pCdEnderecoSetor"), {Coluna::qtProdutos}};
     qryExcluirLinhasVolumes = TdmSaidaVolume::ExcluirLinhasDosVolumes(
         QStringLiteral("in (select vol.cdVolume from tbSaidaVolume vol where vol.cdSaida = :pCdSaida)"));
     qryExcluirVolumes = QStringLiteral("delete from tbSaidaVolume where cdSaida = :pCdSaida");
@@ -346,18 +379,18 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
     qryVerificarPendenciasZurazEdidivu = {QStringLiteral(
         "select count(distinct sai.cdSaida) as qtSaidas from tbSaidaVolume vol "
         "inner join tbSaida sai on sai.cdSaida = vol.cdSaida "
-        "where vol.cdVolumeStatus = 3 and sai.cdSaidaTipo = 2"), {{QStringLiteral("qtSaidas"), TipoCampo::Inteiro}}};
+        "where vol.cdVolumeStatus = 3 and sai.cdSaidaTipo = 2"), {Coluna::qtSaidas}};
     qryListarVolumesEmExpedicao = {QStringLiteral(
         "select sai.cdSaida, sai.cdCliente, "
         "sum(case when vol.cdVolumeStatus <> 11 then 1 else 0 end) as qtVolumes, "
         "sum(case when vol.cdVolumeStatus = 6 then 1 else 0 end) as qtConferidos, "
         "sum(case when vol.cdVolumeStatus = 7 then 1 else 0 end) as qtEmExpedicao "
         "from tbSaida sai left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida "
-        "where sai.cdSaida = :pCdSaida group by sai.cdSaida, sai.cdCliente"), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtVolumes"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtConferidos"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtEmExpedicao"), TipoCampo::Inteiro}}};
+        "where sai.cdSaida = :pCdSaida group by sai.cdSaida, sai.cdCliente"), {Coluna::cdSaida,
+                                       Coluna::cdCliente,
+                                       Coluna::qtVolumes,
+                                       Coluna::qtConferidos,
+                                       Coluna::qtEmExpedicao}};
     qryListarVolumesConferenciaCarga = {QStringLiteral(
         "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as nmCaixaTipo, "
         "vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus, "
@@ -366,27 +399,27 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "from tbSaidaVolume vol "
         "left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
         "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus "
-        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus in (7, 8) order by vol.nrVolume"), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmCaixaTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto},
-                                       {QStringLiteral("Conferido"), TipoCampo::Inteiro}}};
+        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus in (7, 8) order by vol.nrVolume"), {Coluna::cdVolume,
+                                       Coluna::nrVolume,
+                                       Coluna::cdCaixaTipo,
+                                       Coluna::nmCaixaTipo,
+                                       Coluna::cdVolumeStatus,
+                                       Coluna::nmVolumeStatus,
+                                       Coluna::Conferido}};
     qryListarSaidasCliente = {QStringLiteral(
         "select sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, coalesce(tpo.nmSaidaTipo, '') as nmSaidaTipo, "
         "sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus, coalesce(sai.cdCarga, 0) as cdCarga "
         "from tbSaida sai "
         "left join tbSaidaTipo tpo on tpo.cdSaidaTipo = sai.cdSaidaTipo "
         "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus "
-        "where sai.cdCliente = :pCdCliente order by sai.dtSaida desc, sai.cdSaida desc"), {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("dtSaida"), TipoCampo::DataHora},
-                                       {QStringLiteral("nrDocumento"), TipoCampo::Texto},
-                                       {QStringLiteral("cdSaidaTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmSaidaTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdSaidaStatus"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmSaidaStatus"), TipoCampo::Texto},
-                                       {QStringLiteral("cdCarga"), TipoCampo::Inteiro}}};
+        "where sai.cdCliente = :pCdCliente order by sai.dtSaida desc, sai.cdSaida desc"), {Coluna::cdSaida,
+                                       Coluna::dtSaida,
+                                       Coluna::nrDocumento,
+                                       Coluna::cdSaidaTipo,
+                                       Coluna::nmSaidaTipo,
+                                       Coluna::cdSaidaStatus,
+                                       Coluna::nmSaidaStatus,
+                                       Coluna::cdCarga}};
     qryListarSaidasProdutoCliente = {QStringLiteral(
         "select lot.cdProduto, coalesce(prd.nmProduto, '') as nmProduto, vl.cdLote, lot.nmLote, lot.dtVencimento, "
         "vl.cdEstoqueTipo, coalesce(est.nmEstoqueTipo, '') as nmEstoqueTipo, coalesce(vl.cdEndereco, 0) as cdEndereco, "
@@ -396,15 +429,15 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
         "left join tbProduto prd on prd.cdProduto = lot.cdProduto "
         "left join tbEstoqueTipo est on est.cdEstoqueTipo = vl.cdEstoqueTipo "
         "left join tbEndereco edr on edr.cdEndereco = vl.cdEndereco "
-        "where vl.cdVolume = :pCdVolume order by prd.nmProduto, lot.dtVencimento"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEstoqueTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
+        "where vl.cdVolume = :pCdVolume order by prd.nmProduto, lot.dtVencimento"), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
+                                       Coluna::cdLote,
+                                       Coluna::nmLote,
+                                       Coluna::dtVencimento,
+                                       Coluna::cdEstoqueTipo,
+                                       Coluna::nmEstoqueTipo,
+                                       Coluna::cdEndereco,
+                                       Coluna::nmEndereco,
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
+                                       Coluna::qtAtendida}};
 }

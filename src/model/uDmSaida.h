@@ -48,4 +48,11 @@ public:
     TDeclaracao qryListarVolumesConferenciaCarga;
     TDeclaracao qryListarSaidasCliente;
     TDeclaracao qryListarSaidasProdutoCliente;
+
+private:
+    void declararSaida();
+    void declararItensEVolumes();
+    void declararPesquisa();
+    void declararAcompanhamento();
+    void declararParaOutrosModulos();
 };

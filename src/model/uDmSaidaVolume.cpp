@@ -1,5 +1,7 @@
 #include "uDmSaidaVolume.h"
 
+#include "uColunas.h"
+
 QList<TDeclaracao> TdmSaidaVolume::ExcluirLinhasDosVolumes(const QString &pVolumes)
 {
     QList<TDeclaracao> exclusoes;
@@ -13,19 +15,28 @@ QList<TDeclaracao> TdmSaidaVolume::ExcluirLinhasDosVolumes(const QString &pVolum
 
 TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
 {
+    declararStatus();
+    declararFechamento();
+    declararConferencia();
+    declararLacresELotes();
+}
+
+// Reading a volume and changing its status.
+void TdmSaidaVolume::declararStatus()
+{
     const TDialeto &sql = dialeto();
     const QString agora = sql.agora();
 
     qryPegar = {QStringLiteral(
         "select cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, coalesce(cdCaixa, 0) as cdCaixa "
         "from tbSaidaVolume "
-        "where cdVolume = :pCdVolume or (cdSaida = :pCdSaida and nrVolume = :pNrVolume)"), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64},
-                                                           {QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                                                           {QStringLiteral("nrVolume"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("cdCaixaTipo"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                                           {QStringLiteral("cdCaixa"), TipoCampo::Inteiro64}}};
-    qryAtualizarStatus = {QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :pCdVolume"), {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}}};
+        "where cdVolume = :pCdVolume or (cdSaida = :pCdSaida and nrVolume = :pNrVolume)"), {Coluna::cdVolume,
+                                                           Coluna::cdSaida,
+                                                           Coluna::nrVolume,
+                                                           Coluna::cdCaixaTipo,
+                                                           Coluna::cdVolumeStatus,
+                                                           Coluna::cdCaixa}};
+    qryAtualizarStatus = {QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = :pCdVolume"), {Coluna::cdVolumeStatus}};
 
     qryGravarStatus = QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :pCdVolumeStatus "
                                        "where cdVolume = :pCdVolume and cdVolumeStatus <> :pCdVolumeStatus");
@@ -42,6 +53,13 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
     qryCaixaAcompanhaVolume = QStringLiteral(
         "update tbCaixa set cdCaixaStatus = :pCdCaixaStatus "
         "where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)");
+}
+
+// Closing and cancelling: conference rows, lots, boxes, seals.
+void TdmSaidaVolume::declararFechamento()
+{
+    const TDialeto &sql = dialeto();
+    const QString agora = sql.agora();
 
     qryLimparLotes = QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume");
     qryFinalizarConferencia = QStringLiteral(
@@ -99,10 +117,16 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
     qryCaixaDoVolume = {QStringLiteral("select coalesce(cdCaixa, 0) as cdCaixa, cdVolumeStatus from tbSaidaVolume%1 "
                                         "where cdVolume = :pCdVolume%2")
                              .arg(sql.bloqueioTabela(), sql.bloqueioFinal()),
-        {{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64},
-        {QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro}}};
+        {Coluna::cdCaixa,
+        Coluna::cdVolumeStatus}};
     qryVincularCaixa = QStringLiteral("update tbSaidaVolume set cdCaixa = :pCdCaixa where cdVolume = :pCdVolume");
     qryOcuparCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa");
+}
+
+// Creating a volume, conferring into it and listing what it holds.
+void TdmSaidaVolume::declararConferencia()
+{
+    const TDialeto &sql = dialeto();
 
     qryListarConferenciaProdutos = {QStringLiteral(
         "select vp.cdProduto, prd.nmProduto, coalesce(prd.nmEAN, '') as nmEAN, prd.nmEndereco, "
@@ -115,14 +139,14 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "where cnf.cdVolume = :pCdVolume "
         "group by vp.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante, cnf.cdEstoqueTipo, "
         "cnf.cdEndereco, vp.qtEmbalagem "
-        "order by prd.nmProduto, vp.cdProduto"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                           {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                           {QStringLiteral("nmEAN"), TipoCampo::Texto},
-                                           {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                           {QStringLiteral("nmFabricante"), TipoCampo::Texto},
-                                           {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                           {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                           {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
+        "order by prd.nmProduto, vp.cdProduto"), {Coluna::cdProduto,
+                                           Coluna::nmProduto,
+                                           Coluna::nmEAN,
+                                           Coluna::nmEndereco,
+                                           Coluna::nmFabricante,
+                                           Coluna::cdEstoqueTipo,
+                                           Coluna::cdEndereco,
+                                           Coluna::qtEmbalagem,
                                            {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
                                            {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
 
@@ -152,26 +176,26 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPicking') mpk on 1 = 1 "
         "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPallet') mpl on 1 = 1 "
         "where vp.cdVolume = :pCdVolume "
-        "order by prd.nmProduto, vp.cdProduto, vl.dtVencimento, vl.cdLote"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEnderecoProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("endMascaraPicking"), TipoCampo::Texto},
-                                       {QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEstoqueTipo"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("endMascara"), TipoCampo::Texto},
+        "order by prd.nmProduto, vp.cdProduto, vl.dtVencimento, vl.cdLote"), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
+                                       Coluna::nmEnderecoProduto,
+                                       Coluna::endMascaraPicking,
+                                       Coluna::cdLote,
+                                       Coluna::nmLote,
+                                       Coluna::dtVencimento,
+                                       Coluna::cdEstoqueTipo,
+                                       Coluna::nmEstoqueTipo,
+                                       Coluna::cdEndereco,
+                                       Coluna::nmEndereco,
+                                       Coluna::endMascara,
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro},
+                                       Coluna::qtAtendida,
                                        {QStringLiteral("Peso"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("NmUsuario"), TipoCampo::Texto}}};
+                                       Coluna::NmUsuario}};
 
     qryListarLacres =
         {QStringLiteral("select nrLacre from tbSaidaVolumeLacre where cdVolume = :pCdVolume order by nrLacre"),
-        {{QStringLiteral("nrLacre"), TipoCampo::Texto}}};
+        {Coluna::nrLacre}};
 
     // Code and number are the highest + 1 inside the inserting statement, our
     // workstations taking turns; another module's insert at the same moment
@@ -183,7 +207,7 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
                          "select (select coalesce(max(cdVolume), 0) + 1 from tbSaidaVolume), :pCdSaida, "
                          "(select coalesce(max(nrVolume), 0) + 1 from tbSaidaVolume where cdSaida = :pCdSaida), "
                          ":pCdCaixaTipo, 1, null"),
-                     QStringLiteral("cdVolume")), {{QStringLiteral("cdVolume"), TipoCampo::Inteiro64}})
+                     QStringLiteral("cdVolume")), {Coluna::cdVolume})
             .alocandoCodigoDe(QStringLiteral("tbSaidaVolume")));
     // A volume conferred before is checked again against what it serves.
     qryIniciarConferencia = QStringLiteral(
@@ -212,25 +236,32 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "values (:pCdVolume, :pCdLote, :pCdEstoqueTipo, :pCdEndereco, :pQtSolicitada, :pQtAtendida)");
     qryExcluirHistoricoStatus = QStringLiteral(
         "delete from tbSaidaVolumeHistorico where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus");
+}
+
+// Seals, lots and the printed list.
+void TdmSaidaVolume::declararLacresELotes()
+{
+    const TDialeto &sql = dialeto();
+
     // A seal is taken while its volume is conferred, in the expedition,
     // loaded or in transit.
     qryLacreEmUso = {QStringLiteral(
         "select count(*) as qtLacres from tbSaidaVolumeLacre lac "
         "inner join tbSaidaVolume vol on vol.cdVolume = lac.cdVolume "
         "where lac.nrLacre = %1 and vol.cdVolumeStatus in (6, 7, 8, 9)")
-                         .arg(sql.textoComparavel(QStringLiteral(":pNrLacre"))), {{QStringLiteral("qtLacres"), TipoCampo::Inteiro}}};
+                         .arg(sql.textoComparavel(QStringLiteral(":pNrLacre"))), {Coluna::qtLacres}};
     qryInserirLacre =
         QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)");
     qryListarConferenciaLotes = {QStringLiteral(
         "select lot.cdProduto, cnf.cdLote, lot.nmLote, lot.dtVencimento, cnf.cdEstoqueTipo, "
         "coalesce(cnf.cdEndereco, 0) as cdEndereco, cnf.qtSolicitada, cnf.qtConferida "
         "from tbSaidaVolumeConferencia cnf inner join tbLote lot on lot.cdLote = cnf.cdLote "
-        "where cnf.cdVolume = :pCdVolume order by lot.cdProduto, lot.dtVencimento, cnf.cdLote"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                           {QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                           {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                           {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                           {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                           {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+        "where cnf.cdVolume = :pCdVolume order by lot.cdProduto, lot.dtVencimento, cnf.cdLote"), {Coluna::cdProduto,
+                                           Coluna::cdLote,
+                                           Coluna::nmLote,
+                                           Coluna::dtVencimento,
+                                           Coluna::cdEstoqueTipo,
+                                           Coluna::cdEndereco,
                                            {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
                                            {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
     QryVolumeLotes = {QStringLiteral(
@@ -238,31 +269,31 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
         "coalesce(vl.cdEndereco, 0) as cdEndereco, vl.qtSolicitada, vl.qtAtendida "
         "from tbSaidaVolumeLote vl inner join tbLote lot on lot.cdLote = vl.cdLote "
         "where vl.cdVolume = :pCdVolume and (:pTodos = 1 or lot.cdProduto = :pCdProduto) "
-        "order by lot.dtVencimento, vl.cdLote"), {{QStringLiteral("cdLote"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmLote"), TipoCampo::Texto},
-                                       {QStringLiteral("dtFabricacao"), TipoCampo::DataHora},
-                                       {QStringLiteral("dtVencimento"), TipoCampo::DataHora},
-                                       {QStringLiteral("cdEstoqueTipo"), TipoCampo::Inteiro},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
+        "order by lot.dtVencimento, vl.cdLote"), {Coluna::cdLote,
+                                       Coluna::cdProduto,
+                                       Coluna::nmLote,
+                                       Coluna::dtFabricacao,
+                                       Coluna::dtVencimento,
+                                       Coluna::cdEstoqueTipo,
+                                       Coluna::cdEndereco,
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
+                                       Coluna::qtAtendida}};
     QryGetVolumeStatus = {QStringLiteral(
         "select vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus from tbSaidaVolume vol "
-        "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus where vol.cdVolume = :pCdVolume"), {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}}};
+        "left join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vol.cdVolumeStatus where vol.cdVolume = :pCdVolume"), {Coluna::cdVolumeStatus,
+                                       Coluna::nmVolumeStatus}};
     qryListarItensImpressao = {QStringLiteral(
         "select vp.cdProduto, prd.nmProduto, coalesce(prd.nmEAN, '') as nmEAN, coalesce(prd.cdEndereco, 0) as cdEndereco, "
         "prd.nmEndereco, coalesce(mpk.vlParametro, '') as endMascara, vp.qtEmbalagem, vp.qtSolicitada, vp.qtAtendida "
         "from tbSaidaVolumeProduto vp inner join vwProduto prd on prd.cdProduto = vp.cdProduto "
         "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPicking') mpk on 1 = 1 "
-        "where vp.cdVolume = :pCdVolume order by prd.nmEndereco, prd.nmProduto"), {{QStringLiteral("cdProduto"), TipoCampo::Inteiro64},
-                                       {QStringLiteral("nmProduto"), TipoCampo::Texto},
-                                       {QStringLiteral("nmEAN"), TipoCampo::Texto},
-                                       {QStringLiteral("cdEndereco"), TipoCampo::Inteiro},
-                                       {QStringLiteral("nmEndereco"), TipoCampo::Texto},
-                                       {QStringLiteral("endMascara"), TipoCampo::Texto},
-                                       {QStringLiteral("qtEmbalagem"), TipoCampo::Inteiro},
+        "where vp.cdVolume = :pCdVolume order by prd.nmEndereco, prd.nmProduto"), {Coluna::cdProduto,
+                                       Coluna::nmProduto,
+                                       Coluna::nmEAN,
+                                       Coluna::cdEndereco,
+                                       Coluna::nmEndereco,
+                                       Coluna::endMascara,
+                                       Coluna::qtEmbalagem,
                                        {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                       {QStringLiteral("qtAtendida"), TipoCampo::Inteiro}}};
+                                       Coluna::qtAtendida}};
 }

@@ -69,4 +69,10 @@ public:
     TDeclaracao QryVolumeLotes;
     TDeclaracao QryGetVolumeStatus;
     TDeclaracao qryListarItensImpressao;
+
+private:
+    void declararStatus();
+    void declararFechamento();
+    void declararConferencia();
+    void declararLacresELotes();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uComando.h"
+#include "uColunas.h"
 #include "uDmCodigo.h"
 
 // Volume statuses: 1 to 11 on the volume, 101 and 102 in its history only.
@@ -12,8 +13,8 @@ public:
                                         QStringLiteral("nmVolumeStatus")}),
           qryPegar(QStringLiteral("select cdVolumeStatus, nmVolumeStatus from tbSaidaVolumeStatus "
                                   "where cdVolumeStatus = :pCdVolumeStatus"),
-                   {{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro},
-                    {QStringLiteral("nmVolumeStatus"), TipoCampo::Texto}})
+                   {Coluna::cdVolumeStatus,
+                    Coluna::nmVolumeStatus})
     {
     }
 

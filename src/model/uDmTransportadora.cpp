@@ -1,13 +1,14 @@
 #include "uDmTransportadora.h"
 
+#include "uColunas.h"
 #include "uPersistencia.h"
 
 namespace {
 
-const QList<TCampo> CamposTransportadora{{QStringLiteral("cdTransportadora"), TipoCampo::Inteiro},
-                                         {QStringLiteral("nmTransportadora"), TipoCampo::Texto},
-                                         {QStringLiteral("cdTransportadoraStatus"), TipoCampo::Inteiro},
-                                         {QStringLiteral("nmTransportadoraStatus"), TipoCampo::Texto}};
+const QList<TCampo> CamposTransportadora{Coluna::cdTransportadora,
+                                         Coluna::nmTransportadora,
+                                         Coluna::cdTransportadoraStatus,
+                                         Coluna::nmTransportadoraStatus};
 
 } // namespace
 
@@ -51,5 +52,5 @@ TdmTransportadora::TdmTransportadora(TdmPrincipal &principal) : TDataModule(prin
         "                          where cam.cdTransportadora = :pCdTransportadora and %2)"
         " then 1 else 0 end as Vinculado")
         .arg(EmUso(QStringLiteral("cdMotorista"), QStringLiteral("mot.cdMotorista")),
-             EmUso(QStringLiteral("cdCaminhao"), QStringLiteral("cam.cdCaminhao"))), {{QStringLiteral("Vinculado"), TipoCampo::Inteiro}}};
+             EmUso(QStringLiteral("cdCaminhao"), QStringLiteral("cam.cdCaminhao"))), {Coluna::Vinculado}};
 }

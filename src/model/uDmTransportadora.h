@@ -4,7 +4,7 @@
 #include "uDataModule.h"
 
 // Statements of the carriers.
-class TdmTransportadora : public TDataModule
+class TdmTransportadora : public TDataModule, public TDeclaracoesCadastro
 {
 public:
     explicit TdmTransportadora(TdmPrincipal &principal);
@@ -13,11 +13,4 @@ public:
     // route, or the one of a load not yet delivered. `coluna` is cdMotorista
     // or cdCaminhao; `codigo` the expression of its code.
     static QString EmUso(const QString &coluna, const QString &codigo);
-
-    TDeclaracao qryPegar;
-    TDeclaracao qryPesquisar;
-    TDeclaracao qryInserir;
-    TDeclaracao qryAtualizar;
-    TDeclaracao qryExcluir;
-    TDeclaracao qryVinculos;
 };

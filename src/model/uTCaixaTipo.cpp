@@ -57,7 +57,7 @@ void TCaixaTipo::Validar() const
 {
     if (FAproveitamento <= 0)
         RegistrarErro(QStringLiteral("Aproveitamento do Tipo de Caixa inválido!"));
-    if (FStatus.Codigo() == 2) {
+    if (FStatus.Codigo() == StatusCadastro::Inativo) {
         TdmCaixaTipo &modulo = dm<TdmCaixaTipo>();
         const TPacoteDados vinculos = modulo.conexao().consultar(
             modulo.qryVinculos().definir(u"pCdCaixaTipo", FCodigo));

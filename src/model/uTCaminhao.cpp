@@ -88,7 +88,7 @@ void TCaminhao::Validar() const
     if (FCapacidade < 0)
         RegistrarErro(QStringLiteral("Capacidade do Baú inválida!"));
     TdmCaminhao &modulo = dm<TdmCaminhao>();
-    if (FStatus.Codigo() == 2) {
+    if (FStatus.Codigo() == StatusCadastro::Inativo) {
         const TPacoteDados vinculos =
             modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdCaminhao", FCodigo));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)

@@ -80,7 +80,7 @@ TPacoteDados TMotorista::ListarTelefones() const
 void TMotorista::Validar() const
 {
     TdmMotorista &modulo = dm<TdmMotorista>();
-    if (FStatus.Codigo() == 2) {
+    if (FStatus.Codigo() == StatusCadastro::Inativo) {
         const TPacoteDados vinculos =
             modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdMotorista", FCodigo));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)

@@ -1,5 +1,6 @@
 #include "uTProduto.h"
 
+#include "uColunas.h"
 #include "uDmProduto.h"
 #include "uDmProdutoEAN.h"
 #include "uErro.h"
@@ -244,7 +245,7 @@ TPacoteDados TProduto::ListarEnderecos(qint64 pCodigo)
 {
     TdmProduto &modulo = dm<TdmProduto>();
     const TPacoteDados dados = modulo.conexao().consultar(modulo.qryListarEnderecos().definir(u"pCdProduto", pCodigo));
-    TPacoteDados comEndereco(dados.campos() + QList<TCampo>{{QStringLiteral("Endereco"), TipoCampo::Texto}});
+    TPacoteDados comEndereco(dados.campos() + QList<TCampo>{Coluna::Endereco});
     for (int i = 0; i < dados.quantidadeLinhas(); ++i) {
         QVariantList valores = dados.valores(i);
         valores << AplicarMascaraEndereco(dados.linha(i).texto(u"nmEndereco"), dados.linha(i).texto(u"Mascara"));

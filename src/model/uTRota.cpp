@@ -136,7 +136,7 @@ void TRota::Validar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao)
                            .arg(outra.linha(0).texto(u"nmRota")));
     }
     // The loads refer to the route by its stored code.
-    if (FStatus.Codigo() == 2 && FCodigoAnterior != 0) {
+    if (FStatus.Codigo() == StatusCadastro::Inativo && FCodigoAnterior != 0) {
         const TPacoteDados vinculos =
             modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdRota", FCodigoAnterior));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
@@ -160,17 +160,17 @@ void TRota::Validar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao)
         CampoCaminhao));
 
     // An inactive route may keep inactive choices; an active one may not.
-    if (FStatus.Codigo() != 1)
+    if (FStatus.Codigo() != StatusCadastro::Ativo)
         return;
-    if (TipoCaixa()->Status().Codigo() == 2)
+    if (TipoCaixa()->Status().Codigo() == StatusCadastro::Inativo)
         throw ErroCampo(QStringLiteral("Tipo de Caixa inválido!\rO Tipo de Caixa selecionado foi inativado. "
                                        "Selecione outro Tipo de Caixa para continuar o cadastro."),
                         CampoTipoCaixa);
-    if (Motorista()->Status().Codigo() == 2)
+    if (Motorista()->Status().Codigo() == StatusCadastro::Inativo)
         throw ErroCampo(QStringLiteral("Motorista inválido!\rO Motorista selecionado foi inativado. "
                                        "Selecione outro Motorista para continuar o cadastro."),
                         CampoMotorista);
-    if (Caminhao()->Status().Codigo() == 2)
+    if (Caminhao()->Status().Codigo() == StatusCadastro::Inativo)
         throw ErroCampo(QStringLiteral("Caminhão inválido!\rO Caminhão selecionado foi inativado. "
                                        "Selecione outro Caminhão para continuar o cadastro."),
                         CampoCaminhao);

@@ -1,5 +1,6 @@
 #include "uTSaida.h"
 
+#include "uCodigosFuncao.h"
 #include "uDmSaida.h"
 #include "uFuncoes.h"
 #include "uTEstoqueReserva.h"
@@ -21,34 +22,36 @@ bool clienteOculto()
 
 int DerivarStatusSaida(const TResumoVolumes &volumes, int tipoSaida, int statusAtual)
 {
+    using Volume = TSaidaVolumeStatus;
+    using Saida = TSaidaStatus;
     switch (volumes.statusMinimo) {
     case 0:
-        return 1;
-    case 1:
-        if (tipoSaida == 1)
-            return 1;
-        if (tipoSaida == 2)
-            return 2;
+        return Saida::Processada;
+    case Volume::Processado:
+        if (tipoSaida == TSaidaTipo::Normal)
+            return Saida::Processada;
+        if (tipoSaida == TSaidaTipo::ZurazEdidivu)
+            return Saida::Impressa;
         return statusAtual;
-    case 2:
-        return volumes.statusMaximo == 2 ? 2 : 3;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return 3;
-    case 7:
+    case Volume::Impresso:
+        return volumes.statusMaximo == Volume::Impresso ? Saida::Impressa : Saida::EmSeparacao;
+    case Volume::EmSeparacao:
+    case Volume::Separado:
+    case Volume::EmConferencia:
+    case Volume::Conferido:
+        return Saida::EmSeparacao;
+    case Volume::EmExpedicao:
         // A volume taken back for a new conference holds the order where it is.
-        return volumes.emReconferencia ? statusAtual : 4;
-    case 8:
-    case 9:
-    case 10:
-        return 5;
-    case 11:
-        return 6;
-    case 101:
-    case 102:
-        return 3;
+        return volumes.emReconferencia ? statusAtual : Saida::EmExpedicao;
+    case Volume::Carregado:
+    case Volume::EmTransito:
+    case Volume::Entregue:
+        return Saida::Finalizada;
+    case Volume::Cancelado:
+        return Saida::Cancelada;
+    case Volume::EmReconferencia:
+    case Volume::Reconferido:
+        return Saida::EmSeparacao;
     default:
         return statusAtual;
     }
@@ -109,7 +112,8 @@ bool TSaida::Integrada()
 {
     AtualizarStatus();
     const int status = FStatus.Codigo();
-    return status == 4 || status == 5 || status == 6;
+    return status == TSaidaStatus::EmExpedicao || status == TSaidaStatus::Finalizada
+           || status == TSaidaStatus::Cancelada;
 }
 
 void TSaida::IntegrarComERP(qint64 pCodigo)
@@ -128,9 +132,9 @@ void TSaida::Cancelar(THistorico &pHistorico)
     RegistrarInfoFmt(QStringLiteral("Iniciando cancelamento da Saída %d."), FCodigo);
     AtualizarStatus();
     const int status = FStatus.Codigo();
-    if (status == 5 || status == 6) {
+    if (status == TSaidaStatus::Finalizada || status == TSaidaStatus::Cancelada) {
         const QString mensagem = QStringLiteral("Operação não permitida!\r\n")
-                                 + (status == 5 ? QStringLiteral("Esta Saída já foi Finalizada!")
+                                 + (status == TSaidaStatus::Finalizada ? QStringLiteral("Esta Saída já foi Finalizada!")
                                                 : QStringLiteral("Esta Saída já foi Cancelada!"));
         RegistrarAvisoFmt(QStringLiteral("Cancelamento bloqueado para Saída %d: status atual = %d."), FCodigo, status);
         throw Erro(mensagem);
@@ -200,7 +204,7 @@ void TSaida::Excluir(qint64 pCodigo, THistorico &pHistorico)
         throw Erro(QStringLiteral("Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. "
                                   "Tente Cancelar a Saída."));
     conexao.executar(modulo.qryExcluir().definir(u"pCdSaida", pCodigo));
-    pHistorico.SetCodigoFuncao(30);
+    pHistorico.SetCodigoFuncao(CodigoFuncao::CadastroSaida);
     pHistorico.RegistrarEm(pCodigo, QStringLiteral("Excluída"));
     transacao.confirmar();
 }

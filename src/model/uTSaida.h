@@ -32,6 +32,13 @@ class TSaidaStatus : public TClasseCodigoDe<TdmSaidaStatus>
 public:
     using TClasseCodigoDe::TClasseCodigoDe;
     QString NomeClasse() const override { return QStringLiteral("TSaidaStatus"); }
+
+    static constexpr int Processada = 1;
+    static constexpr int Impressa = 2;
+    static constexpr int EmSeparacao = 3;
+    static constexpr int EmExpedicao = 4;
+    static constexpr int Finalizada = 5;
+    static constexpr int Cancelada = 6;
 };
 
 // What an order's volumes say about the order.

@@ -1,5 +1,6 @@
 #include "uTSaidaVolume.h"
 
+#include "uCodigosFuncao.h"
 #include "uDmCaixa.h"
 #include "uDmSaida.h"
 #include "uDmSaidaVolume.h"
@@ -135,7 +136,7 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico &pHistorico)
             if (TSaida *saida = Saida())
                 saida->AtualizarStatus();
         }
-        pHistorico.SetCodigoFuncao(30);
+        pHistorico.SetCodigoFuncao(CodigoFuncao::CadastroSaida);
         pHistorico.RegistrarEm(FCodigo, observacao);
         transacao.confirmar();
     } catch (const Erro &) {
@@ -365,7 +366,7 @@ TPacoteDados TSaidaVolume::ListarLacres() const
 
 TPacoteDados TSaidaVolume::ListarHistorico() const
 {
-    return THistorico::Pesquisar(30, FCodigo);
+    return THistorico::Pesquisar(CodigoFuncao::CadastroSaida, FCodigo);
 }
 
 // ---------------------------------------------------------------------------

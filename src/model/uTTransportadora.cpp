@@ -38,7 +38,7 @@ TPacoteDados TTransportadora::Pesquisar(QString pCodigo, QString pTransportadora
 
 void TTransportadora::Validar() const
 {
-    if (FStatus.Codigo() != 2)
+    if (FStatus.Codigo() != StatusCadastro::Inativo)
         return;
     TdmTransportadora &modulo = dm<TdmTransportadora>();
     const TPacoteDados vinculos =

@@ -1,6 +1,7 @@
 #include "uFrmRelatorioSaida.h"
 
 #include "uAlerta.h"
+#include "uCodigosFuncao.h"
 #include "uFrmAguarde.h"
 #include "uFrmRelatorioSaidaApoio.h"
 #include "uFuncoes.h"
@@ -293,7 +294,7 @@ void TfrmRelatorioSaida::ExcluirRegistro()
     // The delete action is offered only with an order on screen.
     if (!vgSaida)
         throw Abortar();
-    ValidarPermissao(58);
+    ValidarPermissao(CodigoFuncao::ExcluirSaida);
     TSaida::Excluir(vgSaida->Codigo(), *vgHistorico);
 }
 
@@ -301,7 +302,7 @@ void TfrmRelatorioSaida::CancelarSaida()
 {
     if (!vgSaida)
         return;
-    ValidarPermissao(34);
+    ValidarPermissao(CodigoFuncao::CancelarSaida);
     TPrompt &prompt = TPrompt::Atual();
     if (!prompt.Perguntar(QStringLiteral("Deseja CANCELAR esta Saída?"), QStringLiteral("Cancelar"),
                           TPrompt::Icone::Aviso, TPrompt::Padrao::Nao))

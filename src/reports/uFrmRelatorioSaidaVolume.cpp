@@ -1,5 +1,6 @@
 #include "uFrmRelatorioSaidaVolume.h"
 
+#include "uCodigosFuncao.h"
 #include "uFrmAguarde.h"
 #include "uFrmRelatorioSaidaApoio.h"
 #include "uFuncoes.h"
@@ -250,7 +251,7 @@ void TfrmRelatorioSaidaVolume::CancelarVolume()
 {
     if (!vgVolume)
         return;
-    ValidarPermissao(33);
+    ValidarPermissao(CodigoFuncao::CancelarVolume);
     TPrompt &prompt = TPrompt::Atual();
     if (!prompt.Perguntar(QStringLiteral("Deseja CANCELAR este Volume?"), QStringLiteral("Cancelar"),
                           TPrompt::Icone::Aviso, TPrompt::Padrao::Nao))

@@ -1,5 +1,6 @@
 #include "uTZurazEdidivuTransferencia.h"
 
+#include "uColunas.h"
 #include "uConfiguracao.h"
 #include "uErro.h"
 #include "uIniFile.h"
@@ -95,9 +96,9 @@ QString TZurazEdidivuTransferencia::NomeArquivoResposta(const QString &codigoMin
 
 QList<TCampo> TZurazEdidivuTransferencia::CamposRetorno()
 {
-    return {{QStringLiteral("Ressuprimento"), TipoCampo::Inteiro64},
-            {QStringLiteral("Filial"), TipoCampo::Inteiro64},
-            {QStringLiteral("ZurazEdidivu"), TipoCampo::Texto},
+    return {Coluna::Ressuprimento,
+            Coluna::Filial,
+            Coluna::ZurazEdidivu,
             {QStringLiteral("Sel."), TipoCampo::Logico}};
 }
 
