@@ -57,53 +57,67 @@ void carregarDados()
 {
     const QString agora = principal().dialeto().agora();
     const QStringList comandos{
-        contador(Produtos) + QStringLiteral(
-            "insert into tbProduto (cdProduto, nmProduto, Embalagem, Altura, Largura, Comprimento, Volume, Peso,"
-            " cdProdutoControle, cdFabricante)"
-            " select %1 + i, 'Produto Sintético ' || cast(i as varchar(10)), 6, 10, 10, 10, 1000, 500, 1, 1 from n")
-            .arg(BaseProduto),
-        contador(Produtos) + QStringLiteral(
-            "insert into tbProdutoEAN (cdEAN, cdProduto, nmEAN, Principal, qtEAN)"
-            " select i, %1 + i, cast(%2 + i as varchar(20)), 1, 1 from n")
-            .arg(BaseProduto).arg(BaseBarras),
-        contador(Produtos) + QStringLiteral(
-            "insert into tbProdutoEAN (cdEAN, cdProduto, nmEAN, Principal, qtEAN)"
-            " select %3 + i, %1 + i, cast(%2 + i as varchar(20)), 0, 6 from n")
-            .arg(BaseProduto).arg(BaseBarrasCaixa).arg(Produtos),
-        contador(Produtos) + QStringLiteral(
-            "insert into tbLote (cdLote, cdProduto, nmLote, dtFabricacao, dtVencimento)"
-            " select i, %1 + i, 'L' || cast(i as varchar(10)), %2, %2 from n")
-            .arg(BaseProduto).arg(agora),
-        contador(Clientes) + QStringLiteral(
-            "insert into tbCliente (cdCliente, nmCliente, cdRota, OrdemRota)"
-            " select i, 'Loja ' || cast(i as varchar(10)), null, 0 from n"),
-        contador(Estacoes) + QStringLiteral(
-            "insert into tbEstacao (cdEstacao, nrEstacao, nmEstacao)"
-            " select i, cast(i as varchar(10)), 'ESTACAO-' || cast(i as varchar(10)) from n"),
-        contador(Clientes) + QStringLiteral(
-            "insert into tbEstacaoCliente (cdEstacao, cdCliente, Cor)"
-            " select (i - 1) / %1 + 1, i, 16777215 from n")
-            .arg(ClientesPorEstacao),
+        contador(Produtos)
+            + QStringLiteral(
+                  "insert into tbProduto (cdProduto, nmProduto, Embalagem, Altura, Largura, Comprimento, Volume, Peso,"
+                  " cdProdutoControle, cdFabricante)"
+                  " select %1 + i, 'Produto Sintético ' || cast(i as varchar(10)), 6, 10, 10, 10, 1000, 500, 1, 1 from "
+                  "n")
+                  .arg(BaseProduto),
+        contador(Produtos)
+            + QStringLiteral("insert into tbProdutoEAN (cdEAN, cdProduto, nmEAN, Principal, qtEAN)"
+                             " select i, %1 + i, cast(%2 + i as varchar(20)), 1, 1 from n")
+                  .arg(BaseProduto)
+                  .arg(BaseBarras),
+        contador(Produtos)
+            + QStringLiteral("insert into tbProdutoEAN (cdEAN, cdProduto, nmEAN, Principal, qtEAN)"
+                             " select %3 + i, %1 + i, cast(%2 + i as varchar(20)), 0, 6 from n")
+                  .arg(BaseProduto)
+                  .arg(BaseBarrasCaixa)
+                  .arg(Produtos),
+        contador(Produtos)
+            + QStringLiteral("insert into tbLote (cdLote, cdProduto, nmLote, dtFabricacao, dtVencimento)"
+                             " select i, %1 + i, 'L' || cast(i as varchar(10)), %2, %2 from n")
+                  .arg(BaseProduto)
+                  .arg(agora),
+        contador(Clientes)
+            + QStringLiteral("insert into tbCliente (cdCliente, nmCliente, cdRota, OrdemRota)"
+                             " select i, 'Loja ' || cast(i as varchar(10)), null, 0 from n"),
+        contador(Estacoes)
+            + QStringLiteral("insert into tbEstacao (cdEstacao, nrEstacao, nmEstacao)"
+                             " select i, cast(i as varchar(10)), 'ESTACAO-' || cast(i as varchar(10)) from n"),
+        contador(Clientes)
+            + QStringLiteral("insert into tbEstacaoCliente (cdEstacao, cdCliente, Cor)"
+                             " select (i - 1) / %1 + 1, i, 16777215 from n")
+                  .arg(ClientesPorEstacao),
         // Open orders first (one volume each, status 1 to 3), then closed ones.
-        contador(VolumesAbertos + VolumesFechados) + QStringLiteral(
-            "insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus)"
-            " select i, %1, 'PED-' || cast(i as varchar(10)), (i - 1) % %2 + 1, 2,"
-            "        case when i <= %3 then 2 else 5 end from n")
-            .arg(agora).arg(Clientes).arg(VolumesAbertos),
-        contador(VolumesAbertos + VolumesFechados) + QStringLiteral(
-            "insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus)"
-            " select i, i, 1, 2, case when i <= %1 then i % 3 + 1 else 10 end from n")
-            .arg(VolumesAbertos),
+        contador(VolumesAbertos + VolumesFechados)
+            + QStringLiteral(
+                  "insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus)"
+                  " select i, %1, 'PED-' || cast(i as varchar(10)), (i - 1) % %2 + 1, 2,"
+                  "        case when i <= %3 then 2 else 5 end from n")
+                  .arg(agora)
+                  .arg(Clientes)
+                  .arg(VolumesAbertos),
+        contador(VolumesAbertos + VolumesFechados)
+            + QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus)"
+                             " select i, i, 1, 2, case when i <= %1 then i % 3 + 1 else 10 end from n")
+                  .arg(VolumesAbertos),
         // Ten different products per volume.
-        contador(VolumesAbertos + VolumesFechados) + QStringLiteral(
-            ", j(k) as (select 0 union all select k + 1 from j where k < %1)"
-            " insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)"
-            " select i, %2 + (i * 37 + k * %3) % %4 + 1, 6 * (i % 4 + 1), 0, 6 from n, j")
-            .arg(ItensPorVolume - 1).arg(BaseProduto).arg(Produtos / ItensPorVolume).arg(Produtos),
-        contador(VolumesAbertos) + QStringLiteral(
-            "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, qtSolicitada, qtConferida)"
-            " select i, (i * 37) % %1 + 1, 2, 6, 6 from n where i % 10 = 0")
-            .arg(Produtos)};
+        contador(VolumesAbertos + VolumesFechados)
+            + QStringLiteral(
+                  ", j(k) as (select 0 union all select k + 1 from j where k < %1)"
+                  " insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)"
+                  " select i, %2 + (i * 37 + k * %3) % %4 + 1, 6 * (i % 4 + 1), 0, 6 from n, j")
+                  .arg(ItensPorVolume - 1)
+                  .arg(BaseProduto)
+                  .arg(Produtos / ItensPorVolume)
+                  .arg(Produtos),
+        contador(VolumesAbertos)
+            + QStringLiteral(
+                  "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, qtSolicitada, qtConferida)"
+                  " select i, (i * 37) % %1 + 1, 2, 6, 6 from n where i % 10 = 0")
+                  .arg(Produtos)};
     TTransacao transacao(principal().cntPrincipal());
     for (const QString &comando : comandos)
         principal().ExecuteSql(comando);
@@ -166,7 +180,8 @@ void medir(int repeticoes)
     relatar(barras);
     relatar(saidas);
     relatar(leitura);
-    saida() << QStringLiteral("  média de %1 volumes listados por leitura\n").arg(double(linhas) / repeticoes, 0, 'f', 2);
+    saida()
+        << QStringLiteral("  média de %1 volumes listados por leitura\n").arg(double(linhas) / repeticoes, 0, 'f', 2);
 
     TMedida semZeros{QStringLiteral("PegarProduto (barras com zeros à esquerda)"), {}};
     TMedida pesquisa{QStringLiteral("Pesquisar por nome (contém)"), {}};
@@ -194,7 +209,11 @@ void executar(const QString &titulo, int repeticoes)
     carregarDados();
     saida() << QStringLiteral("  %1 produtos, %2 clientes em %3 estações, %4 volumes abertos e %5 fechados "
                               "(%6 itens) carregados em %7 s\n")
-                   .arg(Produtos).arg(Clientes).arg(Estacoes).arg(VolumesAbertos).arg(VolumesFechados)
+                   .arg(Produtos)
+                   .arg(Clientes)
+                   .arg(Estacoes)
+                   .arg(VolumesAbertos)
+                   .arg(VolumesFechados)
                    .arg((VolumesAbertos + VolumesFechados) * ItensPorVolume)
                    .arg(double(carga.elapsed()) / 1000.0, 0, 'f', 1);
     if (sessao.banco().motor() == TDataLink::Motor::Sqlite) {

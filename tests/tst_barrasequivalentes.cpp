@@ -28,20 +28,43 @@ private slots:
         QTest::addColumn<QString>("segunda");
         QTest::addColumn<int>("quantidade"); // 0: the lookup finds nothing by barcode
 
-        QTest::newRow("sem zeros") << "7896004000015" << "7896004000015" << "07896004000015" << Largura - 12;
-        QTest::newRow("com zeros") << "0007896004000015" << "0007896004000015" << "7896004000015" << Largura - 12;
-        QTest::newRow("um zero") << "07896004000015" << "07896004000015" << "7896004000015" << Largura - 12;
-        QTest::newRow("um dígito") << "5" << "5" << "05" << Largura;
-        QTest::newRow("só zeros") << "0000" << "" << "" << 0;
-        QTest::newRow("um zero só") << "0" << "" << "" << 0;
-        QTest::newRow("vazio") << "" << "" << "" << 0;
-        QTest::newRow("brancos") << "   " << "" << "" << 0;
-        QTest::newRow("brancos no meio e nas pontas") << " 07 89 " << "0789" << "789" << Largura - 2;
-        QTest::newRow("letras") << "0ABC-1" << "0ABC-1" << "ABC-1" << Largura - 4;
+        QTest::newRow("sem zeros") << "7896004000015"
+                                   << "7896004000015"
+                                   << "07896004000015" << Largura - 12;
+        QTest::newRow("com zeros") << "0007896004000015"
+                                   << "0007896004000015"
+                                   << "7896004000015" << Largura - 12;
+        QTest::newRow("um zero") << "07896004000015"
+                                 << "07896004000015"
+                                 << "7896004000015" << Largura - 12;
+        QTest::newRow("um dígito") << "5"
+                                   << "5"
+                                   << "05" << Largura;
+        QTest::newRow("só zeros") << "0000"
+                                  << ""
+                                  << "" << 0;
+        QTest::newRow("um zero só") << "0"
+                                    << ""
+                                    << "" << 0;
+        QTest::newRow("vazio") << ""
+                               << ""
+                               << "" << 0;
+        QTest::newRow("brancos") << "   "
+                                 << ""
+                                 << "" << 0;
+        QTest::newRow("brancos no meio e nas pontas") << " 07 89 "
+                                                      << "0789"
+                                                      << "789" << Largura - 2;
+        QTest::newRow("letras") << "0ABC-1"
+                                << "0ABC-1"
+                                << "ABC-1" << Largura - 4;
         QTest::newRow("na largura da coluna") << QString(Largura, u'7') << QString(Largura, u'7') << "" << 1;
-        QTest::newRow("maior que a coluna") << QString(Largura + 1, u'7') << "" << "" << 0;
+        QTest::newRow("maior que a coluna") << QString(Largura + 1, u'7') << ""
+                                            << "" << 0;
         // Too long as read, but its digits fit: only the stored forms that fit.
-        QTest::newRow("zeros além da coluna") << QString(Largura, u'0') + "789" << "789" << "0789" << Largura - 2;
+        QTest::newRow("zeros além da coluna") << QString(Largura, u'0') + "789"
+                                              << "789"
+                                              << "0789" << Largura - 2;
     }
     void formas()
     {

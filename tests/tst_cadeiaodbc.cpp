@@ -14,8 +14,8 @@ const QString Driver17 = QStringLiteral("ODBC Driver 17 for SQL Server");
 TDataLink dataLink(const QString &driver, const QString &servidor, const QString &extras)
 {
     QString cadeia = QStringLiteral("Provider=SQLOLEDB.1;Password=segredo;Persist Security Info=True;User ID=wms;"
-                                    "Initial Catalog=KESTRA;Data Source=") +
-                     servidor;
+                                    "Initial Catalog=KESTRA;Data Source=")
+                     + servidor;
     if (!driver.isEmpty())
         cadeia += QStringLiteral(";ODBC Driver=") + driver;
     if (!extras.isEmpty())
@@ -51,46 +51,64 @@ private slots:
             return QStringLiteral("DRIVER={%1};SERVER=%2;").arg(driver, servidor) + login + fim;
         };
 
-        QTest::newRow("FreeTDS, host") << Freetds << "srv01" << "" << freetds("SERVER=srv01");
-        QTest::newRow("FreeTDS, host e porta") << Freetds << "srv01, 1450" << "" << freetds("SERVER=srv01;Port=1450");
-        QTest::newRow("FreeTDS, instância") << Freetds << "srv01\\WMS" << "" << freetds("SERVER=srv01\\WMS");
-        QTest::newRow("FreeTDS, instância e porta: a porta vale")
-            << Freetds << "srv01\\WMS,1450" << "" << freetds("SERVER=srv01;Port=1450");
-        QTest::newRow("FreeTDS, (local)") << Freetds << "(local)" << "" << freetds("SERVER=localhost");
-        QTest::newRow("FreeTDS, (local) com instância")
-            << Freetds << "(LOCAL)\\SQLEXPRESS" << "" << freetds("SERVER=localhost\\SQLEXPRESS");
+        QTest::newRow("FreeTDS, host") << Freetds << "srv01"
+                                       << "" << freetds("SERVER=srv01");
+        QTest::newRow("FreeTDS, host e porta") << Freetds << "srv01, 1450"
+                                               << "" << freetds("SERVER=srv01;Port=1450");
+        QTest::newRow("FreeTDS, instância") << Freetds << "srv01\\WMS"
+                                            << "" << freetds("SERVER=srv01\\WMS");
+        QTest::newRow("FreeTDS, instância e porta: a porta vale") << Freetds << "srv01\\WMS,1450"
+                                                                  << "" << freetds("SERVER=srv01;Port=1450");
+        QTest::newRow("FreeTDS, (local)") << Freetds << "(local)"
+                                          << "" << freetds("SERVER=localhost");
+        QTest::newRow("FreeTDS, (local) com instância") << Freetds << "(LOCAL)\\SQLEXPRESS"
+                                                        << "" << freetds("SERVER=localhost\\SQLEXPRESS");
         QTest::newRow("FreeTDS pelo arquivo da biblioteca")
-            << "/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so" << "srv01,1450" << ""
-            << QStringLiteral("DRIVER={/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so};SERVER=srv01;Port=1450;") +
-                   login + u';' + tds;
+            << "/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so"
+            << "srv01,1450"
+            << ""
+            << QStringLiteral("DRIVER={/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so};SERVER=srv01;Port=1450;") + login
+                   + u';' + tds;
         QTest::newRow("FreeTDS, criptografia exigida")
-            << Freetds << "srv01" << "Use Encryption for Data=True"
-            << freetds("SERVER=srv01", QStringLiteral(";Encryption=require"));
+            << Freetds << "srv01"
+            << "Use Encryption for Data=True" << freetds("SERVER=srv01", QStringLiteral(";Encryption=require"));
         QTest::newRow("FreeTDS, sem criptografia dos dados: o login continua cifrado")
-            << Freetds << "srv01" << "Use Encryption for Data=False;Trust Server Certificate=True"
+            << Freetds << "srv01"
+            << "Use Encryption for Data=False;Trust Server Certificate=True"
             << freetds("SERVER=srv01", QStringLiteral(";Encryption=request"));
         QTest::newRow("FreeTDS, certificado sem criptografia: nada a dizer")
-            << Freetds << "srv01" << "Trust Server Certificate=False" << freetds("SERVER=srv01");
+            << Freetds << "srv01"
+            << "Trust Server Certificate=False" << freetds("SERVER=srv01");
 
-        QTest::newRow("Driver 18, host") << Driver18 << "srv01" << "" << microsoft(Driver18, "srv01");
-        QTest::newRow("Driver 18, host e porta ficam juntos")
-            << Driver18 << "srv01,1450" << "" << microsoft(Driver18, "srv01,1450");
-        QTest::newRow("Driver 18, instância") << Driver18 << "srv01\\WMS" << "" << microsoft(Driver18, "srv01\\WMS");
-        QTest::newRow("Driver 18, (local)") << Driver18 << "(local)" << "" << microsoft(Driver18, "(local)");
+        QTest::newRow("Driver 18, host") << Driver18 << "srv01"
+                                         << "" << microsoft(Driver18, "srv01");
+        QTest::newRow("Driver 18, host e porta ficam juntos") << Driver18 << "srv01,1450"
+                                                              << "" << microsoft(Driver18, "srv01,1450");
+        QTest::newRow("Driver 18, instância") << Driver18 << "srv01\\WMS"
+                                              << "" << microsoft(Driver18, "srv01\\WMS");
+        QTest::newRow("Driver 18, (local)") << Driver18 << "(local)"
+                                            << "" << microsoft(Driver18, "(local)");
         QTest::newRow("Driver 18, criptografia e certificado conferido")
-            << Driver18 << "srv01" << "Use Encryption for Data=True;Trust Server Certificate=False"
+            << Driver18 << "srv01"
+            << "Use Encryption for Data=True;Trust Server Certificate=False"
             << microsoft(Driver18, "srv01", QStringLiteral(";Encrypt=yes;TrustServerCertificate=no"));
         QTest::newRow("Driver 18, certificado próprio do servidor aceito")
-            << Driver18 << "srv01" << "Trust Server Certificate=true"
+            << Driver18 << "srv01"
+            << "Trust Server Certificate=true"
             << microsoft(Driver18, "srv01", QStringLiteral(";TrustServerCertificate=yes"));
-        QTest::newRow("Driver 17, host e porta") << Driver17 << "srv01,1450" << "" << microsoft(Driver17, "srv01,1450");
-        QTest::newRow("Driver 17, instância") << Driver17 << "srv01\\WMS" << "" << microsoft(Driver17, "srv01\\WMS");
-        QTest::newRow("Driver 17, (local)") << Driver17 << "(local)" << "" << microsoft(Driver17, "(local)");
+        QTest::newRow("Driver 17, host e porta") << Driver17 << "srv01,1450"
+                                                 << "" << microsoft(Driver17, "srv01,1450");
+        QTest::newRow("Driver 17, instância") << Driver17 << "srv01\\WMS"
+                                              << "" << microsoft(Driver17, "srv01\\WMS");
+        QTest::newRow("Driver 17, (local)") << Driver17 << "(local)"
+                                            << "" << microsoft(Driver17, "(local)");
         QTest::newRow("Driver 17, sem criptografia, certificado aceito")
-            << Driver17 << "srv01" << "Use Encryption for Data=False;Trust Server Certificate=True"
+            << Driver17 << "srv01"
+            << "Use Encryption for Data=False;Trust Server Certificate=True"
             << microsoft(Driver17, "srv01", QStringLiteral(";Encrypt=no;TrustServerCertificate=yes"));
         QTest::newRow("Driver 17, valor desconhecido fica com o padrão do driver")
-            << Driver17 << "srv01" << "Use Encryption for Data=Talvez" << microsoft(Driver17, "srv01");
+            << Driver17 << "srv01"
+            << "Use Encryption for Data=Talvez" << microsoft(Driver17, "srv01");
     }
     void cadeia()
     {
@@ -116,9 +134,11 @@ private slots:
     {
         QFETCH(QString, driver);
         QFETCH(QString, esperado);
-        const TDataLink link = TDataLink::DaCadeia(QStringLiteral(
-            "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=KESTRA;"
-            "Data Source=srv01;ODBC Driver=") + driver);
+        const TDataLink link = TDataLink::DaCadeia(
+            QStringLiteral(
+                "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=KESTRA;"
+                "Data Source=srv01;ODBC Driver=")
+            + driver);
         QCOMPARE(CadeiaConexaoOdbc(link, link.dataSource()), esperado);
     }
 
@@ -135,10 +155,11 @@ private slots:
         QFETCH(QString, driver);
         const TDataLink link = TDataLink::DaCadeia(
             QStringLiteral("Provider=SQLOLEDB.1;Password=\"p;w}d=1{\";User ID=ana;Initial Catalog=WMS}2;"
-                           "Data Source=srv01;ODBC Driver=") +
-            driver);
+                           "Data Source=srv01;ODBC Driver=")
+            + driver);
         const QString cadeia = CadeiaConexaoOdbc(link, link.dataSource());
-        QVERIFY2(cadeia.contains(QStringLiteral(";PWD={p;w}}d=1{};")) || cadeia.endsWith(QStringLiteral(";PWD={p;w}}d=1{}")),
+        QVERIFY2(cadeia.contains(QStringLiteral(";PWD={p;w}}d=1{};"))
+                     || cadeia.endsWith(QStringLiteral(";PWD={p;w}}d=1{}")),
                  qPrintable(cadeia));
         QVERIFY2(cadeia.contains(QStringLiteral(";DATABASE={WMS}}2};")), qPrintable(cadeia));
         QVERIFY2(cadeia.startsWith(QStringLiteral("DRIVER={") + driver + QStringLiteral("};SERVER=srv01")),

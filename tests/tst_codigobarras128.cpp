@@ -41,8 +41,10 @@ private slots:
     void modulos()
     {
         // Start C, "12", check 14, stop with its closing bar.
-        QCOMPARE(TCodigoBarras128(QStringLiteral("12")).Modulos(),
-                 QStringLiteral("11010011100" "10110011100" "10011001110" "1100011101011"));
+        QCOMPARE(TCodigoBarras128(QStringLiteral("12")).Modulos(), QStringLiteral("11010011100"
+                                                                                  "10110011100"
+                                                                                  "10011001110"
+                                                                                  "1100011101011"));
     }
 
     // Every character is three bars and three spaces over 11 modules (the stop

@@ -127,20 +127,39 @@ private slots:
         const QString padrao = QStringLiteral("[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n"
                                               "Provider=SQLOLEDB.1;Password=segredo;Persist Security Info=True;"
                                               "User ID=wms;Initial Catalog=KESTRA;Data Source=(local)\r\n");
-        QTest::newRow("UTF-16LE do Windows, (local)")
-            << utf16le(padrao) << "SQLOLEDB.1" << "(local)" << "Localhost" << "KESTRA" << "wms" << "segredo";
+        QTest::newRow("UTF-16LE do Windows, (local)") << utf16le(padrao) << "SQLOLEDB.1"
+                                                      << "(local)"
+                                                      << "Localhost"
+                                                      << "KESTRA"
+                                                      << "wms"
+                                                      << "segredo";
         QTest::newRow("UTF-8, outra ordem e propriedades depois de Data Source")
             << QByteArray("[oledb]\nProvider=SQLNCLI11;Data Source=SRV01\\WMS;Initial Catalog=KESTRA;"
                           "User ID=wms;Password=x;Application Name=Coletor\n")
-            << "SQLNCLI11" << "SRV01\\WMS" << "SRV01\\WMS" << "KESTRA" << "wms" << "x";
+            << "SQLNCLI11"
+            << "SRV01\\WMS"
+            << "SRV01\\WMS"
+            << "KESTRA"
+            << "wms"
+            << "x";
         QTest::newRow("senha entre aspas com ponto e vírgula")
             << QByteArray("[oledb]\r\nProvider=MSOLEDBSQL;Password=\"a;b\"\"c\";User ID=u;Initial Catalog=D;"
                           "Data Source=h,1433\r\n")
-            << "MSOLEDBSQL" << "h,1433" << "h,1433" << "D" << "u" << "a;b\"c";
-        QTest::newRow("Latin-1")
-            << QByteArray("[oledb]\r\nProvider=PostgreSQL;Password=s\xE3o;User ID=u;Initial Catalog=D;"
-                          "Data Source=127.0.0.1:5433\r\n")
-            << "PostgreSQL" << "127.0.0.1:5433" << "127.0.0.1:5433" << "D" << "u" << "são";
+            << "MSOLEDBSQL"
+            << "h,1433"
+            << "h,1433"
+            << "D"
+            << "u"
+            << "a;b\"c";
+        QTest::newRow("Latin-1") << QByteArray(
+            "[oledb]\r\nProvider=PostgreSQL;Password=s\xE3o;User ID=u;Initial Catalog=D;"
+            "Data Source=127.0.0.1:5433\r\n")
+                                 << "PostgreSQL"
+                                 << "127.0.0.1:5433"
+                                 << "127.0.0.1:5433"
+                                 << "D"
+                                 << "u"
+                                 << "são";
     }
     void dataLink()
     {
@@ -189,10 +208,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Erro, TDataLink::LerArquivo(gravar("sem-provider.udl", "[oledb]\r\n; nada\r\n")));
     }
 
-    void versaoEmDecimal()
-    {
-        QCOMPARE(VersaoPrograma(), QStringLiteral("4.11.38.1"));
-    }
+    void versaoEmDecimal() { QCOMPARE(VersaoPrograma(), QStringLiteral("4.11.38.1")); }
 };
 
 QTEST_GUILESS_MAIN(TstConfiguracao)

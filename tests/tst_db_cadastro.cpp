@@ -33,7 +33,9 @@ class TstDbCadastro : public QObject
             QStringLiteral("select cdRegistro, Observacao from tbHistorico order by cdHistorico"));
         QStringList linhas;
         for (int i = 0; i < dados.quantidadeLinhas(); ++i)
-            linhas << QStringLiteral("%1: %2").arg(dados.linha(i).inteiro64(u"cdRegistro")).arg(dados.linha(i).texto(u"Observacao"));
+            linhas << QStringLiteral("%1: %2")
+                          .arg(dados.linha(i).inteiro64(u"cdRegistro"))
+                          .arg(dados.linha(i).texto(u"Observacao"));
         return linhas;
     }
     static void limparHistorico() { principal().ExecuteSql(QStringLiteral("delete from tbHistorico")); }
@@ -42,8 +44,8 @@ class TstDbCadastro : public QObject
 
     static TPacoteDados clientesDaRota(const QList<QPair<int, int>> &clientes)
     {
-        TPacoteDados pacote({{QStringLiteral("cdCliente"), TipoCampo::Inteiro},
-                             {QStringLiteral("OrdemRota"), TipoCampo::Inteiro}});
+        TPacoteDados pacote(
+            {{QStringLiteral("cdCliente"), TipoCampo::Inteiro}, {QStringLiteral("OrdemRota"), TipoCampo::Inteiro}});
         for (const auto &[cliente, ordem] : clientes)
             pacote.adicionarLinha({cliente, ordem});
         return pacote;
@@ -85,10 +87,11 @@ private slots:
         QTest::addColumn<QString>("esperadas");
         QTest::newRow("tudo vazio") << QString() << QString() << QString() << QStringLiteral("1,2,3,10,11");
         QTest::newRow("1 é a rota 1") << QStringLiteral("1") << QString() << QString() << QStringLiteral("1");
-        QTest::newRow("1% também 10 e 11") << QStringLiteral("1%") << QString() << QString()
-                                           << QStringLiteral("1,10,11");
+        QTest::newRow("1% também 10 e 11")
+            << QStringLiteral("1%") << QString() << QString() << QStringLiteral("1,10,11");
         QTest::newRow("código com brancos") << QStringLiteral(" 2 ") << QString() << QString() << QStringLiteral("2");
-        QTest::newRow("nome no meio, sem caixa") << QString() << QStringLiteral("SUL") << QString() << QStringLiteral("2");
+        QTest::newRow("nome no meio, sem caixa")
+            << QString() << QStringLiteral("SUL") << QString() << QStringLiteral("2");
         QTest::newRow("inativas") << QString() << QString() << QStringLiteral("2") << QStringLiteral("3,10,11");
         QTest::newRow("nenhuma") << QStringLiteral("99") << QString() << QString() << QString();
     }
@@ -316,7 +319,8 @@ private slots:
             {[] { TCliente::PegarCliente(-999); }, QStringLiteral("Código do Cliente não encontrado!")},
             {[] { TCliente::PegarNomeCliente(QStringLiteral("  ")); },
              QStringLiteral("Nome inválido para pesquisa no Banco de Dados!")},
-            {[] { TCliente::PegarNomeCliente(QStringLiteral("Loja")); }, QStringLiteral("Nome do Cliente não encontrado!")}};
+            {[] { TCliente::PegarNomeCliente(QStringLiteral("Loja")); },
+             QStringLiteral("Nome do Cliente não encontrado!")}};
         for (const auto &[chamada, mensagem] : casos) {
             const TTrechoDoLog log;
             QCOMPARE(mensagemDe(chamada), mensagem);
@@ -404,11 +408,14 @@ private slots:
     {
         QFETCH(int, transportadora);
         QFETCH(bool, recusada);
-        if (transportadora == 4 && !escalar(QStringLiteral("select count(*) from tbTransportadora where cdTransportadora = 4"))) {
-            principal().ExecuteSql(QStringLiteral("insert into tbTransportadora (cdTransportadora, cdTransportadoraStatus, "
-                                                  "nmTransportadora) values (4, 1, 'Só Motoristas')"));
-            principal().ExecuteSql(QStringLiteral("insert into tbTransportadoraMotorista (cdMotorista, cdMotoristaStatus, "
-                                                  "cdTransportadora, nmMotorista, CPF) values (4, 1, 4, 'Ana Rota', '')"));
+        if (transportadora == 4
+            && !escalar(QStringLiteral("select count(*) from tbTransportadora where cdTransportadora = 4"))) {
+            principal().ExecuteSql(
+                QStringLiteral("insert into tbTransportadora (cdTransportadora, cdTransportadoraStatus, "
+                               "nmTransportadora) values (4, 1, 'Só Motoristas')"));
+            principal().ExecuteSql(
+                QStringLiteral("insert into tbTransportadoraMotorista (cdMotorista, cdMotoristaStatus, "
+                               "cdTransportadora, nmMotorista, CPF) values (4, 1, 4, 'Ana Rota', '')"));
             principal().ExecuteSql(QStringLiteral("update tbRota set cdMotorista = 4 where cdRota = 2"));
         }
         auto gravada = TTransportadora::PegarTransportadora(transportadora);
@@ -452,7 +459,8 @@ private slots:
         QCOMPARE(telefones.linha(0).texto(u"Telefone"), QStringLiteral("(11) 99999-0001"));
 
         const TTrechoDoLog log;
-        QCOMPARE(mensagemDe([] { TMotorista::PegarMotorista(99); }), QStringLiteral("Código do Motorista não encontrado!"));
+        QCOMPARE(mensagemDe([] { TMotorista::PegarMotorista(99); }),
+                 QStringLiteral("Código do Motorista não encontrado!"));
         QVERIFY(log.contem(QStringLiteral("[ERROR] [TMotorista] Código do Motorista não encontrado!")));
 
         QCOMPARE(codigosOrdenados(TMotorista::Pesquisar({}, QStringLiteral("silva"), {}, {}, {}), u"cdMotorista"),
@@ -506,8 +514,8 @@ private slots:
         auto joao = TMotorista::PegarMotorista(1);
         joao->Salvar(joao->ListarTelefones(), h);
 
-        TPacoteDados telefones({{QStringLiteral("Telefone"), TipoCampo::Texto},
-                                {QStringLiteral("Observacao"), TipoCampo::Texto}});
+        TPacoteDados telefones(
+            {{QStringLiteral("Telefone"), TipoCampo::Texto}, {QStringLiteral("Observacao"), TipoCampo::Texto}});
         telefones.adicionarLinha({QStringLiteral("(19) 3333-0000"), QStringLiteral("Casa")});
         telefones.adicionarLinha({QStringLiteral("(19) 99999-1111"), QStringLiteral("Celular")});
         TMotorista novo;
@@ -528,7 +536,8 @@ private slots:
                  QStringLiteral("[TMotorista] Operação não permitida!\rEste Motorista possui vínculos com Rotas ou "
                                 "Cargas que estão ativas."));
         QCOMPARE(joao->ListarTelefones().quantidadeLinhas(), 1);
-        const QString vinculos = QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste motorista.");
+        const QString vinculos =
+            QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste motorista.");
         const TTrechoDoLog log;
         QCOMPARE(mensagemDe([&] { TMotorista::Excluir(1, h); }), vinculos);
         QVERIFY(log.contem(QStringLiteral("[ERROR] [TMotorista] Operação inválida! Existem vínculos que impedem a "
@@ -559,7 +568,8 @@ private slots:
         QCOMPARE(vuc->Capacidade(), qint64(3000));
         QCOMPARE(vuc->Transportadora()->Nome(), QStringLiteral("Transportes Kestra"));
         const TTrechoDoLog log;
-        QCOMPARE(mensagemDe([] { TCaminhao::PegarCaminhao(99); }), QStringLiteral("Código do Caminhão não encontrado!"));
+        QCOMPARE(mensagemDe([] { TCaminhao::PegarCaminhao(99); }),
+                 QStringLiteral("Código do Caminhão não encontrado!"));
         QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaminhao] Código do Caminhão não encontrado!")));
 
         const TPacoteDados lista = TCaminhao::Pesquisar({}, {}, {}, {}, QStringLiteral("1d2"));
@@ -576,18 +586,18 @@ private slots:
         QTest::addColumn<qint64>("capacidade");
         QTest::addColumn<QString>("placa");
         QTest::addColumn<QString>("mensagem"); // empty: accepted
-        QTest::newRow("sem transportadora") << 0 << 80 << qint64(1000) << QString()
-                                            << QStringLiteral("[TCaminhao] Informe a Transportadora!");
-        QTest::newRow("aproveitamento zero") << 1 << 0 << qint64(1000) << QString()
-                                             << QStringLiteral("[TCaminhao] Aproveitamento do Baú inválido!");
-        QTest::newRow("capacidade negativa") << 1 << 80 << qint64(-1) << QString()
-                                             << QStringLiteral("[TCaminhao] Capacidade do Baú inválida!");
+        QTest::newRow("sem transportadora")
+            << 0 << 80 << qint64(1000) << QString() << QStringLiteral("[TCaminhao] Informe a Transportadora!");
+        QTest::newRow("aproveitamento zero")
+            << 1 << 0 << qint64(1000) << QString() << QStringLiteral("[TCaminhao] Aproveitamento do Baú inválido!");
+        QTest::newRow("capacidade negativa")
+            << 1 << 80 << qint64(-1) << QString() << QStringLiteral("[TCaminhao] Capacidade do Baú inválida!");
         QTest::newRow("placa de outro")
             << 1 << 80 << qint64(1000) << QStringLiteral("ABC 1D23")
             << QStringLiteral("Operação não permitida!\rA Placa informada já está cadastrada para outro Caminhão."
                               "\r\rCódigo: 1\rNome: VUC 01\rTransportadora: Transportes Kestra");
-        QTest::newRow("placa sem dígitos não é comparada") << 1 << 80 << qint64(1000) << QStringLiteral("ABCDEFG")
-                                                            << QString();
+        QTest::newRow("placa sem dígitos não é comparada")
+            << 1 << 80 << qint64(1000) << QStringLiteral("ABCDEFG") << QString();
         QTest::newRow("capacidade zero") << 1 << 80 << qint64(0) << QStringLiteral("QWE4R56") << QString();
     }
     void validacaoDoCaminhao()
@@ -636,8 +646,9 @@ private slots:
         auto lido = TCaminhao::PegarCaminhao(codigo);
         QCOMPARE(lido->Volume(), 42.0f);
         lido->Salvar(h);
-        QCOMPARE(escalar(QStringLiteral("select Volume from tbTransportadoraCaminhao where cdCaminhao = %1").arg(codigo)),
-                 42000000);
+        QCOMPARE(
+            escalar(QStringLiteral("select Volume from tbTransportadoraCaminhao where cdCaminhao = %1").arg(codigo)),
+            42000000);
 
         auto vuc = TCaminhao::PegarCaminhao(1);
         vuc->SetStatus(TCaminhaoStatus(2));
@@ -650,9 +661,10 @@ private slots:
         QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaminhao] Operação inválida! Existem vínculos que impedem a "
                                           "exclusão deste caminhão.")));
         TCaminhao::Excluir(codigo, h);
-        QCOMPARE(historicos(), (QStringList{QStringLiteral("%1: Cadastro de novo Caminhão: Bitrem 03").arg(codigo),
-                                            QStringLiteral("%1: Alteração do Cadastro do Caminhão: Bitrem 03").arg(codigo),
-                                            QStringLiteral("%1: Exclusão do Cadastro do Caminhão").arg(codigo)}));
+        QCOMPARE(historicos(),
+                 (QStringList{QStringLiteral("%1: Cadastro de novo Caminhão: Bitrem 03").arg(codigo),
+                              QStringLiteral("%1: Alteração do Cadastro do Caminhão: Bitrem 03").arg(codigo),
+                              QStringLiteral("%1: Exclusão do Cadastro do Caminhão").arg(codigo)}));
     }
 };
 

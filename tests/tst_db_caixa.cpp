@@ -38,8 +38,9 @@ class TstDbCaixa : public QObject
 
     static bool temMotivo(qint64 caixa)
     {
-        return inteiro(QStringLiteral("select count(*) from tbCaixa where cdCaixa = :p and cdCaixaMotivoRetirada is null"),
-                       {caixa})
+        return inteiro(
+                   QStringLiteral("select count(*) from tbCaixa where cdCaixa = :p and cdCaixaMotivoRetirada is null"),
+                   {caixa})
                == 0;
     }
 
@@ -119,8 +120,9 @@ private slots:
         QCOMPARE(plasticas.linha(1).inteiro(u"qtCaixas"), 0);
         QCOMPARE(TCaixaTipo::Pesquisar(QString(), QString(), QString(), QString()).quantidadeLinhas(), 4);
         QCOMPARE(TCaixaTipo::Pesquisar(QStringLiteral("2"), QString(), QString(), QString()).quantidadeLinhas(), 1);
-        QCOMPARE(TCaixaTipo::Pesquisar(QString(), QString(), QStringLiteral("1"), QStringLiteral("1")).quantidadeLinhas(),
-                 1);
+        QCOMPARE(
+            TCaixaTipo::Pesquisar(QString(), QString(), QStringLiteral("1"), QStringLiteral("1")).quantidadeLinhas(),
+            1);
     }
 
     void salvarTipoDeCaixa()
@@ -196,8 +198,9 @@ private slots:
         if (aceito) {
             QCOMPARE(mensagem, QString());
         } else {
-            QCOMPARE(mensagem, QStringLiteral("[TCaixaTipo] Operação não permitida!\rEste Tipo de Caixa possui vínculos "
-                                              "com Rotas, Saídas ou Caixas que estão ativas."));
+            QCOMPARE(mensagem,
+                     QStringLiteral("[TCaixaTipo] Operação não permitida!\rEste Tipo de Caixa possui vínculos "
+                                    "com Rotas, Saídas ou Caixas que estão ativas."));
             QCOMPARE(TCaixaTipo::PegarTipoCaixa(codigo)->Status().Codigo(), 1);
         }
     }
@@ -280,7 +283,8 @@ private slots:
 
         THistorico h = historico();
         TCaixaMotivoRetirada vazio(0, QStringLiteral("   "));
-        QCOMPARE(mensagemDe([&] { vazio.Salvar(h); }), QStringLiteral("Informe o Nome do Motivo de Retirada de Caixa!"));
+        QCOMPARE(mensagemDe([&] { vazio.Salvar(h); }),
+                 QStringLiteral("Informe o Nome do Motivo de Retirada de Caixa!"));
         TCaixaMotivoRetirada repetido(0, QStringLiteral("danificada"));
         QCOMPARE(mensagemDe([&] { repetido.Salvar(h); }),
                  QStringLiteral("Motivo inválido!\rJá existe outro motivo registrado com essa descrição."));
@@ -315,8 +319,8 @@ private slots:
         QTest::newRow("troca de caixa") << qint64(1) << qint64(9002) << QString() << qint64(9001);
         QTest::newRow("a mesma caixa") << qint64(1) << qint64(9002) << QString() << qint64(0);
         QTest::newRow("ocupada por outro volume")
-            << qint64(3) << qint64(9004) << QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume.")
-            << qint64(0);
+            << qint64(3) << qint64(9004)
+            << QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume.") << qint64(0);
         QTest::newRow("em loja") << qint64(3) << qint64(9005) << QString() << qint64(0);
         QTest::newRow("retirada") << qint64(7) << qint64(9006) << QString() << qint64(0);
         QTest::newRow("em trânsito") << qint64(2) << qint64(9007) << QString() << qint64(0);
@@ -368,8 +372,9 @@ private slots:
     {
         QTest::addColumn<QString>("mudanca"); // applied to volume 40 after it was loaded
         QTest::addColumn<QString>("recusa");
-        const QString fechado = QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não "
-                                               "está mais aberto; outra estação pode tê-lo fechado.\r\n\r\nStatus Atual: ");
+        const QString fechado =
+            QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não "
+                           "está mais aberto; outra estação pode tê-lo fechado.\r\n\r\nStatus Atual: ");
         QTest::newRow("excluído") << "delete from tbSaidaVolume where cdVolume = 40"
                                   << QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume "
                                                     "não existe mais; outra estação pode tê-lo excluído ao finalizar a "
@@ -393,9 +398,8 @@ private slots:
                                               "cdVolumeStatus, cdCaixa) values (40, 5008, 2, 1, 1, null)"));
         principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 1, cdCaixaMotivoRetirada = null "
                                               "where cdCaixa = 9003"));
-        const auto limpar = qScopeGuard([] {
-            principal().ExecuteSql(QStringLiteral("delete from tbSaidaVolume where cdVolume = 40"));
-        });
+        const auto limpar = qScopeGuard(
+            [] { principal().ExecuteSql(QStringLiteral("delete from tbSaidaVolume where cdVolume = 40")); });
         auto vol = TSaidaVolume::PegarVolume(QStringLiteral("40"));
         principal().ExecuteSql(mudanca);
         QCOMPARE(mensagemDe([&] { vol->VincularCaixa(TCaixa::PegarCaixa(9003)); }), recusa);
@@ -431,9 +435,12 @@ private slots:
     {
         principal().ExecuteSql(QStringLiteral("update tbCaixa set cdCaixaStatus = 4, cdCaixaMotivoRetirada = 2 "
                                               "where cdCaixa = 9301"));
-        FalhaSimulada falha(m_sessao->banco().motor(), QStringLiteral("tbSaidaVolume"), QStringLiteral("new.cdVolume = 6"));
+        FalhaSimulada falha(m_sessao->banco().motor(), QStringLiteral("tbSaidaVolume"),
+                            QStringLiteral("new.cdVolume = 6"));
         auto vol = std::make_unique<TSaidaVolume>(6);
-        QVERIFY(mensagemDe([&] { vol->VincularCaixa(TCaixa::PegarCaixa(9301)); }).contains(QStringLiteral("falha simulada")));
+        QVERIFY(mensagemDe([&] {
+                    vol->VincularCaixa(TCaixa::PegarCaixa(9301));
+                }).contains(QStringLiteral("falha simulada")));
         QCOMPARE(statusCaixa(9301), 4);
         QVERIFY(temMotivo(9301));
         QVERIFY(!principal().cntPrincipal().emTransacao());

@@ -36,8 +36,7 @@ class TLeitorQueFalha final : public TLeitorLinhas
 public:
     TLeitorQueFalha(std::unique_ptr<TLeitorLinhas> real, int linhasAntes)
         : m_real(std::move(real)), m_restantes(linhasAntes)
-    {
-    }
+    {}
     QSqlRecord registro() const override { return m_real->registro(); }
     bool proxima() override
     {
@@ -152,8 +151,9 @@ private slots:
         THistorico h = historico();
         {
             FalhaNaLeitura falha(conexao(), bloqueio);
-            QVERIFY(mensagemDe([&] { TConferenciaVolume(*volume).ConferirItemZurazEdidivu(1001, 6, h); })
-                        .endsWith(FalhaDeLeitura));
+            QVERIFY(mensagemDe([&] {
+                        TConferenciaVolume(*volume).ConferirItemZurazEdidivu(1001, 6, h);
+                    }).endsWith(FalhaDeLeitura));
         }
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolumeConferencia where cdVolume = 1")), 0);
         QCOMPARE(statusVolume(1), 1);
@@ -165,8 +165,8 @@ private slots:
     void rodadaSemOStatusDoVolumeNaoSegue()
     {
         TEstacao estacao(1, QStringLiteral("01"), QString());
-        TPacoteDados rodada({{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                             {QStringLiteral("cdVolume"), TipoCampo::Inteiro64}});
+        TPacoteDados rodada(
+            {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}, {QStringLiteral("cdVolume"), TipoCampo::Inteiro64}});
         rodada.adicionarLinha({5002, 2});
         const int ultimasAntes = escalar(QStringLiteral("select count(*) from tbEstacaoUltimaSeparacao"));
         THistorico h = historico();
@@ -235,8 +235,9 @@ private slots:
     // the allocation lock until the row is committed.
     void alocacaoForaDeTransacaoRecusada()
     {
-        QVERIFY(mensagemDe([&] { conexao().bloquearAlocacao(QStringLiteral("tbSaidaVolume")); })
-                    .contains(QStringLiteral("transação")));
+        QVERIFY(mensagemDe([&] {
+                    conexao().bloquearAlocacao(QStringLiteral("tbSaidaVolume"));
+                }).contains(QStringLiteral("transação")));
     }
 
     // Two workstations create a volume at the same moment: the second waits
@@ -245,8 +246,8 @@ private slots:
     {
         const TDataLink link = m_sessao->banco().link();
         const QString pasta = m_sessao->banco().pasta();
-        const TComando criar = dm<TdmSaidaVolume>().qryCriarVolume().definir(u"pCdSaida", 5001).definir(
-            u"pCdCaixaTipo", 1);
+        const TComando criar =
+            dm<TdmSaidaVolume>().qryCriarVolume().definir(u"pCdSaida", 5001).definir(u"pCdCaixaTipo", 1);
 
         conexao().iniciarTransacao();
         const qint64 primeiro = conexao().consultar(criar).linha(0).inteiro64(u"cdVolume");

@@ -240,20 +240,22 @@ private slots:
         QTest::addColumn<QString>("parcelas");
         QTest::addColumn<QString>("mensagem");
         const QString semEstoque = MensagemQuantidadeIndisponivel(0, 1);
-        QTest::newRow("o que vence antes sai primeiro")
-            << "1/60/3 2/10/10" << 5 << "2:5" << "";
-        QTest::newRow("passa ao lote seguinte")
-            << "1/60/3 2/10/10" << 12 << "2:10 1:2" << "";
-        QTest::newRow("exatamente o disponível") << "1/60/3 2/10/10" << 13 << "2:10 1:3" << "";
-        QTest::newRow("acima do disponível")
-            << "1/60/3 2/10/10" << 14 << "" << MensagemQuantidadeIndisponivel(13, 14);
-        QTest::newRow("lote sem sobra não recebe linha") << "1/60/5 2/10/0 3/20/-4" << 1 << "1:1" << "";
+        QTest::newRow("o que vence antes sai primeiro") << "1/60/3 2/10/10" << 5 << "2:5"
+                                                        << "";
+        QTest::newRow("passa ao lote seguinte") << "1/60/3 2/10/10" << 12 << "2:10 1:2"
+                                                << "";
+        QTest::newRow("exatamente o disponível") << "1/60/3 2/10/10" << 13 << "2:10 1:3"
+                                                 << "";
+        QTest::newRow("acima do disponível") << "1/60/3 2/10/10" << 14 << "" << MensagemQuantidadeIndisponivel(13, 14);
+        QTest::newRow("lote sem sobra não recebe linha") << "1/60/5 2/10/0 3/20/-4" << 1 << "1:1"
+                                                         << "";
         // A lot held beyond its stock lowers the product's free total.
         QTest::newRow("lote negativo reduz o disponível")
             << "1/60/5 3/20/-4" << 2 << "" << MensagemQuantidadeIndisponivel(1, 2);
-        QTest::newRow("lote negativo: o que sobra ainda sai") << "1/60/5 3/20/-4" << 1 << "1:1" << "";
-        QTest::newRow("lote negativo vencendo antes não recebe parte")
-            << "1/60/10 3/5/-4 4/30/2" << 8 << "4:2 1:6" << "";
+        QTest::newRow("lote negativo: o que sobra ainda sai") << "1/60/5 3/20/-4" << 1 << "1:1"
+                                                              << "";
+        QTest::newRow("lote negativo vencendo antes não recebe parte") << "1/60/10 3/5/-4 4/30/2" << 8 << "4:2 1:6"
+                                                                       << "";
         QTest::newRow("lote negativo tira exatamente o que faltava")
             << "1/60/10 3/5/-4 4/30/2" << 9 << "" << MensagemQuantidadeIndisponivel(8, 9);
         QTest::newRow("soma negativa") << "1/60/2 3/20/-5" << 1 << "" << MensagemQuantidadeIndisponivel(-3, 1);
@@ -261,7 +263,8 @@ private slots:
         QTest::newRow("sem vencimento primeiro, empate pelo lote") << "7/30/4 5/30/4 9/0/1" << 6 << "9:1 5:4 7:1"
                                                                    << "";
         QTest::newRow("nenhum lote") << "" << 1 << "" << semEstoque;
-        QTest::newRow("zero não aloca nada") << "1/60/3" << 0 << "" << "";
+        QTest::newRow("zero não aloca nada") << "1/60/3" << 0 << ""
+                                             << "";
     }
     void distribuirPorVencimento()
     {
@@ -324,18 +327,16 @@ private slots:
         QTest::newRow("sem estoque cross docking")
             << QStringList{"2:1005:6"} << 2LL << "" << 1 << MensagemQuantidadeIndisponivel(0, 6);
         // with lot 1 emptied only lot 2 is left: 30 units, 6 reserved for volume 11
-        QTest::newRow("acima do disponível")
-            << QStringList{"lote 1 vazio", "5:1001:18", "1:1001:12"} << 1LL << "" << 1
-            << MensagemQuantidadeIndisponivel(6, 12);
+        QTest::newRow("acima do disponível") << QStringList{"lote 1 vazio", "5:1001:18", "1:1001:12"} << 1LL << "" << 1
+                                             << MensagemQuantidadeIndisponivel(6, 12);
         QTest::newRow("recusa mantém o que o volume tinha")
             << QStringList{"lote 1 vazio", "1:1001:12", "5:1001:18"} << 5LL << "2:6" << 3
             << MensagemQuantidadeIndisponivel(12, 18);
         QTest::newRow("o que o volume tinha conta como livre")
             << QStringList{"lote 1 vazio", "1:1001:6", "5:1001:18"} << 5LL << "2:18" << 3 << "";
         // lot 1 emptied and 10 of it reserved elsewhere: -10, so 18 - 10 are free
-        QTest::newRow("lote negativo reduz o disponível")
-            << QStringList{"lote 1 vazio", "reserva 1 10", "1:1001:12"} << 1LL << "" << 1
-            << MensagemQuantidadeIndisponivel(8, 12);
+        QTest::newRow("lote negativo reduz o disponível") << QStringList{"lote 1 vazio", "reserva 1 10", "1:1001:12"}
+                                                          << 1LL << "" << 1 << MensagemQuantidadeIndisponivel(8, 12);
         QTest::newRow("lote negativo: o que sobra ainda cabe")
             << QStringList{"lote 1 vazio", "reserva 1 4", "1:1001:12"} << 1LL << "2:12" << 3 << "";
         QTest::newRow("volume fechado") << QStringList{"status 1 4", "1:1001:12"} << 1LL << "" << 4
@@ -406,18 +407,31 @@ private slots:
         QTest::addColumn<QString>("mensagem");
 
         QTest::newRow("parte conferida") << QStringList{"1:1001:6", "1:1002:24"} << false << "1001:6/6 1002:24/24"
-                                         << "2:6/6 3:24/24" << "1 3 4 6" << "1001:6/6 1003:5/5" << "";
+                                         << "2:6/6 3:24/24"
+                                         << "1 3 4 6"
+                                         << "1001:6/6 1003:5/5"
+                                         << "";
         QTest::newRow("conferência separada fica em 4")
-            << QStringList{"1:1001:6", "1:1002:24"} << true << "1001:6/6 1002:24/24" << "2:6/6 3:24/24" << "1 3 4"
-            << "1001:6/6 1003:5/5" << "";
+            << QStringList{"1:1001:6", "1:1002:24"} << true << "1001:6/6 1002:24/24"
+            << "2:6/6 3:24/24"
+            << "1 3 4"
+            << "1001:6/6 1003:5/5"
+            << "";
         QTest::newRow("tudo conferido: extra sem produtos")
             << QStringList{"1:1001:12", "1:1002:24", "1:1003:5"} << false << "1001:12/12 1002:24/24 1003:5/5"
-            << "2:12/12 3:24/24 4:5/5" << "1 3 4 6" << "" << "";
-        QTest::newRow("nada conferido") << QStringList{} << false << "1001:12/0 1002:24/0 1003:5/0" << ""
-                                        << "1" << "-" << MensagensConferencia::VolumeVazio;
-        QTest::newRow("conferido e retirado") << QStringList{"1:1001:12", "1:1001:0"} << false
-                                              << "1001:12/0 1002:24/0 1003:5/0" << "" << "1 3" << "-"
-                                              << MensagensConferencia::VolumeVazio;
+            << "2:12/12 3:24/24 4:5/5"
+            << "1 3 4 6"
+            << ""
+            << "";
+        QTest::newRow("nada conferido") << QStringList{} << false << "1001:12/0 1002:24/0 1003:5/0"
+                                        << ""
+                                        << "1"
+                                        << "-" << MensagensConferencia::VolumeVazio;
+        QTest::newRow("conferido e retirado")
+            << QStringList{"1:1001:12", "1:1001:0"} << false << "1001:12/0 1002:24/0 1003:5/0"
+            << ""
+            << "1 3"
+            << "-" << MensagensConferencia::VolumeVazio;
     }
     void criarVolumeExtra()
     {
@@ -621,8 +635,8 @@ private slots:
 
     static TPacoteDados rodada(const QList<QPair<qint64, qint64>> &saidasEVolumes)
     {
-        TPacoteDados pacote({{QStringLiteral("cdSaida"), TipoCampo::Inteiro64},
-                             {QStringLiteral("cdVolume"), TipoCampo::Inteiro64}});
+        TPacoteDados pacote(
+            {{QStringLiteral("cdSaida"), TipoCampo::Inteiro64}, {QStringLiteral("cdVolume"), TipoCampo::Inteiro64}});
         for (const auto &[saida, volume] : saidasEVolumes)
             pacote.adicionarLinha({saida, volume});
         return pacote;
@@ -680,8 +694,9 @@ private slots:
         TEstacao estacao(1, QStringLiteral("01"), QString());
         THistorico h = historico();
         // the same order twice: its second last-round row is refused by the key
-        const QString falha = mensagemDe(
-            [&] { estacao.FinalizarSeparacao(rodada({{5001, 1}, {5002, 2}, {5001, 1}}), h, false); });
+        const QString falha = mensagemDe([&] {
+            estacao.FinalizarSeparacao(rodada({{5001, 1}, {5002, 2}, {5001, 1}}), h, false);
+        });
         QVERIFY2(falha.startsWith(QStringLiteral("[TEstacao] ")), qPrintable(falha));
         QCOMPARE(status(1), 3);
         QCOMPARE(status(2), 3);
@@ -736,8 +751,9 @@ private slots:
         QTest::addColumn<QString>("recusa");
         QTest::newRow("excluído ao finalizar a rodada")
             << "delete from tbSaidaVolume where cdVolume = 3"
-            << QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não existe mais; outra "
-                              "estação pode tê-lo excluído ao finalizar a separação.");
+            << QStringLiteral(
+                   "Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume não existe mais; outra "
+                   "estação pode tê-lo excluído ao finalizar a separação.");
         QTest::newRow("fechado") << "update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 3"
                                  << QStringLiteral("Operação inválida!\r\nA Caixa não pode ser vinculada: este Volume "
                                                    "não está mais aberto; outra estação pode tê-lo fechado.\r\n\r\n"
@@ -800,8 +816,7 @@ private slots:
         TPromptDeTeste prompt;
         auto supervisor = TUsuario::PegarUsuario(1);
         auto janela = abrirJanela(supervisor.get());
-        const int auditoriaAntes =
-            escalar(QStringLiteral("select count(*) from tbHistorico where cdFuncao = 30"));
+        const int auditoriaAntes = escalar(QStringLiteral("select count(*) from tbHistorico where cdFuncao = 30"));
 
         escanear(*janela, QStringLiteral("7891000100103"));
         QCOMPARE(janela->edtProduto->text(), QStringLiteral("Arroz Tipo 1 5kg"));
@@ -973,8 +988,8 @@ private slots:
         auto janela = abrirJanela(supervisor.get());
         escanear(*janela, QStringLiteral("1001"));
         QTest::keyClick(janela->dbgSeparacao, Qt::Key_Return); // 12 units into order 5001
-        prompt->responderPergunta(true); // close the volume
-        prompt->responderPergunta(true); // give up the box
+        prompt->responderPergunta(true);                       // close the volume
+        prompt->responderPergunta(true);                       // give up the box
         quandoAbrir<TfrmSaidaConferirZurazEdidivuFecharVolume>(
             [](TfrmSaidaConferirZurazEdidivuFecharVolume *d) { QTest::keyClick(d->dbgSaidas, Qt::Key_Return); });
         quandoAbrir<TfrmSaidaConferirCaixaVincular>(

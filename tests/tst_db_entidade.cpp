@@ -104,10 +104,11 @@ private slots:
     {
         THistorico h = historico();
         try {
-            Persistencia::ExcluirComHistorico(principal().cntPrincipal(), h, 5, QStringLiteral("Exclusão"),
-                                              QStringLiteral("Operação inválida!\rExistem vínculos que impedem a "
-                                                             "exclusão desta Rota."),
-                                              [] { principal().ExecuteSql(QStringLiteral("delete from tbNaoExiste")); });
+            Persistencia::ExcluirComHistorico(
+                principal().cntPrincipal(), h, 5, QStringLiteral("Exclusão"),
+                QStringLiteral("Operação inválida!\rExistem vínculos que impedem a "
+                               "exclusão desta Rota."),
+                [] { principal().ExecuteSql(QStringLiteral("delete from tbNaoExiste")); });
             QFAIL("deveria falhar");
         } catch (const Erro &erro) {
             QCOMPARE(erro.mensagem(),
@@ -119,7 +120,8 @@ private slots:
     {
         return Persistencia::InserirComProximoCodigo(principal().dialeto(), QStringLiteral("tbCaixaMotivoRetirada"),
                                                      QStringLiteral("cdCaixaMotivoRetirada"),
-                                                     {QStringLiteral("nmCaixaMotivoRetirada")}, {QStringLiteral(":pNome")})()
+                                                     {QStringLiteral("nmCaixaMotivoRetirada")},
+                                                     {QStringLiteral(":pNome")})()
             .definir(u"pNome", nome);
     }
 
@@ -133,8 +135,9 @@ private slots:
             QCOMPARE(novo.valor(0, 0).toInt(), esperado);
         }
         // the allocation lock lives as long as a transaction: none, no insert
-        QVERIFY(mensagemDe([] { principal().cntPrincipal().consultar(insercaoDeMotivo(QStringLiteral("X"))); })
-                    .contains(QStringLiteral("transação")));
+        QVERIFY(mensagemDe([] {
+                    principal().cntPrincipal().consultar(insercaoDeMotivo(QStringLiteral("X")));
+                }).contains(QStringLiteral("transação")));
     }
 
     // Two of our workstations allocate a "highest + 1" code at the same
@@ -189,8 +192,9 @@ private slots:
         TConexao outroModulo(QStringLiteral("outroModulo"), link, pasta);
         outroModulo.abrir();
         outroModulo.iniciarTransacao();
-        outroModulo.executar(TComando(QStringLiteral("insert into tbCaixaMotivoRetirada "
-                                                     "(cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) values (1, 'Outro')")));
+        outroModulo.executar(
+            TComando(QStringLiteral("insert into tbCaixaMotivoRetirada "
+                                    "(cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) values (1, 'Outro')")));
 
         QString falha;
         std::unique_ptr<QThread> nossa(QThread::create([&] {
@@ -237,7 +241,8 @@ private slots:
             transacao.confirmar();
         };
         primeira.iniciarTransacao();
-        primeira.executar(TComando(QStringLiteral("update tbParametro set vlParametro = '2' where cdParametro = 9901")));
+        primeira.executar(
+            TComando(QStringLiteral("update tbParametro set vlParametro = '2' where cdParametro = 9901")));
         QString mensagem;
         try {
             alterar(segunda, QStringLiteral("3"));
@@ -246,8 +251,9 @@ private slots:
             QCOMPARE(erro.tipo(), ErroBanco::Tipo::Conflito);
         }
         primeira.desfazerTransacao();
-        QCOMPARE(mensagem, QStringLiteral("Operação não concluída!\rOutra estação estava alterando os mesmos registros. "
-                                          "Nada foi gravado; tente novamente."));
+        QCOMPARE(mensagem,
+                 QStringLiteral("Operação não concluída!\rOutra estação estava alterando os mesmos registros. "
+                                "Nada foi gravado; tente novamente."));
         QVERIFY(!segunda.emTransacao());
         // once the first one is done, the second one goes through
         alterar(segunda, QStringLiteral("3"));

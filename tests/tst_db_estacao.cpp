@@ -78,9 +78,12 @@ private slots:
         QTest::newRow("nome do computador") << computador << "192.0.2.200" << 1 << "01";
         QTest::newRow("nome em minúsculas") << computador.toLower() << "192.0.2.200" << 1 << "01";
         QTest::newRow("nome em maiúsculas") << computador.toUpper() << "" << 1 << "01";
-        QTest::newRow("segunda estação") << "estacao-demo-2" << "192.0.2.200" << 2 << "02";
-        QTest::newRow("pelo endereço IP") << "MAQUINA-NOVA" << "192.0.2.33" << 3 << "03";
-        QTest::newRow("nome antes do endereço") << "ESTACAO-DEMO-2" << "192.0.2.33" << 2 << "02";
+        QTest::newRow("segunda estação") << "estacao-demo-2"
+                                         << "192.0.2.200" << 2 << "02";
+        QTest::newRow("pelo endereço IP") << "MAQUINA-NOVA"
+                                          << "192.0.2.33" << 3 << "03";
+        QTest::newRow("nome antes do endereço") << "ESTACAO-DEMO-2"
+                                                << "192.0.2.33" << 2 << "02";
         QTest::newRow("endereço mudou") << computador << "198.51.100.7" << 1 << "01";
     }
     void validarEstacao()
@@ -170,7 +173,8 @@ private slots:
         QCOMPARE(ultima.linha(0).dataHora(u"dtSaida"), QDateTime(QDate(2026, 2, 27), QTime(7, 30)));
 
         // A client of no workstation is shown in white.
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5008)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5008)"));
         ultima = primeira.ListarUltimaSeparacao();
         QCOMPARE(ultima.quantidadeLinhas(), 2);
         QCOMPARE(ultima.linha(1).inteiro64(u"cdSaida"), Q_INT64_C(5008));
@@ -258,10 +262,10 @@ private slots:
         QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolume where cdVolume in (1, 15)")), 0);
         for (const char *tabela : {"tbSaidaVolumeProduto", "tbSaidaVolumeLote", "tbSaidaVolumeConferencia",
                                    "tbSaidaVolumeHistorico", "tbSaidaVolumeLacre", "tbCargaConferencia"})
-            QVERIFY2(contar(QStringLiteral("select count(*) from %1 where cdVolume in (1, 15)")
-                                .arg(QLatin1String(tabela)))
-                         == 0,
-                     tabela);
+            QVERIFY2(
+                contar(QStringLiteral("select count(*) from %1 where cdVolume in (1, 15)").arg(QLatin1String(tabela)))
+                    == 0,
+                tabela);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbEstoqueReserva "
                                        "where cdReservaMotivo = 1 and cdRegistro in (1, 15)")),
                  0);
@@ -323,10 +327,14 @@ private slots:
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QList<int>>("codigos");
-        QTest::newRow("tudo") << "" << " " << QList<int>{1, 2};
-        QTest::newRow("número") << "02" << "NENHUMA" << QList<int>{2};
-        QTest::newRow("nome com curinga") << "99" << "estacao-demo-%" << QList<int>{2};
-        QTest::newRow("nada") << "99" << "NENHUMA" << QList<int>{};
+        QTest::newRow("tudo") << ""
+                              << " " << QList<int>{1, 2};
+        QTest::newRow("número") << "02"
+                                << "NENHUMA" << QList<int>{2};
+        QTest::newRow("nome com curinga") << "99"
+                                          << "estacao-demo-%" << QList<int>{2};
+        QTest::newRow("nada") << "99"
+                              << "NENHUMA" << QList<int>{};
     }
     void pesquisar()
     {
@@ -348,11 +356,18 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         const QString repetida = QStringLiteral("[TEstacao] Operação inválida!\r\nJá existe outra Estação cadastrada "
                                                 "com o mesmo Número ou mesmo Nome/Endereço IP.");
-        QTest::newRow("sem número") << 0 << "  " << "DOCA-9" << "[TEstacao] Informe o Número da Estação!";
-        QTest::newRow("sem nome") << 0 << "09" << " " << "[TEstacao] Informe o Nome/Endereço IP da Estação!";
-        QTest::newRow("número de outra") << 0 << " 02 " << "DOCA-9" << repetida;
-        QTest::newRow("nome de outra") << 0 << "09" << "estacao-demo-2" << repetida;
-        QTest::newRow("alterada para o nome de outra") << 1 << "01" << "ESTACAO-DEMO-2" << repetida;
+        QTest::newRow("sem número") << 0 << "  "
+                                    << "DOCA-9"
+                                    << "[TEstacao] Informe o Número da Estação!";
+        QTest::newRow("sem nome") << 0 << "09"
+                                  << " "
+                                  << "[TEstacao] Informe o Nome/Endereço IP da Estação!";
+        QTest::newRow("número de outra") << 0 << " 02 "
+                                         << "DOCA-9" << repetida;
+        QTest::newRow("nome de outra") << 0 << "09"
+                                       << "estacao-demo-2" << repetida;
+        QTest::newRow("alterada para o nome de outra") << 1 << "01"
+                                                       << "ESTACAO-DEMO-2" << repetida;
     }
     void salvarRecusa()
     {
@@ -387,8 +402,7 @@ private slots:
 
     void excluirComHistorico()
     {
-        THistorico historico =
-            historicoDeTeste({.usuario = 1, .funcao = 30, .estacao = QStringLiteral("DOCA-TESTE")});
+        THistorico historico = historicoDeTeste({.usuario = 1, .funcao = 30, .estacao = QStringLiteral("DOCA-TESTE")});
         TEstacao::Excluir(2, historico);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbEstacao where cdEstacao = 2")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbEstacaoCliente where cdEstacao = 2")), 0);
@@ -399,7 +413,8 @@ private slots:
 
     void excluirLiberaClientesERodada()
     {
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (2, 5005)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (2, 5005)"));
         THistorico historico = historicoDaJanela();
         TEstacao::Excluir(2, historico);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbEstacaoCliente where cdEstacao = 2")), 0);

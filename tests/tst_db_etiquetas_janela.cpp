@@ -156,9 +156,9 @@ private slots:
         QCOMPARE(lista.QuantidadeLinhas(), 1);
         QCOMPARE(lista.Valor(0, u"cdSaida").toLongLong(), Q_INT64_C(5010));
         QCOMPARE(lista.Texto(0, u"dtSaida"), QStringLiteral("27/02/26"));
-        QCOMPARE(lista.CamposVisiveis(), QStringList({QStringLiteral("Ativo"), QStringLiteral("cdCliente"),
-                                                      QStringLiteral("nmCliente"), QStringLiteral("cdSaida"),
-                                                      QStringLiteral("dtSaida")}));
+        QCOMPARE(lista.CamposVisiveis(),
+                 QStringList({QStringLiteral("Ativo"), QStringLiteral("cdCliente"), QStringLiteral("nmCliente"),
+                              QStringLiteral("cdSaida"), QStringLiteral("dtSaida")}));
         QStringList titulos;
         for (int coluna = 0; coluna < lista.columnCount(); ++coluna)
             titulos << lista.headerData(coluna, Qt::Horizontal).toString();
@@ -170,11 +170,13 @@ private slots:
     void estacaoNaoCadastrada()
     {
         std::unique_ptr<TfrmRelatorioZurazEdidivuImprimirEtiquetas> janela =
-            CriarJanela<TfrmRelatorioZurazEdidivuImprimirEtiquetas>(contexto(nullptr, QStringLiteral("DOCA-SEM-CADASTRO")));
+            CriarJanela<TfrmRelatorioZurazEdidivuImprimirEtiquetas>(
+                contexto(nullptr, QStringLiteral("DOCA-SEM-CADASTRO")));
         const QString mensagem = mensagemDe([&] { janela->ValidarEstacao(); });
-        QVERIFY2(mensagem.startsWith(Janela + QStringLiteral("[TEstacao] Estação não cadastrada!\rCadastre esta "
-                                                             "Estação antes de acessar os recursos do sistema.\r\n\r\n"
-                                                             "Nome: DOCA-SEM-CADASTRO\r\nEndereço IP: ")),
+        QVERIFY2(mensagem.startsWith(Janela
+                                     + QStringLiteral("[TEstacao] Estação não cadastrada!\rCadastre esta "
+                                                      "Estação antes de acessar os recursos do sistema.\r\n\r\n"
+                                                      "Nome: DOCA-SEM-CADASTRO\r\nEndereço IP: ")),
                  qPrintable(mensagem));
         QVERIFY(janela->cdsSaidas->Vazio());
     }
@@ -210,9 +212,12 @@ private slots:
     {
         QFETCH(int, modelo);
         QFETCH(QList<TVolumeEsperado>, volumes);
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5009)"));
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5001)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5009)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5001)"));
         principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
                                               "cdVolumeStatus, cdCaixa) values (30, 5010, 3, 2, 11, null)"));
         QTcpServer servidor;
@@ -309,8 +314,10 @@ private slots:
     {
         QFETCH(QString, tipo);
         definirParametro(QStringLiteral("saiTipoIdentificacaoVolume"), tipo);
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5009)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5009)"));
         // No label may be sent: this port would fail.
         TImpressora impressora(imZebraEPL2, m_pasta.filePath(QStringLiteral("nao-existe/etiqueta.txt")));
         TPromptDeTeste prompt;
@@ -350,7 +357,8 @@ private slots:
         QFETCH(QString, mensagem);
         QFETCH(QStringList, impressos);
         definirParametro(QStringLiteral("saiTipoIdentificacaoVolume"), QStringLiteral("Relatorio"));
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
         TPromptDeTeste prompt;
         const auto janela = abrir(contexto(nullptr));
         QTemporaryDir pasta;
@@ -375,7 +383,8 @@ private slots:
     void visualizacao()
     {
         TImpressora impressora(imZebraZPL2, m_pasta.filePath(QStringLiteral("etiqueta.txt")));
-        principal().ExecuteSql(QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5004)"));
         const auto janela = abrir(contexto(&impressora));
         QCOMPARE(mensagemDe([&] { janela->CriarVisualizacao(); }),
                  Janela + QStringLiteral("Operação inválida!\r\nNenhuma Saída foi selecionada para impressão."));

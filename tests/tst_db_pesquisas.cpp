@@ -60,15 +60,18 @@ class TstDbPesquisas : public QObject
              [](const QString &t) { return TMotorista::Pesquisar({}, {}, t, {}, {}); }},
             {QStringLiteral("motorista: status"),
              [](const QString &t) { return TMotorista::Pesquisar({}, {}, {}, t, {}); }},
-            {QStringLiteral("motorista: CPF"), [](const QString &t) { return TMotorista::Pesquisar({}, {}, {}, {}, t); }},
+            {QStringLiteral("motorista: CPF"),
+             [](const QString &t) { return TMotorista::Pesquisar({}, {}, {}, {}, t); }},
             {QStringLiteral("caminhão: código"),
              [](const QString &t) { return TCaminhao::Pesquisar(t, {}, {}, {}, {}); }},
-            {QStringLiteral("caminhão: nome"), [](const QString &t) { return TCaminhao::Pesquisar({}, t, {}, {}, {}); }},
+            {QStringLiteral("caminhão: nome"),
+             [](const QString &t) { return TCaminhao::Pesquisar({}, t, {}, {}, {}); }},
             {QStringLiteral("caminhão: transportadora"),
              [](const QString &t) { return TCaminhao::Pesquisar({}, {}, t, {}, {}); }},
             {QStringLiteral("caminhão: status"),
              [](const QString &t) { return TCaminhao::Pesquisar({}, {}, {}, t, {}); }},
-            {QStringLiteral("caminhão: placa"), [](const QString &t) { return TCaminhao::Pesquisar({}, {}, {}, {}, t); }},
+            {QStringLiteral("caminhão: placa"),
+             [](const QString &t) { return TCaminhao::Pesquisar({}, {}, {}, {}, t); }},
             {QStringLiteral("tipo de caixa: código"),
              [](const QString &t) { return TCaixaTipo::Pesquisar(t, {}, {}, {}); }},
             {QStringLiteral("tipo de caixa: nome"),
@@ -157,16 +160,42 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("codigos"); // codes found, in order
-        QTest::newRow("barra invertida") << "cliente: nome" << "\\" << "cdCliente" << "107";
-        QTest::newRow("barra e aspas") << "cliente: nome" << "Água \\ \"Sem\"" << "cdCliente" << "107";
-        QTest::newRow("barra no fim") << "usuário: nome" << "C:\\" << "cdUsuario" << "6";
-        QTest::newRow("barra antes de letra") << "usuário: nome" << "C:\\Extra" << "cdUsuario" << "6";
-        QTest::newRow("barra não escapa a letra") << "usuário: nome" << "C:Extra" << "cdUsuario" << "";
-        QTest::newRow("sublinhado é um caractere qualquer") << "cliente: nome" << "Loja_Centro" << "cdCliente" << "101";
-        QTest::newRow("por cento é qualquer trecho") << "cliente: nome" << "Loja%Norte" << "cdCliente" << "102";
-        QTest::newRow("código com curinga") << "saída: código" << "500_" << "cdSaida"
+        QTest::newRow("barra invertida") << "cliente: nome"
+                                         << "\\"
+                                         << "cdCliente"
+                                         << "107";
+        QTest::newRow("barra e aspas") << "cliente: nome"
+                                       << "Água \\ \"Sem\""
+                                       << "cdCliente"
+                                       << "107";
+        QTest::newRow("barra no fim") << "usuário: nome"
+                                      << "C:\\"
+                                      << "cdUsuario"
+                                      << "6";
+        QTest::newRow("barra antes de letra") << "usuário: nome"
+                                              << "C:\\Extra"
+                                              << "cdUsuario"
+                                              << "6";
+        QTest::newRow("barra não escapa a letra") << "usuário: nome"
+                                                  << "C:Extra"
+                                                  << "cdUsuario"
+                                                  << "";
+        QTest::newRow("sublinhado é um caractere qualquer") << "cliente: nome"
+                                                            << "Loja_Centro"
+                                                            << "cdCliente"
+                                                            << "101";
+        QTest::newRow("por cento é qualquer trecho") << "cliente: nome"
+                                                     << "Loja%Norte"
+                                                     << "cdCliente"
+                                                     << "102";
+        QTest::newRow("código com curinga") << "saída: código"
+                                            << "500_"
+                                            << "cdSaida"
                                             << "5001,5002,5003,5004,5005,5006,5007,5008,5009";
-        QTest::newRow("produto pelo nome com curinga") << "produto: nome" << "Arroz%5kg" << "cdProduto" << "1001";
+        QTest::newRow("produto pelo nome com curinga") << "produto: nome"
+                                                       << "Arroz%5kg"
+                                                       << "cdProduto"
+                                                       << "1001";
     }
     void encontraOQueFoiDigitado()
     {
@@ -176,10 +205,10 @@ private slots:
         QFETCH(QString, codigos);
         // Names that hold the characters searched for, for this test only.
         TdmPrincipal &banco = dm<TdmPrincipal>();
-        const QString cliente = banco.ExecuteScalar(QStringLiteral("select nmCliente from tbCliente where cdCliente = 107"), {})
-                                    .toString();
-        const QString usuario = banco.ExecuteScalar(QStringLiteral("select nmUsuario from tbUsuario where cdUsuario = 6"), {})
-                                    .toString();
+        const QString cliente =
+            banco.ExecuteScalar(QStringLiteral("select nmCliente from tbCliente where cdCliente = 107"), {}).toString();
+        const QString usuario =
+            banco.ExecuteScalar(QStringLiteral("select nmUsuario from tbUsuario where cdUsuario = 6"), {}).toString();
         const auto restaurar = qScopeGuard([&] {
             banco.ExecuteSql(QStringLiteral("update tbCliente set nmCliente = :p where cdCliente = 107"), {cliente});
             banco.ExecuteSql(QStringLiteral("update tbUsuario set nmUsuario = :p where cdUsuario = 6"), {usuario});

@@ -83,9 +83,9 @@ private slots:
         m_dm->ExecuteSql(QStringLiteral("delete from tbTeste"));
         const QString hostil = QStringLiteral("x'); drop table tbTeste; --");
         m_dm->ExecuteSql(QStringLiteral("insert into tbTeste (cdTeste, nmTeste) values (:pCd, :pNm)"), {7, hostil});
-        QCOMPARE(m_dm->ExecuteScalar(QStringLiteral("select nmTeste from tbTeste where cdTeste = :pCd"), {}, {7})
-                     .toString(),
-                 hostil);
+        QCOMPARE(
+            m_dm->ExecuteScalar(QStringLiteral("select nmTeste from tbTeste where cdTeste = :pCd"), {}, {7}).toString(),
+            hostil);
     }
 
     void dataHoraIdaEVolta()
@@ -93,8 +93,8 @@ private slots:
         m_dm->ExecuteSql(QStringLiteral("delete from tbTeste"));
         const QDateTime momento(QDate(2099, 12, 13), QTime(23, 59, 58, 123));
         m_dm->ExecuteSql(QStringLiteral("insert into tbTeste (cdTeste, dtTeste) values (:pCd, :pDt)"), {1, momento});
-        m_dm->ExecuteSql(QStringLiteral("insert into tbTeste (cdTeste, dtTeste) values (2, %1)")
-                             .arg(m_dm->dialeto().agora()));
+        m_dm->ExecuteSql(
+            QStringLiteral("insert into tbTeste (cdTeste, dtTeste) values (2, %1)").arg(m_dm->dialeto().agora()));
         const TPacoteDados dados = m_dm->GetDataSet(
             QStringLiteral("select cdTeste, dtTeste from tbTeste where dtTeste >= :pDt order by dtTeste"), {momento});
         QCOMPARE(dados.quantidadeLinhas(), 1); // "now" comes before it
@@ -105,9 +105,9 @@ private slots:
     {
         m_dm->ExecuteSql(QStringLiteral("delete from tbTeste"));
         m_dm->ExecuteSql(QStringLiteral("insert into tbTeste (cdTeste, nmTeste, dtTeste) values (1, null, null)"));
-        const TPacoteDados dados = m_dm->cntPrincipal().consultar(
-            TComando(QStringLiteral("select cdTeste, nmTeste, dtTeste from tbTeste"),
-                     {{"cdTeste", TipoCampo::Inteiro64}, {"nmTeste", TipoCampo::Texto}, {"dtTeste", TipoCampo::DataHora}}));
+        const TPacoteDados dados = m_dm->cntPrincipal().consultar(TComando(
+            QStringLiteral("select cdTeste, nmTeste, dtTeste from tbTeste"),
+            {{"cdTeste", TipoCampo::Inteiro64}, {"nmTeste", TipoCampo::Texto}, {"dtTeste", TipoCampo::DataHora}}));
         QCOMPARE(dados.campos()[0].nome, QStringLiteral("cdTeste"));
         QCOMPARE(dados.valor(0, 0).metaType().id(), QMetaType::LongLong);
         QCOMPARE(dados.linha(0).texto(u"NMTESTE"), QString()); // NULL reads as empty text
@@ -139,8 +139,8 @@ private slots:
             << QVariantList{"abc", 3, "z", "w"}
             << "update tbUsuario set nmSenha = :pSenha where cdUsuario = :pCdUsuario and x = :pPassword or y = :pPwd"
                " | [pSenha=***, pCdUsuario=3, pPassword=***, pPwd=***]";
-        QTest::newRow("cast e texto com dois-pontos")
-            << "select '10:30' as h, :pX::int" << QVariantList{QVariant()} << "select '10:30' as h, :pX::int | [pX=NULL]";
+        QTest::newRow("cast e texto com dois-pontos") << "select '10:30' as h, :pX::int" << QVariantList{QVariant()}
+                                                      << "select '10:30' as h, :pX::int | [pX=NULL]";
     }
     void logDoComando()
     {

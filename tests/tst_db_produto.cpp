@@ -2,9 +2,9 @@
 #include "TesteApoio.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
+#include "uFrmProdutoPesquisar.h"
 #include "uModulosDados.h"
 #include "uTHistorico.h"
-#include "uFrmProdutoPesquisar.h"
 #include "uTProduto.h"
 
 #include <QComboBox>
@@ -29,9 +29,10 @@ class TstDbProduto : public QObject
 
     static void inserirProduto(qint64 codigo, const QString &nome)
     {
-        principal().ExecuteSql(QStringLiteral("insert into tbProduto (cdProduto, nmProduto, Embalagem, cdProdutoControle) "
-                                              "values (:pCodigo, :pNome, 1, 0)"),
-                               {codigo, nome});
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbProduto (cdProduto, nmProduto, Embalagem, cdProdutoControle) "
+                           "values (:pCodigo, :pNome, 1, 0)"),
+            {codigo, nome});
     }
 
 private slots:
@@ -121,8 +122,8 @@ private slots:
         QTest::newRow("sem exato, o menor código") << QStringLiteral("00123456") << qint64(1003) << 3;
         QTest::newRow("exato com zeros") << QStringLiteral("0000123456") << qint64(1003) << 3;
         QTest::newRow("zeros até a largura da coluna") << QStringLiteral("4321") << qint64(1005) << 5;
-        QTest::newRow("zeros além do texto guardado") << QString(260, u'0') + QStringLiteral("4321") << qint64(1005)
-                                                      << 5;
+        QTest::newRow("zeros além do texto guardado")
+            << QString(260, u'0') + QStringLiteral("4321") << qint64(1005) << 5;
     }
     void produtoCompleto()
     {
@@ -182,7 +183,8 @@ private slots:
         QCOMPARE(arroz->EAN(), QStringLiteral("7891000100103"));
         QCOMPARE(arroz->QtdEAN(), 1);
 
-        const auto detergente = cadastro ? TProduto::PegarCadastro(1004) : TProduto::PegarProduto(QStringLiteral("1004"));
+        const auto detergente =
+            cadastro ? TProduto::PegarCadastro(1004) : TProduto::PegarProduto(QStringLiteral("1004"));
         QVERIFY(detergente->Liquido());
         QCOMPARE(detergente->Fabricante()->Nome(), QStringLiteral("Limpeza Brilho"));
         QCOMPARE(detergente->Endereco()->Endereco(), QStringLiteral("02010101"));
@@ -204,18 +206,16 @@ private slots:
 
         // Not listed: 5005 (workstation 2), 5007 (ordinary order), 5010
         // (closed volume 11), 5004's closed volume 4.
-        QTest::newRow("arroz na estação 1") << qint64(1001) << 1
-                                            << QStringList{QStringLiteral("5001/1/101/12/0"),
-                                                           QStringLiteral("5002/2/102/6/0"),
-                                                           QStringLiteral("5004/5/101/18/6")};
+        QTest::newRow("arroz na estação 1")
+            << qint64(1001) << 1
+            << QStringList{QStringLiteral("5001/1/101/12/0"), QStringLiteral("5002/2/102/6/0"),
+                           QStringLiteral("5004/5/101/18/6")};
         // Not listed: 5004's closed volume 4, 5009 (cancelled), 5011 (in transit).
-        QTest::newRow("feijão na estação 1") << qint64(1002) << 1
-                                             << QStringList{QStringLiteral("5001/1/101/24/0"),
-                                                            QStringLiteral("5003/3/103/12/0")};
+        QTest::newRow("feijão na estação 1")
+            << qint64(1002) << 1 << QStringList{QStringLiteral("5001/1/101/24/0"), QStringLiteral("5003/3/103/12/0")};
         // Not listed: 5008 (client of no workstation), 5012 (delivered).
-        QTest::newRow("café na estação 1") << qint64(1003) << 1
-                                           << QStringList{QStringLiteral("5001/1/101/5/0"),
-                                                          QStringLiteral("5003/3/103/10/0")};
+        QTest::newRow("café na estação 1")
+            << qint64(1003) << 1 << QStringList{QStringLiteral("5001/1/101/5/0"), QStringLiteral("5003/3/103/10/0")};
         QTest::newRow("leite na estação 1") << qint64(1006) << 1 << QStringList{QStringLiteral("5003/3/103/24/0")};
         QTest::newRow("leite na estação 2") << qint64(1006) << 2 << QStringList{QStringLiteral("5006/7/105/12/0")};
         QTest::newRow("arroz na estação 2") << qint64(1001) << 2 << QStringList{QStringLiteral("5005/6/104/6/0")};
@@ -253,10 +253,10 @@ private slots:
         QStringList nomes;
         for (const TCampo &campo : saidas.campos())
             nomes << campo.nome;
-        QCOMPARE(nomes, (QStringList{QStringLiteral("cdCliente"), QStringLiteral("nmCliente"), QStringLiteral("Cor"),
-                                     QStringLiteral("cdSaida"), QStringLiteral("cdVolume"),
-                                     QStringLiteral("qtSolicitada"), QStringLiteral("qtAtendida"),
-                                     QStringLiteral("qtEmbalagem")}));
+        QCOMPARE(nomes,
+                 (QStringList{QStringLiteral("cdCliente"), QStringLiteral("nmCliente"), QStringLiteral("Cor"),
+                              QStringLiteral("cdSaida"), QStringLiteral("cdVolume"), QStringLiteral("qtSolicitada"),
+                              QStringLiteral("qtAtendida"), QStringLiteral("qtEmbalagem")}));
         for (int i = 0; i < saidas.quantidadeLinhas(); ++i) {
             const TPacoteDados::Linha l = saidas.linha(i);
             if (l.inteiro(u"cdCliente") == 102) {
@@ -276,26 +276,30 @@ private slots:
 
         // Products without a main barcode (1006 and the test's own) are
         // found by their code only.
-        QTest::newRow("tudo vazio") << QString() << QString() << QString() << QStringLiteral("1001,1002,1003,1004,1005");
-        QTest::newRow("nome em minúsculas") << QString() << QStringLiteral("arroz") << QString() << QStringLiteral("1001");
+        QTest::newRow("tudo vazio") << QString() << QString() << QString()
+                                    << QStringLiteral("1001,1002,1003,1004,1005");
+        QTest::newRow("nome em minúsculas")
+            << QString() << QStringLiteral("arroz") << QString() << QStringLiteral("1001");
         QTest::newRow("nome no meio") << QString() << QStringLiteral(" Tipo 1 ") << QString() << QStringLiteral("1001");
-        QTest::newRow("nome com curinga") << QString() << QStringLiteral("500%l") << QString() << QStringLiteral("1004,1005");
+        QTest::newRow("nome com curinga")
+            << QString() << QStringLiteral("500%l") << QString() << QStringLiteral("1004,1005");
         QTest::newRow("leite não tem barras") << QString() << QStringLiteral("Leite") << QString() << QString();
         QTest::newRow("código exato") << QStringLiteral("1001") << QString() << QString() << QStringLiteral("1001");
-        QTest::newRow("código sem barras") << QStringLiteral("1006") << QString() << QString() << QStringLiteral("1006");
+        QTest::newRow("código sem barras")
+            << QStringLiteral("1006") << QString() << QString() << QStringLiteral("1006");
         QTest::newRow("1 é só o código 1") << QStringLiteral("1") << QString() << QString() << QString();
         QTest::newRow("1% é padrão de barras") << QStringLiteral("1%") << QString() << QString() << QString();
-        QTest::newRow("789% barras principais") << QStringLiteral("789%") << QString() << QString()
-                                                << QStringLiteral("1001,1003,1004,1005");
-        QTest::newRow("0789% zero à esquerda") << QStringLiteral("0789%") << QString() << QString()
-                                               << QStringLiteral("1002");
-        QTest::newRow("barras da caixa exato") << QStringLiteral("17891000100100") << QString() << QString()
-                                               << QStringLiteral("1001");
+        QTest::newRow("789% barras principais")
+            << QStringLiteral("789%") << QString() << QString() << QStringLiteral("1001,1003,1004,1005");
+        QTest::newRow("0789% zero à esquerda")
+            << QStringLiteral("0789%") << QString() << QString() << QStringLiteral("1002");
+        QTest::newRow("barras da caixa exato")
+            << QStringLiteral("17891000100100") << QString() << QString() << QStringLiteral("1001");
         QTest::newRow("barras secundário só exato") << QStringLiteral("1789%") << QString() << QString() << QString();
-        QTest::newRow("endereço em dígitos") << QString() << QString() << QStringLiteral("01010101")
-                                             << QStringLiteral("1001");
-        QTest::newRow("endereço com pontos") << QString() << QString() << QStringLiteral("01.01.01.02")
-                                             << QStringLiteral("1002");
+        QTest::newRow("endereço em dígitos")
+            << QString() << QString() << QStringLiteral("01010101") << QStringLiteral("1001");
+        QTest::newRow("endereço com pontos")
+            << QString() << QString() << QStringLiteral("01.01.01.02") << QStringLiteral("1002");
         QTest::newRow("endereço incompleto") << QString() << QString() << QStringLiteral("0101") << QString();
         QTest::newRow("nome e endereço") << QString() << QStringLiteral("detergente") << QStringLiteral("02010101")
                                          << QStringLiteral("1004");
@@ -327,17 +331,18 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("esperados");
-        QTest::newRow("nome") << int(TfrmProdutoPesquisar::PorNome) << QStringLiteral("arroz") << QStringLiteral("1001");
+        QTest::newRow("nome") << int(TfrmProdutoPesquisar::PorNome) << QStringLiteral("arroz")
+                              << QStringLiteral("1001");
         QTest::newRow("parte do nome") << int(TfrmProdutoPesquisar::PorNome) << QStringLiteral("500")
                                        << QStringLiteral("1003,1004,1005");
-        QTest::newRow("endereço como mostrado") << int(TfrmProdutoPesquisar::PorEndereco)
-                                                << QStringLiteral("A.01.01.02") << QStringLiteral("1002");
-        QTest::newRow("endereço em dígitos") << int(TfrmProdutoPesquisar::PorEndereco) << QStringLiteral("02010101")
-                                             << QStringLiteral("1004");
-        QTest::newRow("endereço com pontos") << int(TfrmProdutoPesquisar::PorEndereco)
-                                             << QStringLiteral("01.01.01.01") << QStringLiteral("1001");
-        QTest::newRow("endereço sem produto") << int(TfrmProdutoPesquisar::PorEndereco)
-                                              << QStringLiteral("A.01.02.01") << QString();
+        QTest::newRow("endereço como mostrado")
+            << int(TfrmProdutoPesquisar::PorEndereco) << QStringLiteral("A.01.01.02") << QStringLiteral("1002");
+        QTest::newRow("endereço em dígitos")
+            << int(TfrmProdutoPesquisar::PorEndereco) << QStringLiteral("02010101") << QStringLiteral("1004");
+        QTest::newRow("endereço com pontos")
+            << int(TfrmProdutoPesquisar::PorEndereco) << QStringLiteral("01.01.01.01") << QStringLiteral("1001");
+        QTest::newRow("endereço sem produto")
+            << int(TfrmProdutoPesquisar::PorEndereco) << QStringLiteral("A.01.02.01") << QString();
     }
     void janelaDePesquisa()
     {
@@ -424,8 +429,7 @@ private slots:
         QVERIFY(codigos(TProduto::RelatorioEstoqueGeral(QStringLiteral("100%"))).contains(QStringLiteral("1006")));
 
         // Lots expiring between 2026-07-01 and 2026-09-30: LT2606, CF2603, FE2601.
-        const TPacoteDados vincendos =
-            TProduto::ListarVincendos(0, QDate(2026, 7, 1), QDate(2026, 9, 30));
+        const TPacoteDados vincendos = TProduto::ListarVincendos(0, QDate(2026, 7, 1), QDate(2026, 9, 30));
         QStringList lotes;
         for (int i = 0; i < vincendos.quantidadeLinhas(); ++i)
             lotes << vincendos.linha(i).texto(u"nmLote");
@@ -433,12 +437,13 @@ private slots:
         // Only FE2601's product has its picking address in sector 1.
         QCOMPARE(codigos(TProduto::ListarVincendos(1, QDate(2026, 7, 1), QDate(2026, 9, 30))), QStringLiteral("1002"));
 
-        principal().ExecuteSql(QStringLiteral("insert into tbMovimentacao (cdUsuario, cdLote, DataHora, Origem, Destino, "
-                                              "qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, "
-                                              "flgIntegracao) values (1, 3, '2026-03-05 10:00:00', 'Cross Docking Vol: ', "
-                                              "'Expedição', 12, 228, 12, 2, 0)"));
-        const QString parados = codigos(
-            TProduto::ListarProdutoSemMovimentacao(0, QDate(2026, 3, 1), QDate(2026, 3, 31)));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbMovimentacao (cdUsuario, cdLote, DataHora, Origem, Destino, "
+                           "qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, "
+                           "flgIntegracao) values (1, 3, '2026-03-05 10:00:00', 'Cross Docking Vol: ', "
+                           "'Expedição', 12, 228, 12, 2, 0)"));
+        const QString parados =
+            codigos(TProduto::ListarProdutoSemMovimentacao(0, QDate(2026, 3, 1), QDate(2026, 3, 31)));
         QVERIFY(parados.contains(QStringLiteral("1001")));
         QVERIFY(!parados.contains(QStringLiteral("1002")));
         QVERIFY(codigos(TProduto::ListarProdutoSemMovimentacao(0, QDate(2026, 4, 1), QDate(2026, 4, 30)))
@@ -483,8 +488,12 @@ private slots:
         barras = TProduto::ListarEANs(1007);
         QCOMPARE(barras.linha(0).inteiro(u"cdEAN"), primeiro);
         QCOMPARE(barras.linha(0).inteiro(u"qtEAN"), 3);
-        QCOMPARE(principal().ExecuteScalar(QStringLiteral("select count(*) from tbProdutoEAN "
-                                                          "where cdProduto = 1007 and Principal = 1"), 0).toInt(), 1);
+        QCOMPARE(principal()
+                     .ExecuteScalar(QStringLiteral("select count(*) from tbProdutoEAN "
+                                                   "where cdProduto = 1007 and Principal = 1"),
+                                    0)
+                     .toInt(),
+                 1);
         QCOMPARE(TProduto::PegarProdutoConferencia(QStringLiteral("7899999000011"))->QtdEAN(), 3);
 
         QCOMPARE(TProduto::PegarCodigoEAN(QStringLiteral("7899999000028")), segundo);

@@ -11,9 +11,9 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -130,14 +130,16 @@ class TstDbRelatorios : public QObject
 
     static void criarDadosDeTeste()
     {
-        executar(QStringLiteral(
-            "insert into tbCaixaTipo (cdCaixaTipo, cdCaixaTipoStatus, nmCaixaTipo, Altura, Largura, Comprimento, Volume, "
-            "Aproveitamento, Peso, Capacidade, qtLacre, vlUnitario, Rastrear) "
-            "values (7, 1, 'Caixa de Teste', 10, 10, 10, 1000, 80, 500, 1000, 0, 0, 0)"));
-        executar(QStringLiteral("insert into tbRota (cdRota, nmRota, cdRotaStatus, cdCaixaTipo, cdMotorista, cdCaminhao) "
-                                "values (9, 'Rota Teste', 1, 7, 1, 1)"));
-        executar(QStringLiteral("insert into tbRota (cdRota, nmRota, cdRotaStatus, cdCaixaTipo, cdMotorista, cdCaminhao) "
-                                "values (8, 'Rota Sem Caixa', 1, 99, 1, 1)"));
+        executar(QStringLiteral("insert into tbCaixaTipo (cdCaixaTipo, cdCaixaTipoStatus, nmCaixaTipo, Altura, "
+                                "Largura, Comprimento, Volume, "
+                                "Aproveitamento, Peso, Capacidade, qtLacre, vlUnitario, Rastrear) "
+                                "values (7, 1, 'Caixa de Teste', 10, 10, 10, 1000, 80, 500, 1000, 0, 0, 0)"));
+        executar(
+            QStringLiteral("insert into tbRota (cdRota, nmRota, cdRotaStatus, cdCaixaTipo, cdMotorista, cdCaminhao) "
+                           "values (9, 'Rota Teste', 1, 7, 1, 1)"));
+        executar(
+            QStringLiteral("insert into tbRota (cdRota, nmRota, cdRotaStatus, cdCaixaTipo, cdMotorista, cdCaminhao) "
+                           "values (8, 'Rota Sem Caixa', 1, 99, 1, 1)"));
         executar(QStringLiteral("insert into tbCliente (cdCliente, nmCliente, cdRota, OrdemRota) "
                                 "values (109, 'Loja Teste', 9, 1)"));
         executar(QStringLiteral("insert into tbCliente (cdCliente, nmCliente, cdRota, OrdemRota) "
@@ -158,11 +160,12 @@ class TstDbRelatorios : public QObject
                          .arg(peso));
 
         const auto saida = [](int codigo, int cliente, const QString &carga) {
-            executar(QStringLiteral("insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, "
-                                    "cdSaidaStatus, cdCarga) values (%1, '2026-03-05 08:00:00', 'PED-%1', %2, 2, 3, %3)")
-                         .arg(codigo)
-                         .arg(cliente)
-                         .arg(carga));
+            executar(
+                QStringLiteral("insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, "
+                               "cdSaidaStatus, cdCarga) values (%1, '2026-03-05 08:00:00', 'PED-%1', %2, 2, 3, %3)")
+                    .arg(codigo)
+                    .arg(cliente)
+                    .arg(carga));
         };
         const auto pedido = [](int saida, int produto, int quantidade) {
             executar(QStringLiteral("insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) "
@@ -192,7 +195,7 @@ class TstDbRelatorios : public QObject
         saida(6001, 109, QStringLiteral("null"));
         volume(601, 6001, 1, 7, 6);
         volume(607, 6001, 2, 7, 11);
-        const QList<std::tuple<int, int, int>> itens6001{{2001, 10, 0}, {2002, 10, 4}, {2003, 10, 10},
+        const QList<std::tuple<int, int, int>> itens6001{{2001, 10, 0},  {2002, 10, 4}, {2003, 10, 10},
                                                          {2004, 10, 12}, {2005, 1, 1},  {2006, 1, 1}};
         for (const auto &[produto, solicitado, atendido] : itens6001) {
             pedido(6001, produto, solicitado);
@@ -340,15 +343,31 @@ private slots:
         QTest::addColumn<QString>("solicitado");
         QTest::addColumn<QString>("atendido");
         QTest::addColumn<QString>("eficiencia");
-        QTest::newRow("três quartos, milhares") << "6002" << "Itens: 1" << "Solicitado: 2.000" << "Atendido: 1.500"
+        QTest::newRow("três quartos, milhares") << "6002"
+                                                << "Itens: 1"
+                                                << "Solicitado: 2.000"
+                                                << "Atendido: 1.500"
                                                 << "Eficiência: 75,00 %";
-        QTest::newRow("cores") << "6001" << "Itens: 6" << "Solicitado: 42" << "Atendido: 28" << "Eficiência: 66,67 %";
-        QTest::newRow("nada atendido") << "5001" << "Itens: 3" << "Solicitado: 41" << "Atendido: 0"
+        QTest::newRow("cores") << "6001"
+                               << "Itens: 6"
+                               << "Solicitado: 42"
+                               << "Atendido: 28"
+                               << "Eficiência: 66,67 %";
+        QTest::newRow("nada atendido") << "5001"
+                                       << "Itens: 3"
+                                       << "Solicitado: 41"
+                                       << "Atendido: 0"
                                        << "Eficiência: 0,00 %";
-        QTest::newRow("tudo atendido") << "5010" << "Itens: 3" << "Solicitado: 23" << "Atendido: 23"
+        QTest::newRow("tudo atendido") << "5010"
+                                       << "Itens: 3"
+                                       << "Solicitado: 23"
+                                       << "Atendido: 23"
                                        << "Eficiência: 100,00 %";
         // nothing requested: nothing left to serve, and no division by zero
-        QTest::newRow("lista vazia") << "6004" << "Itens: 0" << "Solicitado: 0" << "Atendido: 0"
+        QTest::newRow("lista vazia") << "6004"
+                                     << "Itens: 0"
+                                     << "Solicitado: 0"
+                                     << "Atendido: 0"
                                      << "Eficiência: 100,00 %";
     }
     void totaisDaSaida()
@@ -374,7 +393,7 @@ private slots:
         QCOMPARE(volumes.QuantidadeLinhas(), 2);
         QCOMPARE(volumes.Texto(0, u"cdVolume"), QStringLiteral("601"));
         QCOMPARE(volumes.Texto(0, u"Eficiencia"), QStringLiteral("66,67")); // 28 of 42
-        QCOMPARE(volumes.Texto(0, u"cdCaixa"), QString());                   // no box
+        QCOMPARE(volumes.Texto(0, u"cdCaixa"), QString());                  // no box
         // a volume that requests nothing counts as fully served
         QCOMPARE(volumes.Texto(1, u"qtSolicitada"), QStringLiteral("0"));
         QCOMPARE(volumes.Texto(1, u"Eficiencia"), QStringLiteral("100,00"));
@@ -405,12 +424,22 @@ private slots:
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("carga");
         QTest::addColumn<bool>("regraCinza");
-        QTest::newRow("cliente não cadastrado, carga desconhecida")
-            << "6004" << false << "999" << "" << "" << "77" << false;
-        QTest::newRow("cliente sem rota") << "5014" << false << "107" << "Loja Sem Rota" << "" << "" << false;
-        QTest::newRow("tipo de caixa da rota desconhecido")
-            << "6005" << false << "108" << "Loja Caixa Desconhecida" << "8" << "" << false;
-        QTest::newRow("cliente oculto") << "6001" << true << "" << "DADOS DO CLIENTE OCULTOS" << "9" << "" << true;
+        QTest::newRow("cliente não cadastrado, carga desconhecida") << "6004" << false << "999"
+                                                                    << ""
+                                                                    << ""
+                                                                    << "77" << false;
+        QTest::newRow("cliente sem rota") << "5014" << false << "107"
+                                          << "Loja Sem Rota"
+                                          << ""
+                                          << "" << false;
+        QTest::newRow("tipo de caixa da rota desconhecido") << "6005" << false << "108"
+                                                            << "Loja Caixa Desconhecida"
+                                                            << "8"
+                                                            << "" << false;
+        QTest::newRow("cliente oculto") << "6001" << true << ""
+                                        << "DADOS DO CLIENTE OCULTOS"
+                                        << "9"
+                                        << "" << true;
     }
     void dadosRelacionadosAusentes()
     {
@@ -422,9 +451,11 @@ private slots:
         QFETCH(QString, carga);
         QFETCH(bool, regraCinza);
         if (ocultarCliente)
-            executar(QStringLiteral("update tbParametro set vlParametro = '0' where nmParametro = 'saiExibirDadosCliente'"));
+            executar(
+                QStringLiteral("update tbParametro set vlParametro = '0' where nmParametro = 'saiExibirDadosCliente'"));
         const auto restaurar = qScopeGuard([] {
-            executar(QStringLiteral("update tbParametro set vlParametro = '1' where nmParametro = 'saiExibirDadosCliente'"));
+            executar(
+                QStringLiteral("update tbParametro set vlParametro = '1' where nmParametro = 'saiExibirDadosCliente'"));
         });
         auto janela = janelaSaida();
         QCOMPARE(mensagemDe([&] { janela->CarregarSaida(codigo); }), QString());
@@ -455,9 +486,15 @@ private slots:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("numero");
-        QTest::newRow("código do volume") << " 11 " << "11" << "1";
-        QTest::newRow("código de etiqueta") << "5010.1" << "11" << "1";
-        QTest::newRow("segundo volume") << "5010.2" << "12" << "2";
+        QTest::newRow("código do volume") << " 11 "
+                                          << "11"
+                                          << "1";
+        QTest::newRow("código de etiqueta") << "5010.1"
+                                            << "11"
+                                            << "1";
+        QTest::newRow("segundo volume") << "5010.2"
+                                        << "12"
+                                        << "2";
     }
     void volumePorCodigoDeEtiqueta()
     {
@@ -548,10 +585,15 @@ private slots:
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("itens");
         QTest::addColumn<QString>("total");
-        QTest::newRow("2500 g numa caixa de 500 g") << "603" << "Peso Itens: 2,500 Kg" << "Peso Volume: 3,000 Kg";
-        QTest::newRow("dois lotes numa caixa de 1500 g") << "11" << "Peso Itens: 32,500 Kg"
+        QTest::newRow("2500 g numa caixa de 500 g") << "603"
+                                                    << "Peso Itens: 2,500 Kg"
+                                                    << "Peso Volume: 3,000 Kg";
+        QTest::newRow("dois lotes numa caixa de 1500 g") << "11"
+                                                         << "Peso Itens: 32,500 Kg"
                                                          << "Peso Volume: 34,000 Kg";
-        QTest::newRow("três casas, sem separador de milhares") << "602" << "Peso Itens: 750,000 Kg" << "Peso Volume: 750,500 Kg";
+        QTest::newRow("três casas, sem separador de milhares") << "602"
+                                                               << "Peso Itens: 750,000 Kg"
+                                                               << "Peso Volume: 750,500 Kg";
     }
     void pesos()
     {
@@ -701,8 +743,10 @@ private slots:
     {
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("finalizada") << "5011" << "Operação não permitida!\r\nEsta Saída já foi Finalizada!";
-        QTest::newRow("já cancelada") << "5009" << "Operação não permitida!\r\nEsta Saída já foi Cancelada!";
+        QTest::newRow("finalizada") << "5011"
+                                    << "Operação não permitida!\r\nEsta Saída já foi Finalizada!";
+        QTest::newRow("já cancelada") << "5009"
+                                      << "Operação não permitida!\r\nEsta Saída já foi Cancelada!";
         QTest::newRow("sem volumes") << "5014"
                                      << "Operação inválida!\r\nEsta Saída não possui volumes para ser cancelada. "
                                         "Tente Excluir a Saída";
@@ -853,8 +897,10 @@ private slots:
                                       << 7;
         QTest::newRow("em conferência") << qint64(6) << 5 << AvisoOrigem << "" << 11;
         QTest::newRow("em separação") << qint64(603) << 3 << AvisoOrigem << "" << 11;
-        QTest::newRow("impresso") << qint64(7) << 2 << "" << "" << 11;
-        QTest::newRow("processado") << qint64(9) << 1 << "" << "" << 11;
+        QTest::newRow("impresso") << qint64(7) << 2 << ""
+                                  << "" << 11;
+        QTest::newRow("processado") << qint64(9) << 1 << ""
+                                    << "" << 11;
         // order 6001 still has volume 601 conferred, so it is not integrated
         QTest::newRow("já cancelado") << qint64(607) << 11 << AvisoOrigem
                                       << "Operação não permitida!\r\nEste Volume não pode ser cancelado.\r\n\r\n"
@@ -868,7 +914,8 @@ private slots:
         QFETCH(QString, aviso);
         QFETCH(QString, erro);
         QFETCH(int, statusFinal);
-        executar(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = %1 where cdVolume = %2").arg(status).arg(volume));
+        executar(
+            QStringLiteral("update tbSaidaVolume set cdVolumeStatus = %1 where cdVolume = %2").arg(status).arg(volume));
         const qint64 saida =
             escalar(QStringLiteral("select cdSaida from tbSaidaVolume where cdVolume = %1").arg(volume));
         const qint64 integracoes = integracoesERP(saida);
@@ -912,8 +959,10 @@ private slots:
         saida->CarregarSaida(QStringLiteral("6002"));
         prompt->responderPergunta(true);
         prompt->responderPergunta(true);
-        QVERIFY(mensagemDe([&] { saida->CancelarSaida(); })
-                    .startsWith(QStringLiteral("[TSaida] A Saída 6002 foi cancelada, mas a integração com o ERP falhou: ")));
+        QVERIFY(
+            mensagemDe([&] {
+                saida->CancelarSaida();
+            }).startsWith(QStringLiteral("[TSaida] A Saída 6002 foi cancelada, mas a integração com o ERP falhou: ")));
         QCOMPARE(statusVolume(602), 11);
         QCOMPARE(saida->edtStatus->text(), QStringLiteral("Cancelada"));
         QCOMPARE(saida->cdsVolumes->Texto(0, u"nmVolumeStatus"), QStringLiteral("Cancelado"));

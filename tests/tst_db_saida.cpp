@@ -3,8 +3,8 @@
 #include "uDmPrincipal.h"
 #include "uErro.h"
 #include "uModulosDados.h"
-#include "uTHistorico.h"
 #include "uTCaminhao.h"
+#include "uTHistorico.h"
 #include "uTMotorista.h"
 #include "uTRota.h"
 #include "uTSaida.h"
@@ -52,14 +52,14 @@ private slots:
         QTest::addColumn<int>("cliente");
         QTest::addColumn<int>("carga");
 
-        QTest::newRow("cross docking aberta") << qint64(5001) << "PED-5001" << QDate(2026, 3, 2) << 2 << "Cross Docking" << 2
-                                              << "Etiquetas Impressas" << 101 << 0;
+        QTest::newRow("cross docking aberta") << qint64(5001) << "PED-5001" << QDate(2026, 3, 2) << 2 << "Cross Docking"
+                                              << 2 << "Etiquetas Impressas" << 101 << 0;
         QTest::newRow("normal") << qint64(5007) << "PED-5007" << QDate(2026, 3, 2) << 1 << "Normal" << 1 << "Processada"
                                 << 101 << 0;
-        QTest::newRow("em trânsito numa carga") << qint64(5011) << "PED-5011" << QDate(2026, 2, 20) << 2 << "Cross Docking"
-                                                << 5 << "Finalizada" << 101 << 1;
-        QTest::newRow("cliente sem rota") << qint64(5014) << "PED-5014" << QDate(2026, 3, 2) << 1 << "Normal" << 1
-                                          << "Processada" << 107 << 0;
+        QTest::newRow("em trânsito numa carga") << qint64(5011) << "PED-5011" << QDate(2026, 2, 20) << 2
+                                                << "Cross Docking" << 5 << "Finalizada" << 101 << 1;
+        QTest::newRow("cliente sem rota")
+            << qint64(5014) << "PED-5014" << QDate(2026, 3, 2) << 1 << "Normal" << 1 << "Processada" << 107 << 0;
     }
 
     void pegarSaida()
@@ -217,10 +217,13 @@ private slots:
             principal().ExecuteSql(
                 QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (11, 12)"));
         });
-        principal().ExecuteSql(QStringLiteral("update tbSaida set cdSaidaTipo = :t, cdSaidaStatus = :s where cdSaida = 5010"),
-                               {tipo, anterior});
-        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :s where cdVolume = 11"), {volume11});
-        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :s where cdVolume = 12"), {volume12});
+        principal().ExecuteSql(
+            QStringLiteral("update tbSaida set cdSaidaTipo = :t, cdSaidaStatus = :s where cdSaida = 5010"),
+            {tipo, anterior});
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :s where cdVolume = 11"),
+                               {volume11});
+        principal().ExecuteSql(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = :s where cdVolume = 12"),
+                               {volume12});
         auto saida = TSaida::PegarSaida(5010);
         saida->AtualizarStatus();
         QCOMPARE(saida->Status().Codigo(), esperado);
@@ -262,11 +265,13 @@ private slots:
                                      << QStringLiteral("Operação inválida!\r\nEsta Saída não possui volumes para ser "
                                                        "cancelada. Tente Excluir a Saída")
                                      << QString();
-        QTest::newRow("finalizada")
-            << qint64(5012) << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Finalizada!")
-            << QStringLiteral("[WARN] [TSaida] Cancelamento bloqueado para Saída 5012: status atual = 5.");
+        QTest::newRow("finalizada") << qint64(5012)
+                                    << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Finalizada!")
+                                    << QStringLiteral(
+                                           "[WARN] [TSaida] Cancelamento bloqueado para Saída 5012: status atual = 5.");
         QTest::newRow("cancelada") << qint64(5009)
-                                   << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Cancelada!") << QString();
+                                   << QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Cancelada!")
+                                   << QString();
     }
 
     void cancelamentoRecusado()
@@ -297,7 +302,8 @@ private slots:
         QCOMPARE(statusVolume(11), 11);
         QCOMPARE(statusVolume(21), 11);
         QCOMPARE(statusVolume(12), 11);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 12 and cdVolumeStatus = 11")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select count(*) from tbSaidaVolumeHistorico where cdVolume = 12 and cdVolumeStatus = 11")),
                  qint64(0));
         QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume in (11, 21) "
                                        "and cdVolumeStatus = 11 and cdUsuario = 1")),
@@ -355,8 +361,8 @@ private slots:
         }
         principal().ExecuteSql(QStringLiteral("alter table tbSaidaIntegracaoERPFora rename to tbSaidaIntegracaoERP"));
         QVERIFY(integracaoFalhou);
-        QVERIFY2(mensagem.startsWith(QStringLiteral(
-                     "[TSaida] A Saída 5003 foi cancelada, mas a integração com o ERP falhou: ")),
+        QVERIFY2(mensagem.startsWith(
+                     QStringLiteral("[TSaida] A Saída 5003 foi cancelada, mas a integração com o ERP falhou: ")),
                  qPrintable(mensagem));
         QCOMPARE(statusVolume(3), 11);
         QCOMPARE(statusSaida(5003), 6);
@@ -382,7 +388,8 @@ private slots:
     }
     void pesquisar_data()
     {
-        QTest::addColumn<QStringList>("filtros"); // code, dates, document, box, seal, routes, type, sector, status, client
+        QTest::addColumn<QStringList>(
+            "filtros"); // code, dates, document, box, seal, routes, type, sector, status, client
         QTest::addColumn<QList<qint64>>("saidas");
 
         const auto filtros = [](std::initializer_list<std::pair<int, QString>> valores) {
@@ -408,9 +415,9 @@ private slots:
     void pesquisar()
     {
         QFETCH(QStringList, filtros);
-        const TPacoteDados saidas = TSaida::Pesquisar(filtros[0], filtros[1], filtros[2], filtros[3], filtros[4], filtros[5],
-                                                      filtros[6], filtros[7], filtros[8], filtros[9], filtros[10],
-                                                      filtros[11]);
+        const TPacoteDados saidas =
+            TSaida::Pesquisar(filtros[0], filtros[1], filtros[2], filtros[3], filtros[4], filtros[5], filtros[6],
+                              filtros[7], filtros[8], filtros[9], filtros[10], filtros[11]);
         QList<qint64> codigos;
         for (int i = 0; i < saidas.quantidadeLinhas(); ++i)
             codigos << saidas.linha(i).inteiro64(u"cdSaida");
@@ -421,9 +428,9 @@ private slots:
     // units of 500 g, one per package.
     void pesquisarMedidas()
     {
-        const TPacoteDados saidas = TSaida::Pesquisar(QString(), QString(), QString(), QString(), QString(), QString(),
-                                                      QString(), QString(), QString(), QString(), QString(),
-                                                      QStringLiteral("102"));
+        const TPacoteDados saidas =
+            TSaida::Pesquisar(QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                              QString(), QString(), QString(), QStringLiteral("102"));
         QCOMPARE(saidas.quantidadeLinhas(), 3);
         const TPacoteDados::Linha entregue = saidas.linha(2);
         QCOMPARE(entregue.inteiro64(u"cdSaida"), qint64(5012));
@@ -454,7 +461,8 @@ private slots:
         QCOMPARE(cliente.quantidadeLinhas(), 1);
         QCOMPARE(cliente.linha(0).inteiro64(u"cdSaida"), qint64(5008));
         QCOMPARE(cliente.linha(0).inteiro(u"qtVolumesConferidos"), 0);
-        QVERIFY(TSaida::AcompanharConferencia(QStringLiteral("02/03/2026"), QStringLiteral("1")).quantidadeLinhas() > 0);
+        QVERIFY(TSaida::AcompanharConferencia(QStringLiteral("02/03/2026"), QStringLiteral("1")).quantidadeLinhas()
+                > 0);
         QCOMPARE(TSaida::AcompanharConferencia(QStringLiteral("02/03/2030"), QString()).quantidadeLinhas(), 0);
         QCOMPARE(mensagemDe([] { TSaida::AcompanharConferencia(QStringLiteral("xx"), QString()); }),
                  QStringLiteral("Data da Saída inválida!"));

@@ -41,7 +41,8 @@ private slots:
         QTest::newRow("código") << "1" << qint64(1) << qint64(5001) << 1 << 1 << 1 << qint64(0);
         QTest::newRow("código com brancos") << " 11 " << qint64(11) << qint64(5010) << 1 << 6 << 1 << qint64(9004);
         QTest::newRow("etiqueta") << "5004.2" << qint64(5) << qint64(5004) << 2 << 3 << 2 << qint64(0);
-        QTest::newRow("etiqueta primeiro volume") << "5010.1" << qint64(11) << qint64(5010) << 1 << 6 << 1 << qint64(9004);
+        QTest::newRow("etiqueta primeiro volume")
+            << "5010.1" << qint64(11) << qint64(5010) << 1 << 6 << 1 << qint64(9004);
         QTest::newRow("etiqueta com zeros") << "05012.01" << qint64(14) << qint64(5012) << 1 << 10 << 1 << qint64(9005);
         QTest::newRow("caixa fechada") << "8" << qint64(8) << qint64(5007) << 1 << 1 << 0 << qint64(0);
     }
@@ -162,7 +163,8 @@ private slots:
         THistorico marcado = historico();
         marcado.SetDataHora(QDateTime(QDate(2030, 1, 2), QTime(10, 11, 12, 345)));
         volume->AlterarStatus(3, marcado);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 2 and cdVolumeStatus = 3")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select count(*) from tbSaidaVolumeHistorico where cdVolume = 2 and cdVolumeStatus = 3")),
                  qint64(1));
         const QDateTime momento = principal()
                                       .GetDataSet(QStringLiteral("select DataHora from tbSaidaVolumeHistorico "
@@ -172,7 +174,8 @@ private slots:
         QCOMPARE(momento, QDateTime(QDate(2030, 1, 2), QTime(10, 11, 12)));
         THistorico outro = historico(1);
         volume->AlterarStatus(3, outro);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 2 and cdVolumeStatus = 3")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select count(*) from tbSaidaVolumeHistorico where cdVolume = 2 and cdVolumeStatus = 3")),
                  qint64(2));
         QCOMPARE(THistorico::Pesquisar(30, 2).quantidadeLinhas(), 3);
     }
@@ -184,7 +187,8 @@ private slots:
         h.SetObservacao(QStringLiteral("Reconferência solicitada"));
         volume->AlterarStatus(101, h);
         QCOMPARE(statusVolume(2), 3);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 2 and cdVolumeStatus = 101")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select count(*) from tbSaidaVolumeHistorico where cdVolume = 2 and cdVolumeStatus = 101")),
                  qint64(0));
         QCOMPARE(numero(QStringLiteral("select count(*) from tbHistorico where cdFuncao = 30 and cdRegistro = 2 "
                                        "and Observacao = :o"),
@@ -205,7 +209,8 @@ private slots:
         QVERIFY(!mensagem.isEmpty());
         QCOMPARE(statusVolume(9), 1);
         QCOMPARE(statusSaida(5008), saidaAntes);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 9 and cdVolumeStatus = 4")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select count(*) from tbSaidaVolumeHistorico where cdVolume = 9 and cdVolumeStatus = 4")),
                  qint64(0));
         QVERIFY(!principal().cntPrincipal().emTransacao());
     }
@@ -231,8 +236,7 @@ private slots:
 
     void semCaixaNenhumaCaixaMuda()
     {
-        const qint64 antes =
-            numero(QStringLiteral("select sum(cdCaixaStatus * cdCaixa) from tbCaixa"));
+        const qint64 antes = numero(QStringLiteral("select sum(cdCaixaStatus * cdCaixa) from tbCaixa"));
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("9"));
         THistorico h = historico();
         volume->AlterarStatus(9, h);
@@ -248,18 +252,20 @@ private slots:
         volume->RegistrarSeparado(h);
         QCOMPARE(statusVolume(5), 4);
         QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeConferencia where cdVolume = 5")), qint64(0));
-        const TPacoteDados lotes = principal().GetDataSet(
-            QStringLiteral("select cdLote, cdEstoqueTipo, qtSolicitada, qtAtendida from tbSaidaVolumeLote where cdVolume = 5"));
+        const TPacoteDados lotes = principal().GetDataSet(QStringLiteral(
+            "select cdLote, cdEstoqueTipo, qtSolicitada, qtAtendida from tbSaidaVolumeLote where cdVolume = 5"));
         QCOMPARE(lotes.quantidadeLinhas(), 1);
         QCOMPARE(lotes.valor(0, 0).toInt(), 2);
         QCOMPARE(lotes.valor(0, 1).toInt(), 2);
         QCOMPARE(lotes.valor(0, 3).toInt(), 6);
-        const TPacoteDados reservas = principal().GetDataSet(QStringLiteral(
-            "select cdLote, qtReservada, cdEstoqueTipo from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = 5"));
+        const TPacoteDados reservas =
+            principal().GetDataSet(QStringLiteral("select cdLote, qtReservada, cdEstoqueTipo from tbEstoqueReserva "
+                                                  "where cdReservaMotivo = 1 and cdRegistro = 5"));
         QCOMPARE(reservas.quantidadeLinhas(), 1);
         QCOMPARE(reservas.valor(0, 0).toInt(), 2);
         QCOMPARE(reservas.valor(0, 1).toInt(), 6);
-        QCOMPARE(numero(QStringLiteral("select qtAtendida from tbSaidaVolumeProduto where cdVolume = 5 and cdProduto = 1001")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select qtAtendida from tbSaidaVolumeProduto where cdVolume = 5 and cdProduto = 1001")),
                  qint64(6));
 
         volume->RegistrarConferidoZurazEdidivu(h);
@@ -325,10 +331,13 @@ private slots:
         THistorico h = historico(1);
         volume->RegistrarCancelamento(h, false);
         QCOMPARE(statusVolume(11), 11);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = 11")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select count(*) from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = 11")),
                  qint64(0));
-        QCOMPARE(numero(QStringLiteral("select sum(qtAtendida) from tbSaidaVolumeLote where cdVolume = 11")), qint64(0));
-        QCOMPARE(numero(QStringLiteral("select sum(qtAtendida) from tbSaidaVolumeProduto where cdVolume = 11")), qint64(0));
+        QCOMPARE(numero(QStringLiteral("select sum(qtAtendida) from tbSaidaVolumeLote where cdVolume = 11")),
+                 qint64(0));
+        QCOMPARE(numero(QStringLiteral("select sum(qtAtendida) from tbSaidaVolumeProduto where cdVolume = 11")),
+                 qint64(0));
         QCOMPARE(numero(QStringLiteral("select cdCaixaStatus from tbCaixa where cdCaixa = 9004")), qint64(1));
         // the volume keeps the code of the box it travelled in
         QCOMPARE(numero(QStringLiteral("select cdCaixa from tbSaidaVolume where cdVolume = 11")), qint64(9004));
@@ -408,8 +417,8 @@ private slots:
         }
         principal().ExecuteSql(QStringLiteral("alter table tbSaidaIntegracaoERPFora rename to tbSaidaIntegracaoERP"));
         QVERIFY(integracaoFalhou);
-        QVERIFY2(mensagem.startsWith(QStringLiteral(
-                     "[TSaidaVolume] O Volume 7 foi cancelado, mas a integração com o ERP falhou: ")),
+        QVERIFY2(mensagem.startsWith(
+                     QStringLiteral("[TSaidaVolume] O Volume 7 foi cancelado, mas a integração com o ERP falhou: ")),
                  qPrintable(mensagem));
         QCOMPARE(statusVolume(7), 11);
         QCOMPARE(statusSaida(5006), 6);
@@ -432,7 +441,8 @@ private slots:
                  qint64(24));
         volume->InserirLote(6, 2, 0, 12, 12);
         volume->InserirLote(6, 2, 0, 12, 12);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeLote where cdVolume = :v"), {proximo}), qint64(1));
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeLote where cdVolume = :v"), {proximo}),
+                 qint64(1));
         QCOMPARE(TSaidaVolume::GetVolumeLotes(proximo, 0).linha(0).inteiro(u"qtAtendida"), 24);
         QCOMPARE(TSaidaVolume::GetVolumeLotes(proximo, 1001).quantidadeLinhas(), 0);
 
@@ -448,7 +458,8 @@ private slots:
         ajuste.adicionarLinha({5, 12});
         ajuste.adicionarLinha({6, 10});
         QCOMPARE(mensagemDe([&] { volume->AjustarLotes(1004, 24, 20, ajuste); }),
-                 QStringLiteral("Operação inválida!\rA soma das quantidades dos Lotes deve ser igual à quantidade do Produto."));
+                 QStringLiteral(
+                     "Operação inválida!\rA soma das quantidades dos Lotes deve ser igual à quantidade do Produto."));
         ajuste.definirValor(1, 1, 12);
         volume->AjustarLotes(1004, 24, 20, ajuste);
         lotes = volume->ListarConferenciaLotes();
@@ -465,8 +476,9 @@ private slots:
                  qint64(20));
         QCOMPARE(numero(QStringLiteral("select qtAtendida from tbSaidaVolumeProduto where cdVolume = :v"), {proximo}),
                  qint64(20));
-        QCOMPARE(numero(QStringLiteral("select sum(qtReservada) from tbEstoqueReserva where cdRegistro = :v"), {proximo}),
-                 qint64(20));
+        QCOMPARE(
+            numero(QStringLiteral("select sum(qtReservada) from tbEstoqueReserva where cdRegistro = :v"), {proximo}),
+            qint64(20));
         QCOMPARE(mensagemDe([&] { volume->RegistrarConferido(h); }),
                  QStringLiteral("Operação inválida!\r\nEste Volume já foi Conferido."));
         QCOMPARE(TSaidaVolume::GetVolumeStatus(proximo).linha(0).texto(u"nmVolumeStatus"), QStringLiteral("Conferido"));
@@ -476,13 +488,14 @@ private slots:
     void lacres()
     {
         // volume 5 is conferred: its seal is taken
-        principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (5, 'LC555')"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (5, 'LC555')"));
         QVERIFY(!TSaidaVolume::ValidarLacre(QStringLiteral("LC555")));
         QVERIFY(TSaidaVolume::ValidarLacre(QStringLiteral("LC556")));
 
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("5001.1"));
-        TPacoteDados pacote(QList<TCampo>{{QStringLiteral("nrLacre"), TipoCampo::Texto},
-                                          {QStringLiteral("Erro"), TipoCampo::Inteiro}});
+        TPacoteDados pacote(
+            QList<TCampo>{{QStringLiteral("nrLacre"), TipoCampo::Texto}, {QStringLiteral("Erro"), TipoCampo::Inteiro}});
         pacote.adicionarLinha({QStringLiteral("LC001"), 0});
         pacote.adicionarLinha({QStringLiteral("LC555"), 0});
         QCOMPARE(mensagemDe([&] { volume->VincularLacres(pacote); }),
@@ -502,11 +515,13 @@ private slots:
         THistorico h = historico();
         volume->RegistrarEmReconferencia(h);
         QCOMPARE(statusVolume(5), 6);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 5 and cdVolumeStatus = 101")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select count(*) from tbSaidaVolumeHistorico where cdVolume = 5 and cdVolumeStatus = 101")),
                  qint64(1));
         QCOMPARE(THistorico::Pesquisar(30, 5).linha(0).texto(u"Observacao"), QStringLiteral("Em Reconferência"));
         volume->CancelarReconferencia();
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 5 and cdVolumeStatus = 101")),
+        QCOMPARE(numero(QStringLiteral(
+                     "select count(*) from tbSaidaVolumeHistorico where cdVolume = 5 and cdVolumeStatus = 101")),
                  qint64(0));
     }
 

@@ -3,7 +3,6 @@
 #include "uConfiguracao.h"
 #include "uDmPrincipal.h"
 #include "uDmUsuario.h"
-#include "uModulosDados.h"
 #include "uErro.h"
 #include "uFrmAguarde.h"
 #include "uFrmConfigurarEstacao.h"
@@ -12,6 +11,7 @@
 #include "uFrmUsuarioAlterarSenha.h"
 #include "uFrmUsuarioValidar.h"
 #include "uIniFile.h"
+#include "uModulosDados.h"
 #include "uTImpressora.h"
 #include "uTUsuario.h"
 
@@ -50,14 +50,23 @@ private slots:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("senha");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("supervisor") << "1" << "4321" << "";
-        QTest::newRow("senha errada") << "1" << "43210" << "[TfrmLogin] Senha inválida!";
-        QTest::newRow("código não numérico") << "abc" << "4321" << "[TfrmLogin] Código inválido!";
-        QTest::newRow("sem o módulo 9") << "5" << "5555"
+        QTest::newRow("supervisor") << "1"
+                                    << "4321"
+                                    << "";
+        QTest::newRow("senha errada") << "1"
+                                      << "43210"
+                                      << "[TfrmLogin] Senha inválida!";
+        QTest::newRow("código não numérico") << "abc"
+                                             << "4321"
+                                             << "[TfrmLogin] Código inválido!";
+        QTest::newRow("sem o módulo 9") << "5"
+                                        << "5555"
                                         << "[TfrmLogin] Acesso não permitido!\rO usuário informado não tem permissão "
                                            "para acessar este Módulo.";
-        QTest::newRow("inativo") << "3" << "3333"
-                                 << "[TfrmLogin] Usuário inativo!\rO usuário informado está com o seu acesso inativado!";
+        QTest::newRow("inativo")
+            << "3"
+            << "3333"
+            << "[TfrmLogin] Usuário inativo!\rO usuário informado está com o seu acesso inativado!";
     }
     void login()
     {
@@ -86,14 +95,30 @@ private slots:
         QTest::addColumn<QString>("nova");
         QTest::addColumn<QString>("confirmacao");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("atual errada") << "x" << "nova1" << "nova1" << "Senha atual inválida!";
-        QTest::newRow("igual à atual") << "4321" << "4321" << "4321" << "A Nova Senha não pode ser igual a Senha Atual!";
-        QTest::newRow("vazia") << "4321" << "  " << "  " << "Preencha o campo Nova Senha!";
-        QTest::newRow("senha padrão") << "4321" << "123" << "123"
+        QTest::newRow("atual errada") << "x"
+                                      << "nova1"
+                                      << "nova1"
+                                      << "Senha atual inválida!";
+        QTest::newRow("igual à atual") << "4321"
+                                       << "4321"
+                                       << "4321"
+                                       << "A Nova Senha não pode ser igual a Senha Atual!";
+        QTest::newRow("vazia") << "4321"
+                               << "  "
+                               << "  "
+                               << "Preencha o campo Nova Senha!";
+        QTest::newRow("senha padrão") << "4321"
+                                      << "123"
+                                      << "123"
                                       << "A Nova Senha não pode ser igual a senha padrão '123'";
-        QTest::newRow("confirmação vence as anteriores") << "x" << "nova1" << "nova2"
+        QTest::newRow("confirmação vence as anteriores") << "x"
+                                                         << "nova1"
+                                                         << "nova2"
                                                          << "Confirmação da nova senha não confere!";
-        QTest::newRow("tudo certo") << "4321" << "nova1" << "nova1" << "";
+        QTest::newRow("tudo certo") << "4321"
+                                    << "nova1"
+                                    << "nova1"
+                                    << "";
     }
     void alterarSenhaRelataAUltimaFalha()
     {
@@ -119,15 +144,25 @@ private slots:
         QTest::addColumn<QString>("erroNoDialogo");
         QTest::addColumn<int>("autorizou");
         const QString cancelada = QString();
-        QTest::newRow("direito próprio") << 1 << false << "" << "" << "" << 1;
-        QTest::newRow("pedido recusado") << 2 << false << "" << "" << "" << -1;
-        QTest::newRow("supervisor com senha errada")
-            << 2 << true << "1" << "errada" << "[TfrmUsuarioValidar] Senha inválida!" << -1;
+        QTest::newRow("direito próprio") << 1 << false << ""
+                                         << ""
+                                         << "" << 1;
+        QTest::newRow("pedido recusado") << 2 << false << ""
+                                         << ""
+                                         << "" << -1;
+        QTest::newRow("supervisor com senha errada") << 2 << true << "1"
+                                                     << "errada"
+                                                     << "[TfrmUsuarioValidar] Senha inválida!" << -1;
         QTest::newRow("supervisor inativo")
-            << 2 << true << "3" << "3333" << "[TfrmUsuarioValidar] Usuário Inativo!\rVocê está com o seu acesso inativado!"
-            << -1;
-        QTest::newRow("supervisor sem o direito") << 2 << true << "2" << "1234" << "" << -1;
-        QTest::newRow("supervisor com o direito") << 2 << true << "1" << "4321" << "" << 1;
+            << 2 << true << "3"
+            << "3333"
+            << "[TfrmUsuarioValidar] Usuário Inativo!\rVocê está com o seu acesso inativado!" << -1;
+        QTest::newRow("supervisor sem o direito") << 2 << true << "2"
+                                                  << "1234"
+                                                  << "" << -1;
+        QTest::newRow("supervisor com o direito") << 2 << true << "1"
+                                                  << "4321"
+                                                  << "" << 1;
     }
     void validarPermissao()
     {
@@ -189,7 +224,8 @@ private slots:
         // server and database, without the version lines of the login dialog
         QCOMPARE(principal.TextoPainel(1), QStringLiteral("Servidor/Banco: ") + dm<TdmUsuario>().ServerBD());
         QVERIFY(!principal.TextoPainel(1).contains(u'\n'));
-        QCOMPARE(dm<TdmPrincipal>().ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 9"), {})
+        QCOMPARE(dm<TdmPrincipal>()
+                     .ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 9"), {})
                      .toString(),
                  QStringLiteral("4.11.38.1"));
         const QString texto = log.texto();
@@ -259,8 +295,9 @@ private slots:
         principal.IniciarSessao();
         QVERIFY(encerrou);
         const QStringList mensagens = prompt->mensagens();
-        QCOMPARE(mensagens.value(0), QStringLiteral("Você está usando o sistema pela primeira vez.\rAltere a senha padrão "
-                                                    "antes de acessar o sistema"));
+        QCOMPARE(mensagens.value(0),
+                 QStringLiteral("Você está usando o sistema pela primeira vez.\rAltere a senha padrão "
+                                "antes de acessar o sistema"));
         QCOMPARE(prompt->interacoes.last().titulo, QStringLiteral("Senha Inválida"));
         QVERIFY(prompt->interacoes.last().texto.startsWith(QStringLiteral("Senha Atual inválida!\r\nPara acessar")));
         prompt->responderPergunta(true);

@@ -64,19 +64,20 @@ class TstDbUsuario : public QObject
     static QByteArray senhaGravada(int usuario)
     {
         const TDialeto &d = dm<TdmUsuario>().dialeto();
-        return d.bytesLidos(principal().ExecuteScalar(
-            QStringLiteral("select %1 from tbUsuario where cdUsuario = :pCdUsuario").arg(d.colunaBytes(QStringLiteral("Senha"))),
-            {}, {usuario}));
+        return d.bytesLidos(
+            principal().ExecuteScalar(QStringLiteral("select %1 from tbUsuario where cdUsuario = :pCdUsuario")
+                                          .arg(d.colunaBytes(QStringLiteral("Senha"))),
+                                      {}, {usuario}));
     }
 
     // The mail-server password's bytes in tbParametro.
     static QByteArray senhaSmtpGravada()
     {
         const TDialeto &d = dm<TdmUsuario>().dialeto();
-        return d.bytesLidos(principal().ExecuteScalar(
-            QStringLiteral("select %1 from tbParametro where nmParametro = 'intSMTPSenha'")
-                .arg(d.colunaBytes(QStringLiteral("vlParametro"))),
-            {}));
+        return d.bytesLidos(
+            principal().ExecuteScalar(QStringLiteral("select %1 from tbParametro where nmParametro = 'intSMTPSenha'")
+                                          .arg(d.colunaBytes(QStringLiteral("vlParametro"))),
+                                      {}));
     }
 
     static int linhaSmtp(const TPacoteDados &parametros)
@@ -123,7 +124,8 @@ private slots:
         QTest::addColumn<int>("modulo");
         QTest::addColumn<QString>("mensagem");
         const QString senhaInvalida = QStringLiteral("Senha inválida!");
-        const QString inativo = QStringLiteral("Usuário inativo!\rO usuário informado está com o seu acesso inativado!");
+        const QString inativo =
+            QStringLiteral("Usuário inativo!\rO usuário informado está com o seu acesso inativado!");
         const QString semModulo =
             QStringLiteral("Acesso não permitido!\rO usuário informado não tem permissão para acessar este Módulo.");
         QTest::newRow("senha de outro usuário") << 1 << "1234" << 9 << senhaInvalida;
@@ -184,8 +186,9 @@ private slots:
 
     void pesquisaPorCodigoEhExataENuncaTrazASenha()
     {
-        principal().ExecuteSql(QStringLiteral("insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) "
-                                              "values (10, 2, 'Operador Dez', '', 1), (11, 2, 'Operador Onze', '', 1)"));
+        principal().ExecuteSql(
+            QStringLiteral("insert into tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) "
+                           "values (10, 2, 'Operador Dez', '', 1), (11, 2, 'Operador Onze', '', 1)"));
         const auto codigos = [](const TPacoteDados &dados) {
             QList<int> lista;
             for (int i = 0; i < dados.quantidadeLinhas(); ++i)
@@ -202,8 +205,8 @@ private slots:
         QStringList campos;
         for (const TCampo &campo : dados.campos())
             campos << campo.nome;
-        QCOMPARE(campos, (QStringList{"cdUsuario", "nmUsuario", "cdPerfil", "nmPerfil", "cdUsuarioStatus",
-                                      "nmUsuarioStatus"}));
+        QCOMPARE(campos,
+                 (QStringList{"cdUsuario", "nmUsuario", "cdPerfil", "nmPerfil", "cdUsuarioStatus", "nmUsuarioStatus"}));
         QCOMPARE(dados.linha(0).texto(u"nmPerfil"), QStringLiteral("Operador Cross Docking"));
         QCOMPARE(dados.linha(0).texto(u"nmUsuarioStatus"), QStringLiteral("Inativo"));
 
@@ -271,14 +274,15 @@ private slots:
         QFETCH(QString, mensagem);
         const TTrechoDoLog log;
         int autorizador = 0;
-        const QString obtida = mensagemOuSemErro([&] { autorizador = TUsuario::AutorizarSupervisor(codigo, senha, funcao, 2); });
-        const QString registro = QStringLiteral("[TUsuario] Função %1 autorizada pelo usuário %2 para o usuário 2.")
-                                     .arg(funcao)
-                                     .arg(codigo);
+        const QString obtida =
+            mensagemOuSemErro([&] { autorizador = TUsuario::AutorizarSupervisor(codigo, senha, funcao, 2); });
+        const QString registro =
+            QStringLiteral("[TUsuario] Função %1 autorizada pelo usuário %2 para o usuário 2.").arg(funcao).arg(codigo);
         if (mensagem.isEmpty()) {
             QCOMPARE(obtida, QStringLiteral("<sem erro>"));
             QCOMPARE(autorizador, codigo);
-            QVERIFY2(log.texto().contains(QStringLiteral("INFO")) && log.texto().contains(registro), qPrintable(log.texto()));
+            QVERIFY2(log.texto().contains(QStringLiteral("INFO")) && log.texto().contains(registro),
+                     qPrintable(log.texto()));
         } else {
             QCOMPARE(obtida, mensagem);
             QVERIFY(!log.texto().contains(QStringLiteral("autorizada")));
@@ -308,21 +312,36 @@ private slots:
         QTest::addColumn<QString>("confirmacao");
         QTest::addColumn<QString>("mensagem");
         const QString vinte = QStringLiteral("abcdefghij0123456789");
-        QTest::newRow("tudo certo") << "1234" << "5678" << "5678" << QString();
+        QTest::newRow("tudo certo") << "1234"
+                                    << "5678"
+                                    << "5678" << QString();
         QTest::newRow("vinte caracteres") << "1234" << vinte << vinte << QString();
-        QTest::newRow("senha atual errada") << "4321" << "5678" << "5678" << QStringLiteral("Senha atual inválida!");
-        QTest::newRow("atual com outra caixa") << "1234 " << "5678" << "5678" << QStringLiteral("Senha atual inválida!");
+        QTest::newRow("senha atual errada") << "4321"
+                                            << "5678"
+                                            << "5678" << QStringLiteral("Senha atual inválida!");
+        QTest::newRow("atual com outra caixa") << "1234 "
+                                               << "5678"
+                                               << "5678" << QStringLiteral("Senha atual inválida!");
         QTest::newRow("nova igual à atual")
-            << "1234" << "1234" << "1234" << QStringLiteral("A Nova Senha não pode ser igual a Senha Atual!");
-        QTest::newRow("nova em branco") << "1234" << "   " << "   " << QStringLiteral("Preencha o campo Nova Senha!");
+            << "1234"
+            << "1234"
+            << "1234" << QStringLiteral("A Nova Senha não pode ser igual a Senha Atual!");
+        QTest::newRow("nova em branco") << "1234"
+                                        << "   "
+                                        << "   " << QStringLiteral("Preencha o campo Nova Senha!");
         QTest::newRow("nova longa demais") << "1234" << vinte + u'x' << vinte + u'x'
                                            << QStringLiteral("A Nova Senha pode ter no máximo 20 caracteres!");
         QTest::newRow("nova igual à padrão")
-            << "1234" << "123" << "123" << QStringLiteral("A Nova Senha não pode ser igual a senha padrão '123'");
+            << "1234"
+            << "123"
+            << "123" << QStringLiteral("A Nova Senha não pode ser igual a senha padrão '123'");
         QTest::newRow("confirmação diferente com outra falha antes")
-            << "0000" << "123" << "124" << QStringLiteral("Confirmação da nova senha não confere!");
-        QTest::newRow("confirmação diferente") << "1234" << "5678" << "5679"
-                                               << QStringLiteral("Confirmação da nova senha não confere!");
+            << "0000"
+            << "123"
+            << "124" << QStringLiteral("Confirmação da nova senha não confere!");
+        QTest::newRow("confirmação diferente") << "1234"
+                                               << "5678"
+                                               << "5679" << QStringLiteral("Confirmação da nova senha não confere!");
     }
     void conferirNovaSenha()
     {
@@ -350,7 +369,7 @@ private slots:
             usuario->AlterarSenha(nova);
             TUsuario::PegarUsuario(4)->ValidarAcesso(9, nova);
             QVERIFY(log.texto().contains(QStringLiteral("update tbUsuario set Senha"))); // the statement is logged...
-            QVERIFY(!log.texto().contains(nova));                                     // ...its value is not
+            QVERIFY(!log.texto().contains(nova));                                        // ...its value is not
             QVERIFY(!log.texto().contains(QString::fromLatin1(SenhaEmbaralhada(nova))));
         }
         QVERIFY(!usuario->UsaSenhaPadrao());
@@ -432,10 +451,11 @@ private slots:
         TUsuario::Excluir(7, h4);
         QCOMPARE(mensagemOuSemErro([] { TUsuario::PegarUsuario(7); }), QStringLiteral("Usuário não encontrado!"));
         QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuarioFuncao where cdUsuario = 7")), 0);
-        QCOMPARE(textosDoHistorico(7), (QStringList{QStringLiteral("Cadastro de Novo Usuário: Operadora Noturna"),
-                                                    QStringLiteral("Alteração do Cadastro do Usuário: Operadora Diurna"),
-                                                    QStringLiteral("Alteração do Cadastro do Usuário: Operadora Diurna"),
-                                                    QStringLiteral("Exclusão do Cadastro do Usuário")}));
+        QCOMPARE(textosDoHistorico(7),
+                 (QStringList{QStringLiteral("Cadastro de Novo Usuário: Operadora Noturna"),
+                              QStringLiteral("Alteração do Cadastro do Usuário: Operadora Diurna"),
+                              QStringLiteral("Alteração do Cadastro do Usuário: Operadora Diurna"),
+                              QStringLiteral("Exclusão do Cadastro do Usuário")}));
     }
 
     // A failing step leaves neither the user nor his history, and the object
@@ -452,7 +472,8 @@ private slots:
         usuario.SetPerfil(std::make_unique<TUsuarioPerfil>(2));
         usuario.SetStatus(std::make_unique<TUsuarioStatus>(TUsuarioStatus::Ativo));
         THistorico h = historico();
-        QVERIFY(mensagemOuSemErro([&] { usuario.Salvar(repetido, TPacoteDados(), h); }) != QStringLiteral("<sem erro>"));
+        QVERIFY(mensagemOuSemErro([&] { usuario.Salvar(repetido, TPacoteDados(), h); })
+                != QStringLiteral("<sem erro>"));
         QCOMPARE(usuario.Codigo(), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuario where nmUsuario = 'Falha'")), 0);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbHistorico where Observacao like '%Falha'")), 0);
@@ -514,11 +535,13 @@ private slots:
 
         THistorico h4 = historico();
         TUsuarioPerfil::Excluir(4, h4);
-        QCOMPARE(mensagemOuSemErro([] { TUsuarioPerfil::PegarPerfil(4); }), QStringLiteral("Código do Perfil inválido!"));
+        QCOMPARE(mensagemOuSemErro([] { TUsuarioPerfil::PegarPerfil(4); }),
+                 QStringLiteral("Código do Perfil inválido!"));
         QCOMPARE(contar(QStringLiteral("select count(*) from tbUsuarioPerfilFuncao where cdPerfil = 4")), 0);
-        QCOMPARE(textosDoHistorico(4), (QStringList{QStringLiteral("Cadastro de Novo Perfil de Usuário: Conferente Noturno"),
-                                                    QStringLiteral("Alteração do Perfil de Usuário: Operador"),
-                                                    QStringLiteral("Exclusão do Perfil de Usuário")}));
+        QCOMPARE(textosDoHistorico(4),
+                 (QStringList{QStringLiteral("Cadastro de Novo Perfil de Usuário: Conferente Noturno"),
+                              QStringLiteral("Alteração do Perfil de Usuário: Operador"),
+                              QStringLiteral("Exclusão do Perfil de Usuário")}));
     }
 
     void pesquisaDePerfis()
@@ -592,7 +615,8 @@ private slots:
             QCOMPARE(ocultas.linha(i).texto(u"nmCliente"), QStringLiteral("DADOS DO CLIENTE OCULTOS"));
             QCOMPARE(ocultas.linha(i).inteiro(u"cdCliente"), 0);
         }
-        QCOMPARE(supervisor->RelatorioCaixasFechadas(momento).linha(0).texto(u"nmCliente"), QStringLiteral("Loja Centro"));
+        QCOMPARE(supervisor->RelatorioCaixasFechadas(momento).linha(0).texto(u"nmCliente"),
+                 QStringLiteral("Loja Centro"));
     }
 
     void servidorDoBanco()
@@ -610,10 +634,12 @@ private slots:
     void versaoDoModulo()
     {
         QCOMPARE(TModulo::RegistrarVersaoModulo(9, QStringLiteral("4.11.38.2")), QStringLiteral("4.11.38.2"));
-        QCOMPARE(principal().ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 9"), {}).toString(),
-                 QStringLiteral("4.11.38.2"));
-        QCOMPARE(principal().ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 1"), {}).toString(),
-                 QStringLiteral("4.11.38.1"));
+        QCOMPARE(
+            principal().ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 9"), {}).toString(),
+            QStringLiteral("4.11.38.2"));
+        QCOMPARE(
+            principal().ExecuteScalar(QStringLiteral("select Versao from tbModulo where cdModulo = 1"), {}).toString(),
+            QStringLiteral("4.11.38.1"));
         QCOMPARE(TModulo::RegistrarVersaoModulo(9, VersaoPrograma()), VersaoPrograma());
         QCOMPARE(TModulo::RegistrarVersaoModulo(77, QStringLiteral("1.0")), QString());
     }
@@ -622,9 +648,11 @@ private slots:
     {
         principal().ExecuteSql(QStringLiteral("alter table tbModulo rename to tbModuloFora"));
         const TTrechoDoLog log;
-        const QString mensagem = mensagemOuSemErro([] { TModulo::RegistrarVersaoModulo(9, QStringLiteral("4.11.38.1")); });
+        const QString mensagem =
+            mensagemOuSemErro([] { TModulo::RegistrarVersaoModulo(9, QStringLiteral("4.11.38.1")); });
         principal().ExecuteSql(QStringLiteral("alter table tbModuloFora rename to tbModulo"));
-        QVERIFY2(mensagem.startsWith(QStringLiteral("Ocorreu um erro ao atualizar o controle de Versão(")), qPrintable(mensagem));
+        QVERIFY2(mensagem.startsWith(QStringLiteral("Ocorreu um erro ao atualizar o controle de Versão(")),
+                 qPrintable(mensagem));
         QVERIFY(mensagem.endsWith(u')'));
         QVERIFY(mensagem.size() > 52);
         QVERIFY(log.texto().contains(QStringLiteral("ERROR")));
@@ -655,7 +683,9 @@ private slots:
         QCOMPARE(senhaGravada(1), SenhaEmbaralhada(senha));
         // Our own schemas keep one character U+0000 to U+00FF per byte.
         if (!ehSqlServer())
-            QCOMPARE(principal().ExecuteScalar(QStringLiteral("select Senha from tbUsuario where cdUsuario = 1"), {}).toString(),
+            QCOMPARE(principal()
+                         .ExecuteScalar(QStringLiteral("select Senha from tbUsuario where cdUsuario = 1"), {})
+                         .toString(),
                      QString::fromLatin1(SenhaEmbaralhada(senha)));
 
         const std::unique_ptr<TUsuario> supervisor = TUsuario::PegarUsuario(1);

@@ -23,10 +23,11 @@ class TstDbVolumesExcluidos : public QObject
     static QStringList linhasDosVolumes(const QString &volumes)
     {
         QStringList linhas;
-        for (const char *tabela : {"tbSaidaVolume", "tbSaidaVolumeProduto", "tbSaidaVolumeLote",
-                                   "tbSaidaVolumeConferencia", "tbSaidaVolumeHistorico", "tbSaidaVolumeLacre",
-                                   "tbCargaConferencia"})
-            linhas << QStringLiteral("%1: %2").arg(QLatin1String(tabela))
+        for (const char *tabela :
+             {"tbSaidaVolume", "tbSaidaVolumeProduto", "tbSaidaVolumeLote", "tbSaidaVolumeConferencia",
+              "tbSaidaVolumeHistorico", "tbSaidaVolumeLacre", "tbCargaConferencia"})
+            linhas << QStringLiteral("%1: %2")
+                          .arg(QLatin1String(tabela))
                           .arg(contar(QStringLiteral("select count(*) from %1 where cdVolume in (%2)")
                                           .arg(QLatin1String(tabela), volumes)));
         linhas << QStringLiteral("tbEstoqueReserva: %1")

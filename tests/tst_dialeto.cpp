@@ -1,7 +1,7 @@
+#include "TesteApoio.h"
 #include "uComando.h"
 #include "uDialeto.h"
 #include "uDmEstoqueZurazEdidivu.h"
-#include "TesteApoio.h"
 #include "uPrompt.h"
 
 #include <QTest>
@@ -23,21 +23,24 @@ private slots:
         QTest::addColumn<QString>("bloqueio");
         QTest::addColumn<QString>("procedimento");
         QTest::addColumn<QString>("umDosTextos");
-        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "GETDATE()" << "CAST(dtSaida as Date)"
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "GETDATE()"
+                                    << "CAST(dtSaida as Date)"
                                     << "select top 5 cdSaida from tbSaida"
                                     << "select cdSaida from tbSaida with (updlock, rowlock) where cdSaida = :p"
                                     << "exec spIntegrarSaidaComERP :pCdSaida"
                                     << "select cdEAN from tbProdutoEAN with (readuncommitted)"
                                        " where nmEAN in (cast(:pEAN0 as varchar(8000)), cast(:pEAN1 as varchar(8000)))";
         QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "localtimestamp"
-                                    << "CAST(dtSaida as Date)" << "select cdSaida from tbSaida limit 5"
+                                    << "CAST(dtSaida as Date)"
+                                    << "select cdSaida from tbSaida limit 5"
                                     << "select cdSaida from tbSaida where cdSaida = :p for update"
                                     << "select spIntegrarSaidaComERP(:pCdSaida)"
                                     << "select cdEAN from tbProdutoEAN"
                                        " where nmEAN in (cast(:pEAN0 as text), cast(:pEAN1 as text))";
-        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
-                                << "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')" << "date(dtSaida)"
-                                << "select cdSaida from tbSaida limit 5" << "select cdSaida from tbSaida where cdSaida = :p"
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')"
+                                << "date(dtSaida)"
+                                << "select cdSaida from tbSaida limit 5"
+                                << "select cdSaida from tbSaida where cdSaida = :p"
                                 << ""
                                 << "select cdEAN from tbProdutoEAN"
                                    " where nmEAN in (cast(:pEAN0 as text), cast(:pEAN1 as text))";
@@ -48,7 +51,8 @@ private slots:
         const auto dialeto = TDialeto::Criar(TDataLink::Motor(motor));
         QTEST(dialeto->agora(), "agora");
         QTEST(dialeto->data(QStringLiteral("dtSaida")), "data");
-        QTEST(QStringLiteral("select %1cdSaida from tbSaida%2").arg(dialeto->topoInicio(5), dialeto->topoFim(5)), "topo");
+        QTEST(QStringLiteral("select %1cdSaida from tbSaida%2").arg(dialeto->topoInicio(5), dialeto->topoFim(5)),
+              "topo");
         QTEST(QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :p%2")
                   .arg(dialeto->bloqueioTabela(), dialeto->bloqueioFinal()),
               "bloqueio");
@@ -56,7 +60,8 @@ private slots:
               "procedimento");
         QTEST(QStringLiteral("select cdEAN from tbProdutoEAN%1 where %2")
                   .arg(dialeto->leituraSemEspera(),
-                       dialeto->umDosTextos(QStringLiteral("nmEAN"), {QStringLiteral(":pEAN0"), QStringLiteral(":pEAN1")})),
+                       dialeto->umDosTextos(QStringLiteral("nmEAN"),
+                                            {QStringLiteral(":pEAN0"), QStringLiteral(":pEAN1")})),
               "umDosTextos");
     }
 
@@ -69,8 +74,7 @@ private slots:
         QTest::addColumn<QString>("igual");
         QTest::addColumn<QString>("semCaixa");
         QTest::addColumn<QString>("padrao");
-        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer)
-                                    << "nrLacre = cast(:pNrLacre as varchar(8000))"
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "nrLacre = cast(:pNrLacre as varchar(8000))"
                                     << "nmEstacao = cast(:pNmEstacao as varchar(8000))"
                                     << "nrEstacao like cast(:pNrEstacao as varchar(8000))";
         QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "nrLacre = cast(:pNrLacre as text)"
@@ -134,17 +138,20 @@ private slots:
         QTest::newRow("SQL Server 1222 seguido de 3621")
             << ss << QList<R>{{"HY000", "1222", "Lock request time out period exceeded."}, terminada} << false
             << int(Tipo::Conflito);
-        QTest::newRow("SQL Server 2627")
-            << ss << QList<R>{{"23000", "2627", "Violation of PRIMARY KEY constraint 'PK_tbSaidaVolume'."}} << false
-            << int(Tipo::ChaveDuplicada);
+        QTest::newRow("SQL Server 2627") << ss
+                                         << QList<R>{{"23000", "2627",
+                                                      "Violation of PRIMARY KEY constraint 'PK_tbSaidaVolume'."}}
+                                         << false << int(Tipo::ChaveDuplicada);
         QTest::newRow("SQL Server 2627 seguido de 3621")
             << ss << QList<R>{{"23000", "2627", "Violation of PRIMARY KEY constraint 'PK_tbSaidaVolume'."}, terminada}
             << false << int(Tipo::ChaveDuplicada);
-        QTest::newRow("SQL Server 2601")
-            << ss << QList<R>{{"23000", "2601", "Cannot insert duplicate key row in object 'dbo.tbProdutoEAN'"}}
-            << false << int(Tipo::ChaveDuplicada);
+        QTest::newRow("SQL Server 2601") << ss
+                                         << QList<R>{{"23000", "2601",
+                                                      "Cannot insert duplicate key row in object 'dbo.tbProdutoEAN'"}}
+                                         << false << int(Tipo::ChaveDuplicada);
         QTest::newRow("SQL Server 547: 23000 sem chave duplicada")
-            << ss << QList<R>{{"23000", "547", "The DELETE statement conflicted with the REFERENCE constraint"}, terminada}
+            << ss
+            << QList<R>{{"23000", "547", "The DELETE statement conflicted with the REFERENCE constraint"}, terminada}
             << false << int(Tipo::Geral);
         QTest::newRow("SQL Server 51222 não é 1222")
             << ss << QList<R>{{"42000", "51222", "Erro de outro módulo."}} << false << int(Tipo::Geral);
@@ -163,20 +170,20 @@ private slots:
         const int pg = int(TDataLink::Motor::PostgreSql);
         QTest::newRow("PostgreSQL serialização") << pg << QList<R>{{"", "40001", ""}} << false << int(Tipo::Conflito);
         QTest::newRow("PostgreSQL deadlock") << pg << QList<R>{{"", "40P01", ""}} << false << int(Tipo::Conflito);
-        QTest::newRow("PostgreSQL lock_not_available") << pg << QList<R>{{"", "55P03", ""}} << false
-                                                       << int(Tipo::Conflito);
+        QTest::newRow("PostgreSQL lock_not_available")
+            << pg << QList<R>{{"", "55P03", ""}} << false << int(Tipo::Conflito);
         QTest::newRow("PostgreSQL única") << pg << QList<R>{{"", "23505", ""}} << false << int(Tipo::ChaveDuplicada);
         QTest::newRow("PostgreSQL chave estrangeira") << pg << QList<R>{{"", "23503", ""}} << false << int(Tipo::Geral);
-        QTest::newRow("PostgreSQL sessão caiu") << pg << QList<R>{{"", "", "server closed the connection"}} << true
-                                                << int(Tipo::Conexao);
+        QTest::newRow("PostgreSQL sessão caiu")
+            << pg << QList<R>{{"", "", "server closed the connection"}} << true << int(Tipo::Conexao);
         const int sl = int(TDataLink::Motor::Sqlite);
         QTest::newRow("SQLite busy") << sl << QList<R>{{"", "5", "database is locked"}} << true << int(Tipo::Conflito);
         QTest::newRow("SQLite busy estendido") << sl << QList<R>{{"", "517", ""}} << true << int(Tipo::Conflito);
         QTest::newRow("SQLite 2067") << sl << QList<R>{{"", "2067", ""}} << true << int(Tipo::ChaveDuplicada);
-        QTest::newRow("SQLite 19 UNIQUE") << sl << QList<R>{{"", "19", "UNIQUE constraint failed"}} << true
-                                          << int(Tipo::ChaveDuplicada);
-        QTest::newRow("SQLite 19 NOT NULL") << sl << QList<R>{{"", "19", "NOT NULL constraint failed"}} << true
-                                            << int(Tipo::Geral);
+        QTest::newRow("SQLite 19 UNIQUE")
+            << sl << QList<R>{{"", "19", "UNIQUE constraint failed"}} << true << int(Tipo::ChaveDuplicada);
+        QTest::newRow("SQLite 19 NOT NULL")
+            << sl << QList<R>{{"", "19", "NOT NULL constraint failed"}} << true << int(Tipo::Geral);
     }
     void classificacaoDeErros()
     {
@@ -194,7 +201,8 @@ private slots:
     void lotesDoServidor()
     {
         const auto ss = TDialeto::Criar(TDataLink::Motor::SqlServer);
-        const QString insercao = QStringLiteral("insert into tbX (cdX, nmX)%1 select coalesce(max(cdX), 0) + 1, :pNome from tbX");
+        const QString insercao =
+            QStringLiteral("insert into tbX (cdX, nmX)%1 select coalesce(max(cdX), 0) + 1, :pNome from tbX");
         QCOMPARE(ss->inserirRetornandoChave(insercao, QStringLiteral("cdX")),
                  QStringLiteral("declare @chave table (chave bigint); insert into tbX (cdX, nmX) output inserted.cdX "
                                 "into @chave (chave) select coalesce(max(cdX), 0) + 1, :pNome from tbX; "
@@ -260,12 +268,18 @@ private slots:
     {
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("mostrada");
-        QTest::newRow("termina em letra") << "Código inválido" << "Código inválido.";
-        QTest::newRow("termina em dígito") << "Volume 12" << "Volume 12.";
-        QTest::newRow("termina em ponto") << "Feito." << "Feito.";
-        QTest::newRow("termina em exclamação") << "Operação inválida!" << "Operação inválida!";
-        QTest::newRow("termina em parêntese") << "Falhou (x)" << "Falhou (x)";
-        QTest::newRow("vazia") << "" << "";
+        QTest::newRow("termina em letra") << "Código inválido"
+                                          << "Código inválido.";
+        QTest::newRow("termina em dígito") << "Volume 12"
+                                           << "Volume 12.";
+        QTest::newRow("termina em ponto") << "Feito."
+                                          << "Feito.";
+        QTest::newRow("termina em exclamação") << "Operação inválida!"
+                                               << "Operação inválida!";
+        QTest::newRow("termina em parêntese") << "Falhou (x)"
+                                              << "Falhou (x)";
+        QTest::newRow("vazia") << ""
+                               << "";
     }
     void caixaDeErroDaAplicacao()
     {
@@ -307,7 +321,8 @@ private slots:
         QTEST(QStringLiteral("update tbUsuario set Senha = %1 where cdUsuario = :pCdUsuario")
                   .arg(dialeto->parametroBytes(QStringLiteral(":pNovaSenha"))),
               "escrita");
-        QTEST(QStringLiteral("select %1 as Senha from tbUsuario usu").arg(dialeto->colunaBytes(QStringLiteral("usu.Senha"))),
+        QTEST(QStringLiteral("select %1 as Senha from tbUsuario usu")
+                  .arg(dialeto->colunaBytes(QStringLiteral("usu.Senha"))),
               "leitura");
         const QVariant ligado = dialeto->valorBytes(bytes);
         QCOMPARE(ligado.metaType(), valor.metaType());
@@ -317,7 +332,7 @@ private slots:
         // the stored one where the statement falls back on it.
         const QVariant vazio = dialeto->valorBytes(QByteArray());
         QVERIFY(vazio.metaType() == QMetaType::fromType<QByteArray>() ? !vazio.toByteArray().isNull()
-                                                                     : !vazio.toString().isNull());
+                                                                      : !vazio.toString().isNull());
         QVERIFY(dialeto->bytesLidos(QVariant(QString())).isEmpty());
     }
 };

@@ -31,17 +31,35 @@ struct Caso
 Caso casoGolden(const QString &nome)
 {
     if (nome == u"comum") // what the reprint window fills in
-        return {123456, QDate(2024, 3, 5), 12, {}, 345, {}, 2, 1234, {}, {}, {}, 0,
-                QStringLiteral("CD SAO PAULO")};
+        return {123456, QDate(2024, 3, 5), 12, {}, 345, {}, 2, 1234, {}, {}, {}, 0, QStringLiteral("CD SAO PAULO")};
     if (nome == u"limites")
-        return {9876543210LL, QDate(2099, 12, 31), 999, QStringLiteral("ROTA 7 - LITORAL NORTE E SERRA"), 2147483647,
-                QStringLiteral("SUPERMERCADO SÃO JOÃO"), 999, 1234567890LL, QStringLiteral("FRÁGIL – CUIDADO"),
-                QStringLiteral("A-01-02"), QStringLiteral("A-01-09"), 7, QStringLiteral("CD São Paulo – Jundiaí")};
+        return {9876543210LL,
+                QDate(2099, 12, 31),
+                999,
+                QStringLiteral("ROTA 7 - LITORAL NORTE E SERRA"),
+                2147483647,
+                QStringLiteral("SUPERMERCADO SÃO JOÃO"),
+                999,
+                1234567890LL,
+                QStringLiteral("FRÁGIL – CUIDADO"),
+                QStringLiteral("A-01-02"),
+                QStringLiteral("A-01-09"),
+                7,
+                QStringLiteral("CD São Paulo – Jundiaí")};
     // injecao: a hidden client without route, and data that tries to leave its field
-    return {1, QDate(2024, 1, 2), 0, QStringLiteral("ROTA\"^FS~JA\\"), 0, QStringLiteral("LOJA\r\n^XA^FDX^FS"), 1,
-            1234, QStringLiteral("OBS\r\nP999\r\n~JA^XZ"), QStringLiteral("B-02\x02L\r"),
+    return {1,
+            QDate(2024, 1, 2),
+            0,
+            QStringLiteral("ROTA\"^FS~JA\\"),
+            0,
+            QStringLiteral("LOJA\r\n^XA^FDX^FS"),
+            1,
+            1234,
+            QStringLiteral("OBS\r\nP999\r\n~JA^XZ"),
+            QStringLiteral("B-02\x02L\r"),
             QStringLiteral("B-09\" P9 \""),
-            12345, QStringLiteral("CD \"A\\B\" ^~\x01")};
+            12345,
+            QStringLiteral("CD \"A\\B\" ^~\x01")};
 }
 
 TEtiquetaCaixaFracionada montar(const Caso &c)
@@ -130,8 +148,10 @@ private slots:
         else if (campo == u"codigoSaida")
             etiqueta.SetCodigoSaida(valor.toLongLong());
         const TCamposEtiquetaCaixaFracionada campos = etiqueta.Campos();
-        const QHash<QString, QString> porNome{{"codigoVolume", campos.codigoVolume}, {"qtUnid", campos.qtUnid},
-                                              {"nomeRota", campos.nomeRota},         {"dataSaida", campos.dataSaida},
+        const QHash<QString, QString> porNome{{"codigoVolume", campos.codigoVolume},
+                                              {"qtUnid", campos.qtUnid},
+                                              {"nomeRota", campos.nomeRota},
+                                              {"dataSaida", campos.dataSaida},
                                               {"codigoSaida", campos.codigoSaida}};
         QCOMPARE(porNome.value(campo), impresso);
     }
@@ -144,10 +164,22 @@ private slots:
         QTest::addColumn<QString>("zpl2");
         const QString comum = QStringLiteral("Rua José de Alencar, 123 - Bl. B/2 (fundos) #5 & 50% <ção> ' ; = _ @");
         QTest::newRow("texto comum intacto") << comum << comum << comum << comum;
-        QTest::newRow("fins de linha") << "A\r\nB\tC" << "A  B C" << "A  B C" << "A  B C";
-        QTest::newRow("controles DPL") << "\x01X\x02Y\x1bZ\x7f" << " X Y Z " << " X Y Z " << " X Y Z ";
-        QTest::newRow("aspas e barra") << "a\"b\\c" << "a\"b\\c" << "a\\\"b\\\\c" << "a\"b\\c";
-        QTest::newRow("comandos ZPL") << "^XZ~JA" << "^XZ~JA" << "^XZ~JA" << " XZ JA";
+        QTest::newRow("fins de linha") << "A\r\nB\tC"
+                                       << "A  B C"
+                                       << "A  B C"
+                                       << "A  B C";
+        QTest::newRow("controles DPL") << "\x01X\x02Y\x1bZ\x7f"
+                                       << " X Y Z "
+                                       << " X Y Z "
+                                       << " X Y Z ";
+        QTest::newRow("aspas e barra") << "a\"b\\c"
+                                       << "a\"b\\c"
+                                       << "a\\\"b\\\\c"
+                                       << "a\"b\\c";
+        QTest::newRow("comandos ZPL") << "^XZ~JA"
+                                      << "^XZ~JA"
+                                      << "^XZ~JA"
+                                      << " XZ JA";
     }
     void textoSeguro()
     {
@@ -212,9 +244,8 @@ private slots:
         QTest::newRow("sem arquivo") << QByteArray() << int(imDataMax) << "LPT1";
         QTest::newRow("ZPL em rede") << QByteArray("[ESTACAO]\r\nImpressora=2\r\nPorta=10.0.0.5:9100\r\n")
                                      << int(imZebraZPL2) << "10.0.0.5:9100";
-        QTest::newRow("compartilhada")
-            << QByteArray("[estacao]\nimpressora=1\nporta=\\\\SRV\\ZEBRA\n") << int(imZebraEPL2)
-            << "\\\\SRV\\ZEBRA";
+        QTest::newRow("compartilhada") << QByteArray("[estacao]\nimpressora=1\nporta=\\\\SRV\\ZEBRA\n")
+                                       << int(imZebraEPL2) << "\\\\SRV\\ZEBRA";
     }
     void configuracaoDaEstacao()
     {

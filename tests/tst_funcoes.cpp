@@ -48,15 +48,33 @@ private slots:
         QTest::addColumn<QString>("rotina");
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("digitos") << "ManterDigitos" << "12.345-6a/ç9" << "1234569";
-        QTest::newRow("digitos vazio") << "ManterDigitos" << "abc" << "";
-        QTest::newRow("alfanumericos") << "ManterAlfanumericos" << "A-1.b ção_Z9" << "A1boZ9";
-        QTest::newRow("sem espacos") << "RemoverEspacos" << " 12 34 \t" << "1234";
-        QTest::newRow("sem espacos com controle") << "RemoverEspacos" << "\r\n A B\x01" << "AB";
-        QTest::newRow("curinga vazio") << "CuringaSeVazio" << "   " << "%";
-        QTest::newRow("curinga nada") << "CuringaSeVazio" << "" << "%";
-        QTest::newRow("curinga texto") << "CuringaSeVazio" << "  Loja 1 " << "Loja 1";
-        QTest::newRow("curinga ja com curinga") << "CuringaSeVazio" << "1%" << "1%";
+        QTest::newRow("digitos") << "ManterDigitos"
+                                 << "12.345-6a/ç9"
+                                 << "1234569";
+        QTest::newRow("digitos vazio") << "ManterDigitos"
+                                       << "abc"
+                                       << "";
+        QTest::newRow("alfanumericos") << "ManterAlfanumericos"
+                                       << "A-1.b ção_Z9"
+                                       << "A1boZ9";
+        QTest::newRow("sem espacos") << "RemoverEspacos"
+                                     << " 12 34 \t"
+                                     << "1234";
+        QTest::newRow("sem espacos com controle") << "RemoverEspacos"
+                                                  << "\r\n A B\x01"
+                                                  << "AB";
+        QTest::newRow("curinga vazio") << "CuringaSeVazio"
+                                       << "   "
+                                       << "%";
+        QTest::newRow("curinga nada") << "CuringaSeVazio"
+                                      << ""
+                                      << "%";
+        QTest::newRow("curinga texto") << "CuringaSeVazio"
+                                       << "  Loja 1 "
+                                       << "Loja 1";
+        QTest::newRow("curinga ja com curinga") << "CuringaSeVazio"
+                                                << "1%"
+                                                << "1%";
     }
 
     void limpezaDeTexto()
@@ -149,8 +167,10 @@ private slots:
     {
         QTest::addColumn<QString>("valorNoIni");
         QTest::addColumn<QString>("chaveEsperada");
-        QTest::newRow("chave propria") << "abc" << "abc";
-        QTest::newRow("em branco vale a padrao") << "   " << "k3str4wms2026ah";
+        QTest::newRow("chave propria") << "abc"
+                                       << "abc";
+        QTest::newRow("em branco vale a padrao") << "   "
+                                                 << "k3str4wms2026ah";
     }
 
     void embaralharSenhaComChaveDoIni()
@@ -161,8 +181,8 @@ private slots:
         ini.WriteString(QStringLiteral("Seguranca"), QStringLiteral("ChaveSenha"), valorNoIni);
         QCOMPARE(Configuracao::LerChaveSenha(ini), chaveEsperada);
         // "a" ^ "b" ^ "c" is 0x60: every byte moves by the same bits.
-        const QByteArray esperado = chaveEsperada == u"abc" ? QByteArray::fromHex("33050e0801515253")
-                                                            : QByteArray::fromHex("2c1a11171e4e4d4c");
+        const QByteArray esperado =
+            chaveEsperada == u"abc" ? QByteArray::fromHex("33050e0801515253") : QByteArray::fromHex("2c1a11171e4e4d4c");
         QCOMPARE(SenhaEmbaralhada(QStringLiteral("Senha123")), esperado);
         QCOMPARE(SenhaDesembaralhada(esperado), QStringLiteral("Senha123"));
     }
@@ -172,10 +192,13 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ASCII") << "Senha 123!" << QByteArray("Senha 123!");
-        QTest::newRow("Latin-1 com espaço rígido") << QStringLiteral("çãâéÿ\u00A0") << QByteArray::fromHex("e7e3e2e9ffa0");
-        QTest::newRow("0x80 a 0x9F definidos")
-            << QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
-            << QByteArray::fromHex("808283848586878889" "8a8b8c8e" "919293949596979899" "9a9b9c9e9f");
+        QTest::newRow("Latin-1 com espaço rígido")
+            << QStringLiteral("çãâéÿ\u00A0") << QByteArray::fromHex("e7e3e2e9ffa0");
+        QTest::newRow("0x80 a 0x9F definidos") << QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
+                                               << QByteArray::fromHex("808283848586878889"
+                                                                      "8a8b8c8e"
+                                                                      "919293949596979899"
+                                                                      "9a9b9c9e9f");
         QTest::newRow("indefinidos lidos como o mesmo número")
             << textoDeCodigos({0x81, 0x8d, 0x8f, 0x90, 0x9d}) << QByteArray::fromHex("818d8f909d");
     }
@@ -206,8 +229,8 @@ private slots:
         QTest::newRow("acentos") << "Ação" << 0u << QByteArray("A\xE7\xE3o");
         QTest::newRow("ł não é") << "Złoty" << 0x142u << QByteArray("Z?oty");
         QTest::newRow("emoji inteiro, não meio") << "a😀b" << 0x1F600u << QByteArray("a?b");
-        QTest::newRow("byte indefinido não é caractere") << textoDeCodigos({u'x', 0x81}) << 0x81u
-                                                         << QByteArray("x\x81");
+        QTest::newRow("byte indefinido não é caractere")
+            << textoDeCodigos({u'x', 0x81}) << 0x81u << QByteArray("x\x81");
     }
 
     void caractereForaDoWindows1252()
@@ -242,7 +265,8 @@ private slots:
             << textoDeCodigos({u'a', 0x7F}) << padrao << naoPermitido(QStringLiteral("U+007F"));
         QTest::newRow("byte indefinido") << textoDeCodigos({0x9D}) << padrao << naoPermitido(QStringLiteral("U+009D"));
         QTest::newRow("caractere que outra chave faz byte 0")
-            << "a`b" << "abc"
+            << "a`b"
+            << "abc"
             << QStringLiteral("O caractere \"`\" não pode ser gravado com a chave de senha desta instalação; "
                               "escolha outra senha.");
     }
@@ -260,17 +284,39 @@ private slots:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("mascara");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("picking") << "01010203" << "L.00.00.00;0;_" << "A.01.02.03";
-        QTest::newRow("pallet") << "261003050" << "L.00.000.00;0;_" << "Z.10.030.50";
-        QTest::newRow("99 nao vira letra") << "99010203" << "L000000;0;_" << "99010203";
-        QTest::newRow("codigo curto mostra o branco") << "0101" << "L.00.00.00;0;_" << "A.01.__.__";
-        QTest::newRow("branco proprio") << "0101" << "L.00.00.00;0;*" << "A.01.**.**";
-        QTest::newRow("literais salvos") << "01010203" << "L.00.00.00;1;_" << "A.01.02.03";
-        QTest::newRow("sem letra") << "010203" << "00.00.00;0;_" << "01.02.03";
-        QTest::newRow("codigo vazio") << "" << "L.00.00.00;0;_" << "";
-        QTest::newRow("codigo em branco") << "  " << "L.00.00.00;0;_" << "  ";
-        QTest::newRow("sem mascara") << "01010203" << " " << "01010203";
-        QTest::newRow("par que nao e numero nao falha") << "AB0102" << "L.00.00;0;_" << "A.B0.102";
+        QTest::newRow("picking") << "01010203"
+                                 << "L.00.00.00;0;_"
+                                 << "A.01.02.03";
+        QTest::newRow("pallet") << "261003050"
+                                << "L.00.000.00;0;_"
+                                << "Z.10.030.50";
+        QTest::newRow("99 nao vira letra") << "99010203"
+                                           << "L000000;0;_"
+                                           << "99010203";
+        QTest::newRow("codigo curto mostra o branco") << "0101"
+                                                      << "L.00.00.00;0;_"
+                                                      << "A.01.__.__";
+        QTest::newRow("branco proprio") << "0101"
+                                        << "L.00.00.00;0;*"
+                                        << "A.01.**.**";
+        QTest::newRow("literais salvos") << "01010203"
+                                         << "L.00.00.00;1;_"
+                                         << "A.01.02.03";
+        QTest::newRow("sem letra") << "010203"
+                                   << "00.00.00;0;_"
+                                   << "01.02.03";
+        QTest::newRow("codigo vazio") << ""
+                                      << "L.00.00.00;0;_"
+                                      << "";
+        QTest::newRow("codigo em branco") << "  "
+                                          << "L.00.00.00;0;_"
+                                          << "  ";
+        QTest::newRow("sem mascara") << "01010203"
+                                     << " "
+                                     << "01010203";
+        QTest::newRow("par que nao e numero nao falha") << "AB0102"
+                                                        << "L.00.00;0;_"
+                                                        << "A.B0.102";
     }
 
     void aplicarMascaraEndereco()
@@ -286,20 +332,48 @@ private slots:
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("mascara");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("data sem literais") << "010224" << "!99/99/99;0;_" << "01/02/24";
-        QTest::newRow("data com literais salvos") << "01/02/24" << "!99/99/99;1;_" << "01/02/24";
-        QTest::newRow("salvos mas ausentes") << "010224" << "99/99/99;1;_" << "01/02/24";
-        QTest::newRow("salvos e o padrao") << "0102" << "99-99" << "01-02";
-        QTest::newRow("alinhado ao fim") << "12" << "!9999;0;_" << "__12";
-        QTest::newRow("alinhado ao inicio") << "12" << "9999;0;_" << "12__";
-        QTest::newRow("todas as entradas") << "a1#Bc9xyz" << "LlAaCc09#;0;_" << "a1#Bc9xyz";
-        QTest::newRow("escape") << "12" << "\\L\\9-00;0;_" << "L9-12";
-        QTest::newRow("escape do separador") << "12" << "0\\;0;0;_" << "1;2";
-        QTest::newRow("sublinhado e espaco") << "1234" << "00_00;0;*" << "12 34";
-        QTest::newRow("maiusculas") << "ab1" << ">LL-0;0;_" << "AB-1";
-        QTest::newRow("minusculas e volta") << "ABCD" << "<LL<>LL;0;_" << "abCD";
-        QTest::newRow("sobra fica no fim") << "1234567" << "00.00;0;_" << "12.34567";
-        QTest::newRow("sem campos") << "12" << "0-0" << "1-2";
+        QTest::newRow("data sem literais") << "010224"
+                                           << "!99/99/99;0;_"
+                                           << "01/02/24";
+        QTest::newRow("data com literais salvos") << "01/02/24"
+                                                  << "!99/99/99;1;_"
+                                                  << "01/02/24";
+        QTest::newRow("salvos mas ausentes") << "010224"
+                                             << "99/99/99;1;_"
+                                             << "01/02/24";
+        QTest::newRow("salvos e o padrao") << "0102"
+                                           << "99-99"
+                                           << "01-02";
+        QTest::newRow("alinhado ao fim") << "12"
+                                         << "!9999;0;_"
+                                         << "__12";
+        QTest::newRow("alinhado ao inicio") << "12"
+                                            << "9999;0;_"
+                                            << "12__";
+        QTest::newRow("todas as entradas") << "a1#Bc9xyz"
+                                           << "LlAaCc09#;0;_"
+                                           << "a1#Bc9xyz";
+        QTest::newRow("escape") << "12"
+                                << "\\L\\9-00;0;_"
+                                << "L9-12";
+        QTest::newRow("escape do separador") << "12"
+                                             << "0\\;0;0;_"
+                                             << "1;2";
+        QTest::newRow("sublinhado e espaco") << "1234"
+                                             << "00_00;0;*"
+                                             << "12 34";
+        QTest::newRow("maiusculas") << "ab1"
+                                    << ">LL-0;0;_"
+                                    << "AB-1";
+        QTest::newRow("minusculas e volta") << "ABCD"
+                                            << "<LL<>LL;0;_"
+                                            << "abCD";
+        QTest::newRow("sobra fica no fim") << "1234567"
+                                           << "00.00;0;_"
+                                           << "12.34567";
+        QTest::newRow("sem campos") << "12"
+                                    << "0-0"
+                                    << "1-2";
     }
 
     void formatarComMascara()
@@ -314,12 +388,18 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("so a primeira letra") << "b.01.a" << "0201A";
-        QTest::newRow("todas as ocorrencias") << " a.a1 " << "01011";
-        QTest::newRow("z") << "Z9" << "269";
-        QTest::newRow("digitos") << "12.03" << "1203";
-        QTest::newRow("vazio") << "  " << "";
-        QTest::newRow("so pontos") << ".." << "";
+        QTest::newRow("so a primeira letra") << "b.01.a"
+                                             << "0201A";
+        QTest::newRow("todas as ocorrencias") << " a.a1 "
+                                              << "01011";
+        QTest::newRow("z") << "Z9"
+                           << "269";
+        QTest::newRow("digitos") << "12.03"
+                                 << "1203";
+        QTest::newRow("vazio") << "  "
+                               << "";
+        QTest::newRow("so pontos") << ".."
+                                   << "";
     }
 
     void letraParaNumero()
@@ -350,12 +430,18 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("vazia") << "" << "Data Inicial";
-        QTest::newRow("mascara vazia") << "  /  /    " << "Data Inicial";
-        QTest::newRow("dia que nao existe") << "31/02/2024" << "Data Final";
-        QTest::newRow("formato iso") << "2024-02-01" << "Data Final";
-        QTest::newRow("ano de tres digitos") << "01/02/202" << "Data Inicial";
-        QTest::newRow("letras") << "aa/bb/cccc" << "Data Inicial";
+        QTest::newRow("vazia") << ""
+                               << "Data Inicial";
+        QTest::newRow("mascara vazia") << "  /  /    "
+                                       << "Data Inicial";
+        QTest::newRow("dia que nao existe") << "31/02/2024"
+                                            << "Data Final";
+        QTest::newRow("formato iso") << "2024-02-01"
+                                     << "Data Final";
+        QTest::newRow("ano de tres digitos") << "01/02/202"
+                                             << "Data Inicial";
+        QTest::newRow("letras") << "aa/bb/cccc"
+                                << "Data Inicial";
     }
 
     void converterDataInvalida()
@@ -395,9 +481,12 @@ private slots:
     {
         QTest::addColumn<QString>("cpf");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("letra") << "5299822472a" << "'a' não é um valor inteiro válido";
-        QTest::newRow("pontuado") << "529.982.247-25" << "'.' não é um valor inteiro válido";
-        QTest::newRow("curto") << "123" << "'' não é um valor inteiro válido";
+        QTest::newRow("letra") << "5299822472a"
+                               << "'a' não é um valor inteiro válido";
+        QTest::newRow("pontuado") << "529.982.247-25"
+                                  << "'.' não é um valor inteiro válido";
+        QTest::newRow("curto") << "123"
+                               << "'' não é um valor inteiro válido";
     }
 
     void validarCPFComNaoDigito()
@@ -451,22 +540,38 @@ private slots:
         QTest::addColumn<double>("valor");
         QTest::addColumn<QString>("formato");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("milhares") << 1234567.0 << "###,###,###,###0" << "1.234.567";
-        QTest::newRow("milhares pequeno") << 12.0 << "###,###,###,###0" << "12";
-        QTest::newRow("zero inteiro") << 0.0 << "###,###,###,###0" << "0";
-        QTest::newRow("peso") << 2.5 << "####0.000" << "2,500";
-        QTest::newRow("peso com milhares") << 1234.5678 << "###,###0.000" << "1.234,568";
-        QTest::newRow("percentual literal") << 45.5 << "0.00%" << "45,50%";
-        QTest::newRow("eficiencia") << 100.0 << "###,##0.00" << "100,00";
-        QTest::newRow("negativo") << -3.26 << "0.0" << "-3,3";
-        QTest::newRow("negativo que arredonda a zero") << -0.004 << "0.00" << "0,00";
-        QTest::newRow("decimais opcionais") << 1.5 << "0.##" << "1,5";
-        QTest::newRow("decimais opcionais inteiro") << 2.0 << "0.##" << "2";
-        QTest::newRow("sem inteiro obrigatorio") << 0.5 << "#.##" << ",5";
-        QTest::newRow("texto entre aspas") << 3.0 << "0 \"Kg\"" << "3 Kg";
-        QTest::newRow("secao negativa") << -2.0 << "0;(0)" << "(2)";
-        QTest::newRow("secao zero") << 0.0 << "0;(0);\"-\"" << "-";
-        QTest::newRow("sem formato") << 1234.5 << "" << "1234,5";
+        QTest::newRow("milhares") << 1234567.0 << "###,###,###,###0"
+                                  << "1.234.567";
+        QTest::newRow("milhares pequeno") << 12.0 << "###,###,###,###0"
+                                          << "12";
+        QTest::newRow("zero inteiro") << 0.0 << "###,###,###,###0"
+                                      << "0";
+        QTest::newRow("peso") << 2.5 << "####0.000"
+                              << "2,500";
+        QTest::newRow("peso com milhares") << 1234.5678 << "###,###0.000"
+                                           << "1.234,568";
+        QTest::newRow("percentual literal") << 45.5 << "0.00%"
+                                            << "45,50%";
+        QTest::newRow("eficiencia") << 100.0 << "###,##0.00"
+                                    << "100,00";
+        QTest::newRow("negativo") << -3.26 << "0.0"
+                                  << "-3,3";
+        QTest::newRow("negativo que arredonda a zero") << -0.004 << "0.00"
+                                                       << "0,00";
+        QTest::newRow("decimais opcionais") << 1.5 << "0.##"
+                                            << "1,5";
+        QTest::newRow("decimais opcionais inteiro") << 2.0 << "0.##"
+                                                    << "2";
+        QTest::newRow("sem inteiro obrigatorio") << 0.5 << "#.##"
+                                                 << ",5";
+        QTest::newRow("texto entre aspas") << 3.0 << "0 \"Kg\""
+                                           << "3 Kg";
+        QTest::newRow("secao negativa") << -2.0 << "0;(0)"
+                                        << "(2)";
+        QTest::newRow("secao zero") << 0.0 << "0;(0);\"-\""
+                                    << "-";
+        QTest::newRow("sem formato") << 1234.5 << ""
+                                     << "1234,5";
     }
 
     void formatarNumero()
@@ -484,14 +589,22 @@ private slots:
         QTest::addColumn<QString>("esperado");
         const QDateTime tarde(QDate(2024, 3, 5), QTime(14, 7, 9, 45));
         const QDateTime meiaNoite(QDate(2024, 3, 5), QTime(0, 0));
-        QTest::newRow("dd/mm/yy") << tarde << "dd/mm/yy" << "05/03/24";
-        QTest::newRow("dd/mm/yyyy hh:nn") << tarde << "dd/mm/yyyy hh:nn" << "05/03/2024 14:07";
-        QTest::newRow("minutos depois da hora") << tarde << "hh:mm:ss" << "14:07:09";
-        QTest::newRow("milissegundos") << tarde << "hh:nn:ss.zzz" << "14:07:09.045";
-        QTest::newRow("mes por extenso") << tarde << "d 'de' mmmm" << "5 de março";
-        QTest::newRow("padrao com hora") << tarde << "" << "05/03/2024 14:07:09";
-        QTest::newRow("padrao meia-noite") << meiaNoite << "" << "05/03/2024";
-        QTest::newRow("invalida") << QDateTime() << "dd/mm/yy" << "";
+        QTest::newRow("dd/mm/yy") << tarde << "dd/mm/yy"
+                                  << "05/03/24";
+        QTest::newRow("dd/mm/yyyy hh:nn") << tarde << "dd/mm/yyyy hh:nn"
+                                          << "05/03/2024 14:07";
+        QTest::newRow("minutos depois da hora") << tarde << "hh:mm:ss"
+                                                << "14:07:09";
+        QTest::newRow("milissegundos") << tarde << "hh:nn:ss.zzz"
+                                       << "14:07:09.045";
+        QTest::newRow("mes por extenso") << tarde << "d 'de' mmmm"
+                                         << "5 de março";
+        QTest::newRow("padrao com hora") << tarde << ""
+                                         << "05/03/2024 14:07:09";
+        QTest::newRow("padrao meia-noite") << meiaNoite << ""
+                                           << "05/03/2024";
+        QTest::newRow("invalida") << QDateTime() << "dd/mm/yy"
+                                  << "";
     }
 
     void formatarDataHora()

@@ -1,5 +1,5 @@
-#include "uLoggerSingleton.h"
 #include "uErro.h"
+#include "uLoggerSingleton.h"
 
 #include <QDir>
 #include <QFile>

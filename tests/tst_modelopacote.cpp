@@ -284,8 +284,7 @@ private slots:
             return cores;
         });
         const int peso = modelo.ColunaDoCampo(u"Peso");
-        QCOMPARE(modelo.data(modelo.index(1, 0), Qt::BackgroundRole).value<QBrush>().color(),
-                 QColor(0xFE, 0x81, 0x7A));
+        QCOMPARE(modelo.data(modelo.index(1, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFE, 0x81, 0x7A));
         QCOMPARE(modelo.data(modelo.index(0, 0), Qt::BackgroundRole), QVariant());
         QCOMPARE(modelo.data(modelo.index(0, peso), Qt::BackgroundRole).value<QBrush>().color(),
                  QColor(0xD8, 0xD8, 0xD8));

@@ -24,10 +24,7 @@ const QString erroImpressao = QStringLiteral("[TImpressora] Falha ao imprimir et
 class TEtiquetaNumerada : public TEtiqueta
 {
 public:
-    explicit TEtiquetaNumerada(int numero)
-        : m_linhas{u"ETIQUETA "_qs + QString::number(numero), u"ação\r"_qs}
-    {
-    }
+    explicit TEtiquetaNumerada(int numero) : m_linhas{u"ETIQUETA "_qs + QString::number(numero), u"ação\r"_qs} {}
     QStringList ComandosDataMax() const override { return m_linhas; }
     QStringList ComandosZebraEPL2() const override { return m_linhas; }
     QStringList ComandosZebraZPL2() const override { return m_linhas; }
@@ -136,8 +133,8 @@ private slots:
         impressora.Imprimir(TEtiquetaNumerada(10));
         impressora.Imprimir(TEtiquetaNumerada(2));
         QCOMPARE(pausas.duracoes, QList<int>({500, 500}));
-        QCOMPARE(pausas.arquivoNaPausa, QList<QByteArray>({"ETIQUETA 10\r\na\xE7\xE3o\r\r\n\r\n",
-                                                           "ETIQUETA 2\r\na\xE7\xE3o\r\r\n\r\n"}));
+        QCOMPARE(pausas.arquivoNaPausa,
+                 QList<QByteArray>({"ETIQUETA 10\r\na\xE7\xE3o\r\r\n\r\n", "ETIQUETA 2\r\na\xE7\xE3o\r\r\n\r\n"}));
     }
 
     void redeRecebeEtiquetasEmOrdem()
@@ -239,7 +236,7 @@ private slots:
         if (QFile::exists(dispositivo))
             QSKIP("this machine has /dev/lp98");
         TImpressora impressora(imDataMax, QStringLiteral("LPT99"));
-        impressora.DefinirPausa([](int) {});
+        impressora.DefinirPausa([](int){});
         QCOMPARE(mensagemDe([&] { impressora.Imprimir(TEtiquetaNumerada(1)); }), erroImpressao);
         QVERIFY(!QFile::exists(dispositivo));
     }

@@ -136,8 +136,7 @@ private:
     std::unique_ptr<Transferencia> transferencia(int usuario = 17, const QString &senha = QStringLiteral("segredo"),
                                                  int CodCd = 33)
     {
-        return std::make_unique<Transferencia>(Transferencia::TConfiguracao{m_bus->endereco(), CodCd}, usuario,
-                                               senha);
+        return std::make_unique<Transferencia>(Transferencia::TConfiguracao{m_bus->endereco(), CodCd}, usuario, senha);
     }
 
     QString pastaRespostas() const { return m_pasta.filePath(QStringLiteral("respostas")); }
@@ -211,9 +210,10 @@ private slots:
         QTest::addColumn<QString>("senha");
         QTest::addColumn<QByteArray>("corpo");
 
-        QTest::newRow("minuta inicial")
-            << QStringLiteral("0000000000024") << QStringLiteral("17") << QStringLiteral("SEGREDO")
-            << QByteArray(R"({cdBarraMinuta: "0000000000024", cdUsu:17,senhaUsu: "SEGREDO"})");
+        QTest::newRow("minuta inicial") << QStringLiteral("0000000000024") << QStringLiteral("17")
+                                        << QStringLiteral("SEGREDO")
+                                        << QByteArray(
+                                               R"({cdBarraMinuta: "0000000000024", cdUsu:17,senhaUsu: "SEGREDO"})");
         QTest::newRow("senha minúscula vai maiúscula")
             << QStringLiteral("24") << QStringLiteral("5") << QStringLiteral("segredo")
             << QByteArray(R"({cdBarraMinuta: "24", cdUsu:5,senhaUsu: "SEGREDO"})");
@@ -259,10 +259,9 @@ private slots:
         QTest::addColumn<QStringList>("naturezas");
 
         const QString P = QStringLiteral("Processado");
-        QTest::newRow("três, um processado")
-            << respostaTresItens() << QList<qint64>{700101, 700102, 700103} << QList<qint64>{12, 15, 21}
-            << QStringList{{}, P, {}} << 1 << 2
-            << QStringList{"510 TRANSFERENCIA CROSS DOCKING", "520 ENTRE DEPOSITOS"};
+        QTest::newRow("três, um processado") << respostaTresItens() << QList<qint64>{700101, 700102, 700103}
+                                             << QList<qint64>{12, 15, 21} << QStringList{{}, P, {}} << 1 << 2
+                                             << QStringList{"510 TRANSFERENCIA CROSS DOCKING", "520 ENTRE DEPOSITOS"};
         QTest::newRow("todos processados")
             << resposta({item(1, 2, 1), item(3, 4, 1)}, {natureza(7, "X")}) << QList<qint64>{1, 3}
             << QList<qint64>{2, 4} << QStringList{P, P} << 2 << 0 << QStringList{"7 X"};
@@ -277,8 +276,7 @@ private slots:
                           R"({"cdCtr":56,"CdFilial":7,"Crossdock":2}]},)"
                           R"("naturezamovimentacao":{"listHelper":[],"items":[{"cdmovop":9,"dsmovop":"NOVE"}]},)"
                           R"("versao":"2.1"})")
-            << QList<qint64>{55, 56} << QList<qint64>{6, 7} << QStringList{P, {}} << 1 << 1
-            << QStringList{"9 NOVE"};
+            << QList<qint64>{55, 56} << QList<qint64>{6, 7} << QStringList{P, {}} << 1 << 1 << QStringList{"9 NOVE"};
     }
     void consultaPreencheLista()
     {
@@ -331,11 +329,12 @@ private slots:
         QCOMPARE(m_bus->requisicoes().size(), 2);
         const auto &requisicao = m_bus->requisicoes().at(1);
         QCOMPARE(requisicao.linhaInicial, QByteArray("POST /soa/esb/kestra/crossDock HTTP/1.1"));
-        QCOMPARE(requisicao.corpo, QByteArray("{listaRessuprimento:  \r[ "
-                                              "\r {   \"cdCtr\": 700101,\r     \"cdFilial\": 12,\r     \"cdMovOp\": 510 }"
-                                              ", "
-                                              "\r {   \"cdCtr\": 700103,\r     \"cdFilial\": 21,\r     \"cdMovOp\": 510 }"
-                                              " ], cdNovoDeposito:33}"));
+        QCOMPARE(requisicao.corpo,
+                 QByteArray("{listaRessuprimento:  \r[ "
+                            "\r {   \"cdCtr\": 700101,\r     \"cdFilial\": 12,\r     \"cdMovOp\": 510 }"
+                            ", "
+                            "\r {   \"cdCtr\": 700103,\r     \"cdFilial\": 21,\r     \"cdMovOp\": 510 }"
+                            " ], cdNovoDeposito:33}"));
         verificarCabecalhos(requisicao);
         // The list stays as it was; the user consults again to see the new state.
         QCOMPARE(t->Disponivel(), 2);
@@ -435,8 +434,8 @@ private slots:
         QTest::addColumn<QString>("detalhe");
         QTest::newRow("HTTP 500 com texto")
             << texto(500, "Falha interna no barramento") << QStringLiteral("Falha interna no barramento");
-        QTest::newRow("HTTP 500 com JSON")
-            << json(R"({"erro":"minuta não encontrada"})", 500) << QStringLiteral(R"({"erro":"minuta não encontrada"})");
+        QTest::newRow("HTTP 500 com JSON") << json(R"({"erro":"minuta não encontrada"})", 500)
+                                           << QStringLiteral(R"({"erro":"minuta não encontrada"})");
         QTest::newRow("HTTP 401 sem corpo") << texto(401, {}) << QString();
         QTest::newRow("HTTP 404") << texto(404, "Não encontrado") << QStringLiteral("Não encontrado");
         // The network layer keeps a redirect's body to itself.
@@ -538,8 +537,7 @@ private slots:
             << QStringLiteral("Resposta inválida do servidor: esperado um número inteiro, recebido 1.5.") << 0;
         QTest::newRow("item que não é objeto")
             << QByteArray(R"({"ressuprimento":{"listHelper":[],"items":[7]}})")
-            << QStringLiteral("Resposta inválida do servidor: esperado um objeto na lista de itens, recebido 7.")
-            << 0;
+            << QStringLiteral("Resposta inválida do servidor: esperado um objeto na lista de itens, recebido 7.") << 0;
     }
     void respostaIlegivel()
     {
@@ -598,7 +596,8 @@ private slots:
         erroDe([&] { t->Consultar(QStringLiteral("24"), pastaRespostas()); });
         QFile salvo(QDir(pastaRespostas()).filePath(QStringLiteral("Minuta24.Txt")));
         QVERIFY(salvo.open(QIODevice::ReadOnly));
-        QCOMPARE(salvo.readAll(), QByteArray(R"({"ressuprimento":{"items":[]}})" "\r\n"));
+        QCOMPARE(salvo.readAll(), QByteArray(R"({"ressuprimento":{"items":[]}})"
+                                             "\r\n"));
     }
 
     void falhaAoGravarArquivoNaoImpede()
@@ -635,9 +634,8 @@ private slots:
         m_bus->responder(CaminhoConsulta, desvio);
         auto t = transferencia();
         QCOMPARE(erroDe([&] { t->Consultar(QStringLiteral("24"), pastaRespostas()); }),
-                 erroComunicacao(m_bus->endereco(),
-                                 QStringLiteral("Redirecionamento para outro servidor recusado: ") + outro.endereco()
-                                     + QString::fromUtf8(CaminhoConsulta)));
+                 erroComunicacao(m_bus->endereco(), QStringLiteral("Redirecionamento para outro servidor recusado: ")
+                                                        + outro.endereco() + QString::fromUtf8(CaminhoConsulta)));
         QVERIFY(outro.requisicoes().isEmpty());
     }
 
@@ -701,7 +699,7 @@ private slots:
         erroDe([&] { t->Consultar(QStringLiteral("24"), pastaRespostas()); });
 
         const QString conteudo = log.texto();
-        QVERIFY(conteudo.contains(u"/soa/esb/kestra/crossDock")); // the requests were logged...
+        QVERIFY(conteudo.contains(u"/soa/esb/kestra/crossDock"));  // the requests were logged...
         QVERIFY(!conteudo.toUpper().contains(u"SENHASECRETAXYZ")); // ...but not what they carried
         QVERIFY(!conteudo.contains(u"senhaUsu"));
         QVERIFY(!conteudo.contains(u"cdBarraMinuta"));

@@ -124,18 +124,18 @@ private slots:
         QTest::addColumn<QStringList>("caixas"); // the error boxes shown
         for (const bool tecla : {false, true}) {
             const char *origem = tecla ? "tecla" : "botão";
-            QTest::addRow("%s: Erro", origem) << TJanelaFalha::Falha::Erro << tecla
-                                              << QStringLiteral("Operação inválida!\rNada a fazer!")
-                                              << QStringList{QStringLiteral("Operação inválida!\rNada a fazer!")};
+            QTest::addRow("%s: Erro", origem)
+                << TJanelaFalha::Falha::Erro << tecla << QStringLiteral("Operação inválida!\rNada a fazer!")
+                << QStringList{QStringLiteral("Operação inválida!\rNada a fazer!")};
             QTest::addRow("%s: Erro que termina em letra", origem)
                 << TJanelaFalha::Falha::Erro << tecla << QStringLiteral("Estação não encontrada")
                 << QStringList{QStringLiteral("Estação não encontrada.")};
             QTest::addRow("%s: Abortar", origem) << TJanelaFalha::Falha::Abortar << tecla << QString() << QStringList{};
-            QTest::addRow("%s: outra exceção", origem) << TJanelaFalha::Falha::Outra << tecla
-                                                       << QStringLiteral("falha interna 42")
-                                                       << QStringList{QStringLiteral("falha interna 42.")};
-            QTest::addRow("%s: sem erro", origem) << TJanelaFalha::Falha::Nenhuma << tecla << QString()
-                                                  << QStringList{};
+            QTest::addRow("%s: outra exceção", origem)
+                << TJanelaFalha::Falha::Outra << tecla << QStringLiteral("falha interna 42")
+                << QStringList{QStringLiteral("falha interna 42.")};
+            QTest::addRow("%s: sem erro", origem)
+                << TJanelaFalha::Falha::Nenhuma << tecla << QString() << QStringList{};
         }
     }
     void erroDaAcao()
@@ -191,7 +191,7 @@ private slots:
     // window's handlers.
     void janelaDeConferencia_data()
     {
-        QTest::addColumn<bool>("escanear"); // product 1001 first, which also reads the round
+        QTest::addColumn<bool>("escanear");  // product 1001 first, which also reads the round
         QTest::addColumn<QString>("codigo"); // typed in the product code before the key
         QTest::addColumn<Qt::Key>("tecla");
         QTest::addColumn<int>("respostasNao"); // questions answered "Não"

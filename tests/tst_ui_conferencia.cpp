@@ -58,8 +58,8 @@ class TstUiConferencia : public QObject
     }
 
     // The conference window, validated and shown, for the user.
-    std::unique_ptr<TfrmSaidaConferirZurazEdidivu> abrirJanela(
-        TUsuario *usuario, const QString &computador = NomeComputador())
+    std::unique_ptr<TfrmSaidaConferirZurazEdidivu> abrirJanela(TUsuario *usuario,
+                                                               const QString &computador = NomeComputador())
     {
         std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela =
             CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto(usuario, computador));
@@ -150,8 +150,8 @@ private slots:
         const QColor azul(0xAD, 0xD8, 0xE6);
         QTest::newRow("selecionada, cliente") << true << "nmCliente" << azul << QColor(Qt::black) << true;
         QTest::newRow("selecionada, código do cliente") << true << "cdCliente" << azul << QColor(Qt::black) << true;
-        QTest::newRow("selecionada, saída") << true << "cdSaida" << QColor(0xFF, 0xFF, 0xA6) << QColor(Qt::black)
-                                            << true;
+        QTest::newRow("selecionada, saída")
+            << true << "cdSaida" << QColor(0xFF, 0xFF, 0xA6) << QColor(Qt::black) << true;
         QTest::newRow("outra linha, cliente") << false << "nmCliente" << azul << QColor(Qt::black) << false;
         QTest::newRow("outra linha, quantidade") << false << "Solicitado" << QColor() << QColor(Qt::white) << false;
     }
@@ -209,11 +209,15 @@ private slots:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<int>("caixaDoVolume");
-        QTest::newRow("não cadastrada") << "9999" << "Código da Caixa não encontrado!" << 0;
+        QTest::newRow("não cadastrada") << "9999"
+                                        << "Código da Caixa não encontrado!" << 0;
         QTest::newRow("ocupada por outro volume")
-            << "9004" << "Operação inválida!\rA Caixa informada já está vinculada a outro Volume." << 0;
-        QTest::newRow("disponível") << "9001" << "" << 9001;
-        QTest::newRow("retirada volta e é ocupada") << "9006" << "" << 9006;
+            << "9004"
+            << "Operação inválida!\rA Caixa informada já está vinculada a outro Volume." << 0;
+        QTest::newRow("disponível") << "9001"
+                                    << "" << 9001;
+        QTest::newRow("retirada volta e é ocupada") << "9006"
+                                                    << "" << 9006;
     }
     void vincularCaixa()
     {
@@ -226,7 +230,8 @@ private slots:
         dialogo->show();
         dialogo->edtCodigoCaixa->setText(codigo);
         const QString falha = mensagemDe([&] { dialogo->Confirmar(); });
-        QCOMPARE(falha, mensagem.isEmpty() ? QString() : QStringLiteral("[TfrmSaidaConferirCaixaVincular] ") + mensagem);
+        QCOMPARE(falha,
+                 mensagem.isEmpty() ? QString() : QStringLiteral("[TfrmSaidaConferirCaixaVincular] ") + mensagem);
         QCOMPARE(escalar(QStringLiteral("select coalesce(cdCaixa, 0) from tbSaidaVolume where cdVolume = 3")),
                  caixaDoVolume);
         if (mensagem.isEmpty()) {
@@ -393,8 +398,8 @@ private slots:
                     if (desenho.pixelColor(x, y).alpha() < 255)
                         continue;
                     ++opacos;
-                    iguais += imagem.pixelColor(celula.left() + 15 + x, celula.top() + 1 + y)
-                              == desenho.pixelColor(x, y);
+                    iguais +=
+                        imagem.pixelColor(celula.left() + 15 + x, celula.top() + 1 + y) == desenho.pixelColor(x, y);
                 }
             }
             return opacos > 0 && iguais == opacos;
@@ -603,13 +608,18 @@ private slots:
     {
         QTest::addColumn<QString>("resposta"); // "<cancel>" cancels the input box
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("cancelada") << "<cancel>" << "Quantidade inválida!";
-        QTest::newRow("texto") << "dois" << "Quantidade inválida!";
-        QTest::newRow("decimal") << "1,5" << "Quantidade inválida!";
-        QTest::newRow("negativa") << "-1" << "Quantidade inválida!\rNão é permitido quantidades negativas.";
+        QTest::newRow("cancelada") << "<cancel>"
+                                   << "Quantidade inválida!";
+        QTest::newRow("texto") << "dois"
+                               << "Quantidade inválida!";
+        QTest::newRow("decimal") << "1,5"
+                                 << "Quantidade inválida!";
+        QTest::newRow("negativa") << "-1"
+                                  << "Quantidade inválida!\rNão é permitido quantidades negativas.";
         // 3 packages of 6 = 18 units, order 5001 asks for 12
         QTest::newRow("acima do solicitado")
-            << "3" << "Quantidade inválida!\rA quantidade atendida não pode ser maior do que a quantidade solicitada.";
+            << "3"
+            << "Quantidade inválida!\rA quantidade atendida não pode ser maior do que a quantidade solicitada.";
         QTest::newRow("estoura 64 bits")
             << "9223372036854775807"
             << "Quantidade inválida!\rA quantidade atendida não pode ser maior do que a quantidade solicitada.";
@@ -633,11 +643,15 @@ private slots:
         QTest::addColumn<QString>("produto");
         QTest::addColumn<QString>("embalagens");
         QTest::addColumn<int>("unidades");
-        QTest::newRow("2 caixas de 6") << "1001" << "2" << 12;
-        QTest::newRow("2 caixas de 12") << "1002" << "2" << 24;
-        QTest::newRow("zero tira o produto") << "1001" << "0" << 0;
+        QTest::newRow("2 caixas de 6") << "1001"
+                                       << "2" << 12;
+        QTest::newRow("2 caixas de 12") << "1002"
+                                        << "2" << 24;
+        QTest::newRow("zero tira o produto") << "1001"
+                                             << "0" << 0;
         // order 5001 asks 5 units of 1003, packed by 1
-        QTest::newRow("embalagem 1") << "1003" << "2" << 2;
+        QTest::newRow("embalagem 1") << "1003"
+                                     << "2" << 2;
     }
     void informarQuantidadeEmEmbalagens()
     {
@@ -663,9 +677,9 @@ private slots:
         escanear(*janela, QStringLiteral("1001"));
         QTest::keyClick(janela->dbgSeparacao, Qt::Key_Return);
         // lot 2 keeps nothing free (6 in volume 5, 6 reserved), lot 1 has 10
-        QCOMPARE(prompt->mensagens(),
-                 QStringList{QStringLiteral("Quantidade inválida!\r\nA quantidade informada está acima da quantidade "
-                                            "disponível no estoque.\r\n\r\nQtd. Disponível: 10\r\nQtd. Informada: 12.")});
+        QCOMPARE(prompt->mensagens(), QStringList{QStringLiteral(
+                                          "Quantidade inválida!\r\nA quantidade informada está acima da quantidade "
+                                          "disponível no estoque.\r\n\r\nQtd. Disponível: 10\r\nQtd. Informada: 12.")});
         QCOMPARE(conferidos(1), 0);
         // the row stays where it was
         QCOMPARE(janela->dbgSeparacao->currentIndex().row(), 0);
@@ -730,10 +744,12 @@ private slots:
         QCOMPARE(relatorio->lblAtendido->text(), QStringLiteral("Atendido: 18"));
         QCOMPARE(relatorio->lblEficiencia->text(), QStringLiteral("Eficiência: 60,00 %"));
         // 1001 partly served (yellow), 1002 served (green)
-        QCOMPARE(relatorio->cdsItens->data(relatorio->cdsItens->index(0, 0), Qt::BackgroundRole).value<QBrush>().color(),
-                 QColor(0xFF, 0xFF, 0xA8));
-        QCOMPARE(relatorio->cdsItens->data(relatorio->cdsItens->index(1, 0), Qt::BackgroundRole).value<QBrush>().color(),
-                 QColor(0xAE, 0xFF, 0xAE));
+        QCOMPARE(
+            relatorio->cdsItens->data(relatorio->cdsItens->index(0, 0), Qt::BackgroundRole).value<QBrush>().color(),
+            QColor(0xFF, 0xFF, 0xA8));
+        QCOMPARE(
+            relatorio->cdsItens->data(relatorio->cdsItens->index(1, 0), Qt::BackgroundRole).value<QBrush>().color(),
+            QColor(0xAE, 0xFF, 0xAE));
         QCOMPARE(relatorio->Atalhos(), TAtalhos{TAtalho::aExcluir});
         // typing another code clears the window at once
         relatorio->edtCodigoSaida->setText(QStringLiteral("50"));

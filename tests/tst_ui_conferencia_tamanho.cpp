@@ -34,8 +34,7 @@ class TstUiConferenciaTamanho : public QObject
         contexto.usuario = m_supervisor.get();
         contexto.nomeComputador = NomeComputador(); // the demo's workstation 1
         contexto.pasta = Ambiente::PastaPrograma();
-        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela =
-            CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto);
+        std::unique_ptr<TfrmSaidaConferirZurazEdidivu> janela = CriarJanela<TfrmSaidaConferirZurazEdidivu>(contexto);
         janela->DefinirEnderecoIP(QStringLiteral("10.0.0.99"));
         janela->ValidarEstacao();
         return janela;
@@ -67,11 +66,12 @@ class TstUiConferenciaTamanho : public QObject
             const QString onde = grade->objectName() + u'.' + campo;
             QVERIFY2(retangulo.width() > 0, qPrintable(onde));
             QVERIFY2(retangulo.left() >= visivel.left() && retangulo.right() <= visivel.right(),
-                     qPrintable(onde + QStringLiteral(": %1..%2 fora de %3..%4")
-                                           .arg(retangulo.left())
-                                           .arg(retangulo.right())
-                                           .arg(visivel.left())
-                                           .arg(visivel.right())));
+                     qPrintable(onde
+                                + QStringLiteral(": %1..%2 fora de %3..%4")
+                                      .arg(retangulo.left())
+                                      .arg(retangulo.right())
+                                      .arg(visivel.left())
+                                      .arg(visivel.right())));
             QVERIFY2(titulos->sectionSize(coluna) >= TAjusteColunas::LarguraTitulo(*titulos, coluna)
                          || campo.compare(campoElastico, Qt::CaseInsensitive) == 0,
                      qPrintable(onde + QStringLiteral(": título cortado")));

@@ -59,9 +59,9 @@ private slots:
             QTest::keyClick(&caixa, Qt::Key(tecla));
         });
         TPromptQt prompt;
-        const bool resposta = prompt.Perguntar(QStringLiteral("Deseja FECHAR VOLUME?\rÚltima linha"),
-                                               QStringLiteral("Fechar Volume"), TPrompt::Icone::Aviso,
-                                               TPrompt::Padrao(padrao));
+        const bool resposta =
+            prompt.Perguntar(QStringLiteral("Deseja FECHAR VOLUME?\rÚltima linha"), QStringLiteral("Fechar Volume"),
+                             TPrompt::Icone::Aviso, TPrompt::Padrao(padrao));
         QTEST(resposta, "resposta");
         QCOMPARE(botoes, (QStringList{QStringLiteral("Não"), QStringLiteral("Sim")}));
         QCOMPARE(texto, QStringLiteral("Deseja FECHAR VOLUME?\nÚltima linha"));

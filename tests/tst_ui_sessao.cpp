@@ -383,9 +383,9 @@ private slots:
         auto *texto = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(texto);
         QTest::keyClicks(texto, QStringLiteral("Demo"));
-        QTest::keyClick(texto, Qt::Key_Return); // to the button
+        QTest::keyClick(texto, Qt::Key_Return);                       // to the button
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // searches
-        QCOMPARE(pesquisa.cdsPesquisar().QuantidadeLinhas(), 3); // users 1, 2 and 5
+        QCOMPARE(pesquisa.cdsPesquisar().QuantidadeLinhas(), 3);      // users 1, 2 and 5
     }
 
     // ---- The login

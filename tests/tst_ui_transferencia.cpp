@@ -78,8 +78,8 @@ QStringList textosDaGrade(const TModeloPacote &cds)
 {
     QStringList linhas;
     for (int i = 0; i < cds.QuantidadeLinhas(); ++i)
-        linhas << cds.Texto(i, u"Ressuprimento") + u'|' + cds.Texto(i, u"Filial") + u'|'
-                      + cds.Texto(i, u"ZurazEdidivu") + u'|' + cds.Texto(i, u"Sel.");
+        linhas << cds.Texto(i, u"Ressuprimento") + u'|' + cds.Texto(i, u"Filial") + u'|' + cds.Texto(i, u"ZurazEdidivu")
+                      + u'|' + cds.Texto(i, u"Sel.");
     return linhas;
 }
 
@@ -227,10 +227,11 @@ private slots:
             for (const auto &[nome, valor] : requisicao.cabecalhos)
                 nomes << QString::fromLatin1(nome).toLower();
             nomes.sort();
-            QCOMPARE(nomes, (QStringList{"accept", "accept-charset", "accept-encoding", "accept-language",
-                                         "connection", "content-length", "content-type", "host", "user-agent"}));
+            QCOMPARE(nomes, (QStringList{"accept", "accept-charset", "accept-encoding", "accept-language", "connection",
+                                         "content-length", "content-type", "host", "user-agent"}));
             QCOMPARE(requisicao.cabecalho("Accept-Language"), QByteArray("pt-BR"));
-            QCOMPARE(requisicao.cabecalho("Accept"), QByteArray("application/json, text/plain; q=0.9, text/html;q=0.8,"));
+            QCOMPARE(requisicao.cabecalho("Accept"),
+                     QByteArray("application/json, text/plain; q=0.9, text/html;q=0.8,"));
             QCOMPARE(requisicao.cabecalho("Accept-Charset"), QByteArray("UTF-8, *;q=0.8"));
             QCOMPARE(requisicao.cabecalho("Content-Type"), QByteArray("application/json"));
             QCOMPARE(requisicao.cabecalho("User-Agent"),
@@ -247,8 +248,7 @@ private slots:
         QTest::addColumn<bool>("podeConfirmar");
         QTest::newRow("um de três processado")
             << QList<QByteArray>{item(700101, 12, 0), item(700102, 15, 1), item(700103, 21, 0)}
-            << QStringList{"700101|12||", "700102|15|Processado|", "700103|21||"} << QStringList{"3", "1", "2"}
-            << true;
+            << QStringList{"700101|12||", "700102|15|Processado|", "700103|21||"} << QStringList{"3", "1", "2"} << true;
         QTest::newRow("todos processados")
             << QList<QByteArray>{item(1, 2, 1), item(3, 4, 1)} << QStringList{"1|2|Processado|", "3|4|Processado|"}
             << QStringList{"2", "2", "0"} << false;
@@ -266,7 +266,8 @@ private slots:
         QVERIFY((*m_prompt)->interacoes.isEmpty());
         QTEST(textosDaGrade(j.CdsRetorno()), "grade");
         QTEST(contadores(j), "contadores");
-        QCOMPARE(itensDoCombo(j.CbNaturezaOper), (QStringList{"510 TRANSFERENCIA CROSS DOCKING", "520 ENTRE DEPOSITOS"}));
+        QCOMPARE(itensDoCombo(j.CbNaturezaOper),
+                 (QStringList{"510 TRANSFERENCIA CROSS DOCKING", "520 ENTRE DEPOSITOS"}));
         QCOMPARE(j.CbNaturezaOper->currentIndex(), -1);
         QCOMPARE(j.CbNaturezaOper->isEnabled(), podeConfirmar);
         QCOMPARE(j.BtnConfirmar->isEnabled(), podeConfirmar);
@@ -351,7 +352,8 @@ private slots:
             j.BtnConfirmar->setEnabled(true);
             j.BtnConfirmar->click();
             QVERIFY(mostrouErro(
-                **m_prompt, Prefixo + QStringLiteral("Operação inválida!\rNão há ressuprimento disponível para confirmar.")));
+                **m_prompt,
+                Prefixo + QStringLiteral("Operação inválida!\rNão há ressuprimento disponível para confirmar.")));
         }
         QCOMPARE(m_bus->requisicoes().size(), 2);
     }
@@ -393,10 +395,11 @@ private slots:
         QCOMPARE(m_bus->requisicoes().size(), 2);
         const ServidorBarramentoFalso::Requisicao &confirmacao = m_bus->requisicoes().at(1);
         QCOMPARE(confirmacao.linhaInicial, "POST " + CaminhoConfirmacao + " HTTP/1.1");
-        QCOMPARE(confirmacao.corpo, QByteArray("{listaRessuprimento:  \r[ "
-                                               "\r {   \"cdCtr\": 700101,\r     \"cdFilial\": 12,\r     \"cdMovOp\": 520 }"
-                                               ", \r {   \"cdCtr\": 700103,\r     \"cdFilial\": 21,\r     \"cdMovOp\": 520 }"
-                                               " ], cdNovoDeposito:33}"));
+        QCOMPARE(confirmacao.corpo,
+                 QByteArray("{listaRessuprimento:  \r[ "
+                            "\r {   \"cdCtr\": 700101,\r     \"cdFilial\": 12,\r     \"cdMovOp\": 520 }"
+                            ", \r {   \"cdCtr\": 700103,\r     \"cdFilial\": 21,\r     \"cdMovOp\": 520 }"
+                            " ], cdNovoDeposito:33}"));
         QCOMPARE((*m_prompt)->interacoes.size(), 1);
         const Interacao &caixa = (*m_prompt)->interacoes.constFirst();
         QCOMPARE(caixa.tipo, TPromptRoteirizado::Tipo::Mensagem);
@@ -423,7 +426,8 @@ private slots:
         m_bus->responder(CaminhoConfirmacao, resposta(503, "Barramento em manutenção"));
         j.CbNaturezaOper->setCurrentIndex(0);
         j.BtnConfirmar->click();
-        QVERIFY(mostrouErro(**m_prompt, TextoErroAplicacao(erroComunicacao(QStringLiteral("Barramento em manutenção")))));
+        QVERIFY(
+            mostrouErro(**m_prompt, TextoErroAplicacao(erroComunicacao(QStringLiteral("Barramento em manutenção")))));
         QCOMPARE(j.CdsRetorno().QuantidadeLinhas(), 3);
         QVERIFY(j.BtnConfirmar->isEnabled());
     }
@@ -469,9 +473,10 @@ private slots:
         // reports the closed connection or the refused retry, it is the
         // communication failure.
         QCOMPARE((*m_prompt)->interacoes.size(), 1);
-        QVERIFY2((*m_prompt)->interacoes.constFirst().texto.startsWith(
-                     Prefixo + QStringLiteral("Erro de Comunicação com o Servidor(") + servidor + QStringLiteral(")\r")),
-                 qPrintable((*m_prompt)->interacoes.constFirst().texto));
+        QVERIFY2(
+            (*m_prompt)->interacoes.constFirst().texto.startsWith(
+                Prefixo + QStringLiteral("Erro de Comunicação com o Servidor(") + servidor + QStringLiteral(")\r")),
+            qPrintable((*m_prompt)->interacoes.constFirst().texto));
         QVERIFY(!j.EmRequisicao());
         QVERIFY(j.isEnabled());
         QVERIFY(!j.BtnConfirmar->isEnabled());

@@ -36,8 +36,9 @@ int main(int argc, char *argv[])
     int resultado = 0;
     {
         TfrmPrincipal janela;
-        QObject::connect(&janela, &TfrmPrincipal::encerrarPrograma, &aplicacao, [] { QCoreApplication::exit(0); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            &janela, &TfrmPrincipal::encerrarPrograma, &aplicacao, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
         // Opens maximised (its constructor takes the whole screen).
         janela.show();
         // After the window is on screen, so that the login dialog sits above it.

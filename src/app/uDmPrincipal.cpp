@@ -58,8 +58,8 @@ void TdmPrincipal::ConectarSegundaConexao()
 
 void TdmPrincipal::SincronizarRelogio(TRelogioSistema &relogio)
 {
-    const TPacoteDados dados = m_cntPrincipal->consultar(
-        TComando(QStringLiteral("select %1 as Data").arg(dialeto().agora()), {Coluna::Data}));
+    const TPacoteDados dados =
+        m_cntPrincipal->consultar(TComando(QStringLiteral("select %1 as Data").arg(dialeto().agora()), {Coluna::Data}));
     if (!dados.vazio())
         relogio.Definir(dados.linha(0).dataHora(u"Data"));
 }

@@ -69,4 +69,3 @@ void ImagensConferencia::DesenharNaCelula(QPainter &pintor, const QRect &celula,
 {
     pintor.drawPixmap(celula.left() + 15, celula.top() + 1, imagem);
 }
-

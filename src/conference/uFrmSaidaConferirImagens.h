@@ -18,4 +18,3 @@ const QPixmap &Proibido();
 // cell's left and 1 pixel below its top.
 void DesenharNaCelula(QPainter &pintor, const QRect &celula, const QPixmap &imagem);
 } // namespace ImagensConferencia
-

@@ -86,8 +86,7 @@ class TDelegadoSeparacao final : public QStyledItemDelegate
 public:
     TDelegadoSeparacao(QTableView *grade, TModeloPacote *lista)
         : QStyledItemDelegate(grade), m_grade(grade), m_lista(lista)
-    {
-    }
+    {}
 
     void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
     {
@@ -197,7 +196,8 @@ TPinturaSeparacao PinturaSeparacao(bool selecionada, const QString &campo, int c
     if (selecionada) {
         pintura.negrito = true;
         pintura.texto = Qt::black;
-        pintura.fundo = ColunaDoCliente(campo) ? IdentidadeVisual::CorDoCliente(cor) : IdentidadeVisual::AmareloLinhaEscolhida;
+        pintura.fundo =
+            ColunaDoCliente(campo) ? IdentidadeVisual::CorDoCliente(cor) : IdentidadeVisual::AmareloLinhaEscolhida;
         return pintura;
     }
     if (ColunaDoCliente(campo)) {
@@ -263,9 +263,7 @@ TfrmSaidaConferirZurazEdidivu::TfrmSaidaConferirZurazEdidivu(const TContextoLogi
     connect(dbgSaidas, &QTableView::doubleClicked, this,
             AcaoDoUsuario(&TfrmSaidaConferirZurazEdidivu::AbrirRelatorioSaida));
     // The current row's colours depend on where the focus is.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        dbgSeparacao->viewport()->update();
-    });
+    connect(qApp, &QApplication::focusChanged, this, [this] { dbgSeparacao->viewport()->update(); });
     setTabOrder(edtCodigoProduto, dbgSeparacao);
     setTabOrder(dbgSeparacao, dbgSaidas);
     edtCodigoProduto->setFocus();
@@ -352,9 +350,9 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     for (QLabel *rotulo : {lblNumero, lblNome, lblUsuario, lblEndereco})
         dentroEstacao->addWidget(rotulo);
     lateral->addWidget(grupoEstacao);
-    for (const QString &tecla : {QStringLiteral("F1 => Consultar Atendimento"),
-                                 QStringLiteral("F3 => Informar Quantidade"), QStringLiteral("F8 => Fechar Volume"),
-                                 QStringLiteral("F10 => Finalizar Separação")})
+    for (const QString &tecla :
+         {QStringLiteral("F1 => Consultar Atendimento"), QStringLiteral("F3 => Informar Quantidade"),
+          QStringLiteral("F8 => Fechar Volume"), QStringLiteral("F10 => Finalizar Separação")})
         lateral->addWidget(RotuloDeTecla(tecla, this));
     lateral->addStretch();
     baixo->addLayout(lateral, 1);
@@ -363,20 +361,17 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
 
 void TfrmSaidaConferirZurazEdidivu::ConfigurarSeparacao()
 {
-    cdsSeparacao->AdicionarCampoCalculado(QStringLiteral("Conferido"), TipoCampo::Inteiro,
-                                          [](const TPacoteDados::Linha &l) {
-                                              return QVariant(l.inteiro(u"qtAtendida") > 0 ? 1 : 0);
-                                          });
-    cdsSeparacao->AdicionarCampoCalculado(QStringLiteral("Solicitado"), TipoCampo::Texto,
-                                          [](const TPacoteDados::Linha &l) {
-                                              return QVariant(TextoQuantidade(l.inteiro(u"qtSolicitada"),
-                                                                              l.inteiro(u"qtEmbalagem")));
-                                          });
-    cdsSeparacao->AdicionarCampoCalculado(QStringLiteral("Atendido"), TipoCampo::Texto,
-                                          [](const TPacoteDados::Linha &l) {
-                                              return QVariant(TextoQuantidade(l.inteiro(u"qtAtendida"),
-                                                                              l.inteiro(u"qtEmbalagem")));
-                                          });
+    cdsSeparacao->AdicionarCampoCalculado(
+        QStringLiteral("Conferido"), TipoCampo::Inteiro,
+        [](const TPacoteDados::Linha &l) { return QVariant(l.inteiro(u"qtAtendida") > 0 ? 1 : 0); });
+    cdsSeparacao->AdicionarCampoCalculado(
+        QStringLiteral("Solicitado"), TipoCampo::Texto, [](const TPacoteDados::Linha &l) {
+            return QVariant(TextoQuantidade(l.inteiro(u"qtSolicitada"), l.inteiro(u"qtEmbalagem")));
+        });
+    cdsSeparacao->AdicionarCampoCalculado(
+        QStringLiteral("Atendido"), TipoCampo::Texto, [](const TPacoteDados::Linha &l) {
+            return QVariant(TextoQuantidade(l.inteiro(u"qtAtendida"), l.inteiro(u"qtEmbalagem")));
+        });
     cdsSeparacao->DefinirColunas({QStringLiteral("cdCliente"), QStringLiteral("nmCliente"), QStringLiteral("cdSaida"),
                                   QStringLiteral("Solicitado"), QStringLiteral("Atendido"), QStringLiteral("Conferido"),
                                   QStringLiteral("cdVolume")});
@@ -395,13 +390,11 @@ void TfrmSaidaConferirZurazEdidivu::ConfigurarSeparacao()
 
 void TfrmSaidaConferirZurazEdidivu::ConfigurarSaidas()
 {
-    cdsSaidas->AdicionarCampoCalculado(QStringLiteral("prcSeparacao"), TipoCampo::Decimal,
-                                       [](const TPacoteDados::Linha &l) {
-                                           const int solicitada = l.inteiro(u"qtSolicitada");
-                                           return QVariant(solicitada == 0
-                                                               ? 100.0
-                                                               : l.inteiro(u"qtAtendida") * 100.0 / solicitada);
-                                       });
+    cdsSaidas->AdicionarCampoCalculado(
+        QStringLiteral("prcSeparacao"), TipoCampo::Decimal, [](const TPacoteDados::Linha &l) {
+            const int solicitada = l.inteiro(u"qtSolicitada");
+            return QVariant(solicitada == 0 ? 100.0 : l.inteiro(u"qtAtendida") * 100.0 / solicitada);
+        });
     cdsSaidas->DefinirColunas({QStringLiteral("cdSaida"), QStringLiteral("cdCliente"), QStringLiteral("nmCliente"),
                                QStringLiteral("qtSolicitada"), QStringLiteral("qtAtendida"),
                                QStringLiteral("prcSeparacao"), QStringLiteral("cdVolume")});
@@ -440,7 +433,8 @@ void TfrmSaidaConferirZurazEdidivu::ValidarEstacao()
         estacao->ValidarEstacao();
         lblNumero->setText(QStringLiteral("Número: ") + estacao->Numero());
         lblNome->setText(QStringLiteral("Nome: ") + Contexto().nomeComputador);
-        lblUsuario->setText(QStringLiteral("Usuário: ") + (Contexto().usuario ? Contexto().usuario->Nome() : QString()));
+        lblUsuario->setText(QStringLiteral("Usuário: ")
+                            + (Contexto().usuario ? Contexto().usuario->Nome() : QString()));
         lblEndereco->setText(QStringLiteral("Endereço: ") + estacao->EnderecoIP());
         const QString minima = LerParametro(QStringLiteral("saiEficienciaMinima"));
         bool numero = false;
@@ -627,8 +621,7 @@ bool TfrmSaidaConferirZurazEdidivu::ConferirSaidaCompleta() const
 
 void TfrmSaidaConferirZurazEdidivu::AtualizarSaidas()
 {
-    const qint64 saidaAtual =
-        cdsSaidas->Vazio() ? 0 : cdsSaidas->Valor(LinhaAtual(dbgSaidas), u"cdSaida").toLongLong();
+    const qint64 saidaAtual = cdsSaidas->Vazio() ? 0 : cdsSaidas->Valor(LinhaAtual(dbgSaidas), u"cdSaida").toLongLong();
     cdsSaidas->DefinirVisivel(QStringLiteral("cdVolume"), ExecutandoNoDepurador());
     cdsSaidas->Carregar(vgEstacao->ListarSaidas());
     int linha = 0;

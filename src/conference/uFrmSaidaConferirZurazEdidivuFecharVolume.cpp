@@ -49,8 +49,7 @@ class TDelegadoEscolha final : public QStyledItemDelegate
 public:
     TDelegadoEscolha(QTableView *grade, const TModeloPacote *saidas)
         : QStyledItemDelegate(grade), m_grade(grade), m_saidas(saidas)
-    {
-    }
+    {}
 
     void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
     {
@@ -61,9 +60,8 @@ public:
                                        : m_grade->palette().color(QPalette::Window);
         pintor->fillRect(opcao.rect, fundo);
         if (campo.compare(QStringLiteral("cdSaida"), Qt::CaseInsensitive) == 0) {
-            ImagensConferencia::DesenharNaCelula(*pintor, opcao.rect,
-                                                 escolhida ? ImagensConferencia::Confirmado()
-                                                           : ImagensConferencia::Proibido());
+            ImagensConferencia::DesenharNaCelula(
+                *pintor, opcao.rect, escolhida ? ImagensConferencia::Confirmado() : ImagensConferencia::Proibido());
             return;
         }
         QStyleOptionViewItem texto = opcao;

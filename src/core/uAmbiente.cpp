@@ -32,8 +32,8 @@ QString comBarraFinal(QString pasta)
 QString Ambiente::PastaPrograma()
 {
     if (pastaDefinida().isEmpty()) {
-        const QString pasta = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                           : QDir::currentPath();
+        const QString pasta =
+            QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
         pastaDefinida() = comBarraFinal(pasta);
     }
     return pastaDefinida();

@@ -18,8 +18,8 @@ QString driverPadrao()
 // By name ("FreeTDS") or by the library's file (".../libtdsodbc.so").
 bool ehFreeTds(const QString &driver)
 {
-    return driver.contains(QStringLiteral("FreeTDS"), Qt::CaseInsensitive) ||
-           driver.contains(QStringLiteral("tdsodbc"), Qt::CaseInsensitive);
+    return driver.contains(QStringLiteral("FreeTDS"), Qt::CaseInsensitive)
+           || driver.contains(QStringLiteral("tdsodbc"), Qt::CaseInsensitive);
 }
 
 // A value in braces, "}" doubled: ";", "=", "{" and blanks stay part of it.
@@ -124,8 +124,8 @@ QString CadeiaConexaoOdbc(const TDataLink &link, const QString &servidor)
         // travels encrypted, the data when the server insists. FreeTDS's
         // "off" would send the password without encryption.
         if (criptografar)
-            cadeia << QStringLiteral("Encryption=") +
-                          (*criptografar ? QStringLiteral("require") : QStringLiteral("request"));
+            cadeia << QStringLiteral("Encryption=")
+                          + (*criptografar ? QStringLiteral("require") : QStringLiteral("request"));
     } else {
         if (criptografar)
             cadeia << QStringLiteral("Encrypt=") + simOuNao(*criptografar);

@@ -52,13 +52,9 @@ bool falhou(const QSqlQuery &consulta)
 } // namespace
 
 TConexao::TConexao(QString nome, TDataLink link, QString pastaPrograma, TipoSessao tipo)
-    : m_nome(std::move(nome)),
-      m_nomeQt(m_nome + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_link(std::move(link)),
-      m_pastaPrograma(std::move(pastaPrograma)),
-      m_tipo(tipo),
-      m_dialeto(TDialeto::Criar(m_link.motor())),
-      m_tempoLimite(Configuracao::TempoLimiteRelatorio)
+    : m_nome(std::move(nome)), m_nomeQt(m_nome + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_link(std::move(link)), m_pastaPrograma(std::move(pastaPrograma)), m_tipo(tipo),
+      m_dialeto(TDialeto::Criar(m_link.motor())), m_tempoLimite(Configuracao::TempoLimiteRelatorio)
 {
     if (!m_dialeto)
         throw ErroBanco(QStringLiteral("Provedor de banco de dados não suportado: %1").arg(m_link.provider()),

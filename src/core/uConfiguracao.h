@@ -21,9 +21,9 @@ TLogLevel LerNivelLog(const TIniFile &ini);
 TLogLevel NivelLogDoTexto(const QString &texto);
 
 // [ESTACAO]
-int LerModeloImpressora(const TIniFile &ini); // Impressora, default 0 (DataMax)
-QString LerPortaImpressora(const TIniFile &ini); // Porta, default "LPT1"
-int LerCodigoDeposito(const TIniFile &ini);      // CodCd, default 0
+int LerModeloImpressora(const TIniFile &ini);         // Impressora, default 0 (DataMax)
+QString LerPortaImpressora(const TIniFile &ini);      // Porta, default "LPT1"
+int LerCodigoDeposito(const TIniFile &ini);           // CodCd, default 0
 QString LerServidorZurazEdidivu(const TIniFile &ini); // ServerZurazedidivu
 
 void GravarImpressora(TIniFile &ini, int modelo, const QString &porta);

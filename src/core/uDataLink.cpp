@@ -128,7 +128,7 @@ QString TDataLink::servidorSegundaConexao() const
 {
     const QString servidor = dataSource();
     return servidor.compare(QStringLiteral("(local)"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Localhost")
-                                                                                  : servidor;
+                                                                                 : servidor;
 }
 
 QByteArray TDataLink::paraArquivo() const

@@ -2,7 +2,8 @@
 
 #include "uDmPrincipal.h"
 
-TDataModule::TDataModule(TdmPrincipal &principal) : m_principal(principal) {}
+TDataModule::TDataModule(TdmPrincipal &principal) : m_principal(principal)
+{}
 
 TConexao &TDataModule::conexao() const
 {

@@ -33,8 +33,7 @@ QList<TRegistroDiagnostico> registrosOdbc(SQLSMALLINT tipo, SQLHANDLE handle)
         if (r != SQL_SUCCESS && r != SQL_SUCCESS_WITH_INFO)
             break;
         QList<SQLWCHAR> mensagem(tamanho + 1, 0);
-        r = SQLGetDiagRecW(tipo, handle, i, estado, &nativo, mensagem.data(), SQLSMALLINT(mensagem.size()),
-                           &tamanho);
+        r = SQLGetDiagRecW(tipo, handle, i, estado, &nativo, mensagem.data(), SQLSMALLINT(mensagem.size()), &tamanho);
         if (r != SQL_SUCCESS && r != SQL_SUCCESS_WITH_INFO)
             break;
         const auto texto = [](const SQLWCHAR *dados, qsizetype n) {

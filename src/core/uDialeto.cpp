@@ -102,7 +102,7 @@ public:
     QString chamarProcedimento(const QString &nome, const QStringList &parametros) const override
     {
         return !parametros.isEmpty() ? QStringLiteral("exec %1 %2").arg(nome, placeholders(parametros))
-                              : QStringLiteral("exec %1").arg(nome);
+                                     : QStringLiteral("exec %1").arg(nome);
     }
     ErroBanco::Tipo classificar(const TDiagnostico &d) const override
     {
@@ -252,7 +252,10 @@ public:
     {
         return {QStringLiteral("BEGIN"), QStringLiteral("SAVEPOINT ") + PontoDeControle};
     }
-    QString verificarTransacao() const override { return QStringLiteral("RELEASE SAVEPOINT ") + PontoDeControle; }
+    QString verificarTransacao() const override
+    {
+        return QStringLiteral("RELEASE SAVEPOINT ") + PontoDeControle;
+    }
     std::optional<TComando> bloqueioAlocacao(const QString &tabela) const override
     {
         // A transaction-level advisory lock of our own class, keyed by table.
@@ -316,7 +319,8 @@ public:
     }
     QList<TComando> configuracaoSessao(int) const override
     {
-        return {TComando(QStringLiteral("PRAGMA journal_mode=WAL")), TComando(QStringLiteral("PRAGMA synchronous=NORMAL"))};
+        return {TComando(QStringLiteral("PRAGMA journal_mode=WAL")),
+                TComando(QStringLiteral("PRAGMA synchronous=NORMAL"))};
     }
     // A writer waits for another one up to the busy time-out set at opening.
     QList<TComando> tempoLimite(int) const override { return {}; }

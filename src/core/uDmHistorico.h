@@ -16,5 +16,4 @@ public:
 
     // The texts of the history columns hold at most this many characters.
     static constexpr int TamanhoTexto = 255;
-
 };

@@ -9,6 +9,5 @@ public:
     explicit TdmUsuarioStatus(TdmPrincipal &principal)
         : TDataModuleCodigo(principal, {QStringLiteral("tbUsuarioStatus"), QStringLiteral("cdUsuarioStatus"),
                                         QStringLiteral("nmUsuarioStatus")})
-    {
-    }
+    {}
 };

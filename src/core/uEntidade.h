@@ -44,8 +44,7 @@ public:
 
     TRelacao(Carregador carregador, ValidadeCodigo validade, TCodigo codigoVazio = 0)
         : m_carregador(carregador), m_validade(validade), m_codigoVazio(codigoVazio), m_codigo(codigoVazio)
-    {
-    }
+    {}
 
     TCodigo codigo() const { return m_codigo; }
     // A new code forgets the object loaded for the old one.

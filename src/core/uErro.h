@@ -9,10 +9,7 @@
 class Erro : public std::exception
 {
 public:
-    explicit Erro(QString mensagem)
-        : m_mensagem(std::move(mensagem)), m_utf8(m_mensagem.toUtf8())
-    {
-    }
+    explicit Erro(QString mensagem) : m_mensagem(std::move(mensagem)), m_utf8(m_mensagem.toUtf8()) {}
 
     const QString &mensagem() const noexcept { return m_mensagem; }
     const char *what() const noexcept override { return m_utf8.constData(); }
@@ -39,8 +36,7 @@ public:
 
     ErroBanco(QString mensagem, Tipo tipo = Tipo::Geral, QString codigoNativo = {})
         : Erro(std::move(mensagem)), m_tipo(tipo), m_codigoNativo(std::move(codigoNativo))
-    {
-    }
+    {}
 
     Tipo tipo() const noexcept { return m_tipo; }
     [[noreturn]] void relancarComo(QString mensagem) const override

@@ -102,10 +102,10 @@ QString Configuracao::LerChaveSenha(const TIniFile &ini)
 namespace {
 
 // Characters of the bytes 0x80 to 0x9F; 0 where the code page defines none.
-constexpr char16_t Windows1252Altos[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t Windows1252Altos[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The byte of a character the code page defines; none otherwise.
 std::optional<uchar> byteWindows1252(char32_t c)
@@ -686,10 +686,10 @@ QString escaparXml(QString texto)
 
 QString celula(const QString &estilo, const QString &tipo, const QString &texto)
 {
-    const QString abertura = estilo.isEmpty() ? QStringLiteral("<ss:Cell>")
-                                              : QStringLiteral("<ss:Cell ss:StyleID=\"%1\">").arg(estilo);
-    return abertura + QStringLiteral("<ss:Data ss:Type=\"%1\">").arg(tipo) + texto +
-           QStringLiteral("</ss:Data></ss:Cell>");
+    const QString abertura =
+        estilo.isEmpty() ? QStringLiteral("<ss:Cell>") : QStringLiteral("<ss:Cell ss:StyleID=\"%1\">").arg(estilo);
+    return abertura + QStringLiteral("<ss:Data ss:Type=\"%1\">").arg(tipo) + texto
+           + QStringLiteral("</ss:Data></ss:Cell>");
 }
 
 // An empty value is an empty text cell: a number cell must hold a number,
@@ -715,7 +715,8 @@ QString celulaDoValor(const QVariant &valor, TipoCampo tipo)
         const QDateTime momento = ParaDataHora(valor);
         if (!momento.isValid())
             return celulaVazia();
-        return celula(QStringLiteral("Data"), QStringLiteral("DateTime"), momento.toString(QStringLiteral("yyyy-MM-dd")));
+        return celula(QStringLiteral("Data"), QStringLiteral("DateTime"),
+                      momento.toString(QStringLiteral("yyyy-MM-dd")));
     }
     case TipoCampo::DataHora: {
         const QDateTime momento = ParaDataHora(valor);
@@ -799,8 +800,8 @@ QStringList LinhasPlanilha(const TPlanilha &planilha)
         QStringLiteral("</ss:Styles>"),
     };
     if (planilha.aberta) {
-        linhas.append(QStringLiteral("<ss:Worksheet ss:Name=\"") + escaparXml(Ambiente::TituloAplicacao) +
-                      QStringLiteral("\">"));
+        linhas.append(QStringLiteral("<ss:Worksheet ss:Name=\"") + escaparXml(Ambiente::TituloAplicacao)
+                      + QStringLiteral("\">"));
         linhas.append(QStringLiteral("<ss:Table>"));
         linhas.append(QStringLiteral("<ss:Row>"));
         for (const TColunaPlanilha &coluna : planilha.colunas)

@@ -33,7 +33,8 @@ bool chaveDaLinha(const QString &linha, QString *chave, QString *valor)
 
 } // namespace
 
-TIniFile::TIniFile(QString caminho) : m_caminho(std::move(caminho)) {}
+TIniFile::TIniFile(QString caminho) : m_caminho(std::move(caminho))
+{}
 
 void TIniFile::carregar() const
 {

@@ -40,14 +40,13 @@ TLoggerSingleton &TLoggerSingleton::ObterInstancia()
     return *instancia;
 }
 
-TLoggerSingleton::TLoggerSingleton(const QString &pastaPrograma, TLogLevel nivel, const QDate &dia)
-    : FLogLevel(nivel)
+TLoggerSingleton::TLoggerSingleton(const QString &pastaPrograma, TLogLevel nivel, const QDate &dia) : FLogLevel(nivel)
 {
     QDir pasta(pastaPrograma);
     pasta.mkpath(QStringLiteral("Log"));
     pasta.mkpath(QStringLiteral("Relatorio"));
-    FLogFilePath = pasta.filePath(QStringLiteral("Log/Log") + dia.toString(QStringLiteral("yyyyMMdd"))
-                                  + QStringLiteral(".txt"));
+    FLogFilePath =
+        pasta.filePath(QStringLiteral("Log/Log") + dia.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt"));
     QFile arquivo(FLogFilePath);
     if (!arquivo.exists() && arquivo.open(QIODevice::WriteOnly))
         arquivo.close();

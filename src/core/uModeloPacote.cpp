@@ -46,7 +46,8 @@ QString chave(QStringView campo)
 
 } // namespace
 
-TModeloPacote::TModeloPacote(QObject *pai) : QAbstractTableModel(pai) {}
+TModeloPacote::TModeloPacote(QObject *pai) : QAbstractTableModel(pai)
+{}
 
 // ---------------------------------------------------------------------------
 // Contents
@@ -367,8 +368,7 @@ QString TModeloPacote::formatar(const QVariant &valor, TipoCampo tipo, const QSt
     case TipoCampo::DataHora:
         return FormatarDataHora(ParaDataHora(valor), formato);
     case TipoCampo::Logico: {
-        const QStringList textos =
-            (formato.isEmpty() ? QStringLiteral("Verdadeiro;Falso") : formato).split(u';');
+        const QStringList textos = (formato.isEmpty() ? QStringLiteral("Verdadeiro;Falso") : formato).split(u';');
         return TPacoteDados::Converter(valor, TipoCampo::Logico).toBool() ? textos.value(0) : textos.value(1);
     }
     case TipoCampo::Texto:

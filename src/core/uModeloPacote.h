@@ -174,7 +174,7 @@ private:
     bool m_aberto = false;
     QList<TCampoProprio> m_camposProprios;
     QList<TCampoCalculado> m_calculados;
-    QList<QVariantList> m_valoresCalculados; // by packet row, then calculated column
+    QList<QVariantList> m_valoresCalculados;           // by packet row, then calculated column
     QHash<QString, TConfiguracaoCampo> m_configuracao; // by lower-case field name
     std::optional<QStringList> m_colunasDefinidas;
     QStringList m_colunas; // shown fields, in order

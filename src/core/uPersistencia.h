@@ -67,6 +67,6 @@ inline int GravarRegistro(TConexao &conexao, int codigo, const TComando &inserir
 // valores are SQL expressions, normally ":pName" placeholders; the one
 // returned column is the code.
 TDeclaracao InserirComProximoCodigo(const TDialeto &dialeto, const QString &tabela, const QString &colunaCodigo,
-                                const QStringList &colunas, const QStringList &valores);
+                                    const QStringList &colunas, const QStringList &valores);
 
 } // namespace Persistencia

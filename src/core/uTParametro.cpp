@@ -27,7 +27,8 @@ QString TParametro::PegarParametro(const QString &pNome)
     TdmParametro &modulo = dm<TdmParametro>();
     const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarParametro().definir(u"pNmParametro", pNome));
     if (dados.vazio())
-        RegistrarErroSimples(QStringLiteral("TParametro"), QStringLiteral("Parâmetro \"%1\" não encontrado!").arg(pNome));
+        RegistrarErroSimples(QStringLiteral("TParametro"),
+                             QStringLiteral("Parâmetro \"%1\" não encontrado!").arg(pNome));
     return dados.linha(0).texto(u"vlParametro");
 }
 
@@ -43,8 +44,9 @@ TPacoteDados TParametro::AtualizarParametros()
         const TPacoteDados guardada = modulo.conexao().consultar(
             modulo.qrySenhaGuardada().definir(u"pCdParametro", dados.linha(i).inteiro(u"cdParametro")));
         const QString senha =
-            guardada.vazio() ? QString()
-                             : SenhaDesembaralhada(modulo.dialeto().bytesLidos(guardada.linha(0).valor(u"vlParametro")));
+            guardada.vazio()
+                ? QString()
+                : SenhaDesembaralhada(modulo.dialeto().bytesLidos(guardada.linha(0).valor(u"vlParametro")));
         dados.definirValor(i, 2, senha);
         dados.definirValor(i, 3, senha);
     }
@@ -65,10 +67,16 @@ void TParametro::SalvarParametros(const TPacoteDados &pParametros, THistorico &p
             if (valor == antigo)
                 continue;
             if (nome == u"entValidadeMinimaPadrao") {
-                conexao.executar(modulo.qryValidadeFornecedor().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
-                conexao.executar(modulo.qryValidadeEntradaProduto().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
+                conexao.executar(modulo.qryValidadeFornecedor()
+                                     .definir(u"pNovo", valor.toInt())
+                                     .definir(u"pAntigo", antigo.toInt()));
+                conexao.executar(modulo.qryValidadeEntradaProduto()
+                                     .definir(u"pNovo", valor.toInt())
+                                     .definir(u"pAntigo", antigo.toInt()));
             } else if (nome == u"saiValidadeMinimaPadrao") {
-                conexao.executar(modulo.qryValidadeSaidaProduto().definir(u"pNovo", valor.toInt()).definir(u"pAntigo", antigo.toInt()));
+                conexao.executar(modulo.qryValidadeSaidaProduto()
+                                     .definir(u"pNovo", valor.toInt())
+                                     .definir(u"pAntigo", antigo.toInt()));
             }
             conexao.executar(salvarValor(modulo, nome, valor).definir(u"pCdParametro", linha.inteiro(u"cdParametro")));
             pHistorico.RegistrarEm(0, QStringLiteral("Alterado o valor do parâmetro \"%1\"").arg(nome));
@@ -92,6 +100,7 @@ void TParametro::SalvarDestinatarios(const TPacoteDados &pDestinatarios)
     TTransacao transacao(conexao);
     conexao.executar(modulo.qryLimparDestinatarios());
     for (int i = 0; i < pDestinatarios.quantidadeLinhas(); ++i)
-        conexao.executar(modulo.qryInserirDestinatario().definir(u"pNmEmail", pDestinatarios.linha(i).texto(u"nmEmail")));
+        conexao.executar(
+            modulo.qryInserirDestinatario().definir(u"pNmEmail", pDestinatarios.linha(i).texto(u"nmEmail")));
     transacao.confirmar();
 }

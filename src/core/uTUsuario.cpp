@@ -11,7 +11,8 @@
 
 QString Configuracao::LerSenhaPadrao(const TIniFile &ini)
 {
-    const QString senha = ini.ReadString(QStringLiteral("Seguranca"), QStringLiteral("SenhaPadrao"), SenhaPadraoUsuario);
+    const QString senha =
+        ini.ReadString(QStringLiteral("Seguranca"), QStringLiteral("SenhaPadrao"), SenhaPadraoUsuario);
     return senha.trimmed().isEmpty() ? SenhaPadraoUsuario : senha;
 }
 
@@ -63,7 +64,6 @@ void recusarSenhaNaoGravavel(const QString &senha, const QString &veredito)
         throw Erro(veredito + u'\r' + motivo);
 }
 
-
 // Replaces the user's rows of one link table by the marked rows of a list.
 void substituirMarcados(TConexao &conexao, TComando limpar, const TComando &inserir, int codigoUsuario,
                         const TPacoteDados &lista, QStringView campoCodigo, QStringView parametro)
@@ -80,7 +80,8 @@ void substituirMarcados(TConexao &conexao, TComando limpar, const TComando &inse
 
 } // namespace
 
-TUsuario::TUsuario() : FStatus(std::make_unique<TUsuarioStatus>()) {}
+TUsuario::TUsuario() : FStatus(std::make_unique<TUsuarioStatus>())
+{}
 
 TUsuario::~TUsuario() = default;
 
@@ -175,7 +176,8 @@ bool TUsuario::PossuiModulo(int pCodigoModulo) const
 {
     TdmUsuario &modulo = dm<TdmUsuario>();
     return !modulo.conexao()
-                .consultar(modulo.qryValidarModulo().definir(u"pCdUsuario", FCodigo).definir(u"pCdModulo", pCodigoModulo))
+                .consultar(
+                    modulo.qryValidarModulo().definir(u"pCdUsuario", FCodigo).definir(u"pCdModulo", pCodigoModulo))
                 .vazio();
 }
 
@@ -270,8 +272,8 @@ QString TUsuario::ServerBD()
     QString texto = QStringLiteral("Servidor: ") + modulo.ServerBD();
     if (!dados.vazio()) {
         const TPacoteDados::Linha linha = dados.linha(0);
-        texto += QStringLiteral("\r\n") + linha.texto(u"Versao") + QStringLiteral("\r\n") + linha.texto(u"Nivel") +
-                 QStringLiteral("  ") + linha.texto(u"Edicao");
+        texto += QStringLiteral("\r\n") + linha.texto(u"Versao") + QStringLiteral("\r\n") + linha.texto(u"Nivel")
+                 + QStringLiteral("  ") + linha.texto(u"Edicao");
     }
     return texto;
 }
@@ -286,8 +288,8 @@ void TUsuario::Salvar(const TPacoteDados &pModulosExtras, const TPacoteDados &pF
     const int codigoAnterior = FCodigo;
     const bool novo = FCodigo == 0;
     const QString texto =
-        (novo ? QStringLiteral("Cadastro de Novo Usuário: ") : QStringLiteral("Alteração do Cadastro do Usuário: ")) +
-        FNome;
+        (novo ? QStringLiteral("Cadastro de Novo Usuário: ") : QStringLiteral("Alteração do Cadastro do Usuário: "))
+        + FNome;
     const int codigoPerfil = FPerfil ? FPerfil->Codigo() : 0;
     if (novo)
         recusarSenhaNaoGravavel(SenhaPadrao(), MensagemSenhaPadraoInvalida);
@@ -305,8 +307,8 @@ void TUsuario::Salvar(const TPacoteDados &pModulosExtras, const TPacoteDados &pF
                               .valor(0, 0)
                               .toInt();
             } else {
-                const QVariant senha = FGravarSenha && FSenha ? senhaParaGravar(*FSenha)
-                                                              : QVariant(QMetaType::fromType<QString>());
+                const QVariant senha =
+                    FGravarSenha && FSenha ? senhaParaGravar(*FSenha) : QVariant(QMetaType::fromType<QString>());
                 const int alterados = conexao.executar(modulo.qrySalvarAlteracao()
                                                            .definir(u"pCdPerfil", codigoPerfil)
                                                            .definir(u"pNmUsuario", FNome)
@@ -339,9 +341,8 @@ void TUsuario::Excluir(int pCodigo, THistorico &pHistorico)
     TdmUsuario &modulo = dm<TdmUsuario>();
     TConexao &conexao = modulo.conexao();
     Persistencia::ExcluirComHistorico(conexao, pHistorico, pCodigo, QStringLiteral("Exclusão do Cadastro do Usuário"),
-                                      MensagemExclusao, [&] {
-                                          conexao.executar(modulo.qryExcluir().definir(u"pCdUsuario", pCodigo));
-                                      });
+                                      MensagemExclusao,
+                                      [&] { conexao.executar(modulo.qryExcluir().definir(u"pCdUsuario", pCodigo)); });
 }
 
 TPacoteDados TUsuario::ListarModulosExtras(int pCodigoPerfil) const

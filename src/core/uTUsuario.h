@@ -98,8 +98,7 @@ public:
     // Whether this (already validated) user may authorise the function for
     // another one: he must hold the function and the module. A granted
     // authorisation is logged with both users' codes.
-    bool AutorizarFuncao(int pCodigoFuncao, int pCodigoSolicitante,
-                         int pCodigoModulo = Ambiente::CodigoModulo) const;
+    bool AutorizarFuncao(int pCodigoFuncao, int pCodigoSolicitante, int pCodigoModulo = Ambiente::CodigoModulo) const;
     // Loads the authorising user, checks him (ValidarAutorizacao,
     // AutorizarFuncao) and returns his code; a user without the function or
     // the module is refused with "Operação cancelada!\rUsuário sem permissão.".

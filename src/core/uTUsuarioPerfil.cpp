@@ -25,7 +25,8 @@ void substituirMarcados(TConexao &conexao, TComando limpar, const TComando &inse
         if (lista.linha(i).inteiro(u"Ativo") != 1)
             continue;
         TComando comando = inserir;
-        conexao.executar(comando.definir(u"pCdPerfil", codigoPerfil).definir(parametro, lista.linha(i).inteiro(campoCodigo)));
+        conexao.executar(
+            comando.definir(u"pCdPerfil", codigoPerfil).definir(parametro, lista.linha(i).inteiro(campoCodigo)));
     }
 }
 
@@ -45,11 +46,11 @@ TPacoteDados TUsuarioPerfil::Pesquisar(const QString &pCodigo, const QString &pN
 std::unique_ptr<TUsuarioPerfil> TUsuarioPerfil::PegarPerfil(int pCodigo)
 {
     TdmUsuarioPerfil &modulo = dm<TdmUsuarioPerfil>();
-    const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegarPerfil().definir(u"pCdPerfil", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarPerfil().definir(u"pCdPerfil", pCodigo));
     if (dados.vazio())
         throw Erro(MensagemNaoEncontrado);
-    auto perfil = std::make_unique<TUsuarioPerfil>(dados.linha(0).inteiro(u"cdPerfil"), dados.linha(0).texto(u"nmPerfil"));
+    auto perfil =
+        std::make_unique<TUsuarioPerfil>(dados.linha(0).inteiro(u"cdPerfil"), dados.linha(0).texto(u"nmPerfil"));
     perfil->FModulos = ListarModulos(pCodigo);
     perfil->FFuncoes = ListarFuncoes(pCodigo);
     return perfil;
@@ -84,22 +85,23 @@ void TUsuarioPerfil::Salvar(THistorico &pHistorico)
 
     // Only a profile of exactly this name is another one: a name that merely
     // contains this one (or a "%" or "_" in it) is not.
-    const TPacoteDados mesmoNome = conexao.consultar(
-        modulo.qryOutroComMesmoNome().definir(u"pNmPerfil", FNome).definir(u"pCdPerfil", FCodigo));
+    const TPacoteDados mesmoNome =
+        conexao.consultar(modulo.qryOutroComMesmoNome().definir(u"pNmPerfil", FNome).definir(u"pCdPerfil", FCodigo));
     if (!mesmoNome.vazio())
         throw Erro(MensagemNomeRepetido);
 
     const int codigoAnterior = FCodigo;
     const bool novo = FCodigo == 0;
     const QString texto = (novo ? QStringLiteral("Cadastro de Novo Perfil de Usuário: ")
-                                : QStringLiteral("Alteração do Perfil de Usuário: ")) +
-                          FNome;
+                                : QStringLiteral("Alteração do Perfil de Usuário: "))
+                          + FNome;
     try {
         Persistencia::SalvarComHistorico(conexao, pHistorico, texto, [&]() -> qint64 {
             if (novo) {
                 FCodigo = conexao.consultar(modulo.qrySalvarNovo().definir(u"pNmPerfil", FNome)).valor(0, 0).toInt();
             } else if (conexao.executar(
-                           modulo.qrySalvarAlteracao().definir(u"pNmPerfil", FNome).definir(u"pCdPerfil", FCodigo)) == 0) {
+                           modulo.qrySalvarAlteracao().definir(u"pNmPerfil", FNome).definir(u"pCdPerfil", FCodigo))
+                       == 0) {
                 // Deleted at another workstation meanwhile: nothing would be stored.
                 throw Erro(MensagemNaoEncontrado);
             }
@@ -125,7 +127,8 @@ void TUsuarioPerfil::Excluir(int pCodigo, THistorico &pHistorico)
         conexao, pHistorico, pCodigo, QStringLiteral("Exclusão do Perfil de Usuário"), MensagemExclusao, [&] {
             // The shared database refuses a profile still in use by its keys;
             // databases without them must not leave users without a profile.
-            const TPacoteDados usuarios = conexao.consultar(modulo.qryUsuariosDoPerfil().definir(u"pCdPerfil", pCodigo));
+            const TPacoteDados usuarios =
+                conexao.consultar(modulo.qryUsuariosDoPerfil().definir(u"pCdPerfil", pCodigo));
             if (usuarios.linha(0).inteiro(u"Quantidade") > 0)
                 throw Erro(MensagemExclusao);
             conexao.executar(modulo.qryExcluir().definir(u"pCdPerfil", pCodigo));

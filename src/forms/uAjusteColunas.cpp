@@ -123,10 +123,10 @@ bool TAjusteColunas::distribuir(int largura, bool forcar)
     }
     const bool temElastica = elastica >= 0 && !m_grade->isColumnHidden(elastica);
     // The name gives up width but keeps its title whole.
-    const int minimaElastica =
-        temElastica ? qMin(naturais.value(elastica),
-                           qMax(m_minimaElastica, LarguraTitulo(*m_grade->horizontalHeader(), elastica)))
-                    : 0;
+    const int minimaElastica = temElastica
+                                   ? qMin(naturais.value(elastica),
+                                          qMax(m_minimaElastica, LarguraTitulo(*m_grade->horizontalHeader(), elastica)))
+                                   : 0;
     const int necessaria = somaOutras + minimaElastica;
     if (necessaria > largura && !forcar)
         return false;

@@ -24,7 +24,8 @@ const QString Palavra = QStringLiteral("AGUARDE");
 
 } // namespace
 
-TfrmAguarde::TfrmAguarde() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TfrmAguarde::TfrmAguarde()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Processando..."));
     setFixedSize(264, 85);

@@ -175,11 +175,11 @@ void TfrmPadrao::ImprimirRelatorio(const QString &nome, bool visualizar, const Q
     if (m_contexto.usuario)
         parametros.insert(QStringLiteral("Usuario"),
                           QStringLiteral("%1 - %2").arg(m_contexto.usuario->Codigo()).arg(m_contexto.usuario->Nome()));
-    TExecutorRelatorio::Executar(nome, parametros,
-                                 pdf ? TExecutorRelatorio::Destino::Pdf
-                                     : (visualizar ? TExecutorRelatorio::Destino::Tela
-                                                   : TExecutorRelatorio::Destino::Impressora),
-                                 arquivo, this);
+    TExecutorRelatorio::Executar(
+        nome, parametros,
+        pdf ? TExecutorRelatorio::Destino::Pdf
+            : (visualizar ? TExecutorRelatorio::Destino::Tela : TExecutorRelatorio::Destino::Impressora),
+        arquivo, this);
 }
 
 void TfrmPadrao::DefinirAtalhos(const TAtalhos &atalhos)

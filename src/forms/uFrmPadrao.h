@@ -94,9 +94,8 @@ protected:
     template<class Janela>
     auto AcaoDoUsuario(void (Janela::*operacao)())
     {
-        return [janela = static_cast<Janela *>(this), operacao] {
-            ExecutarAcaoDoUsuario([&] { (janela->*operacao)(); });
-        };
+        return
+            [janela = static_cast<Janela *>(this), operacao] { ExecutarAcaoDoUsuario([&] { (janela->*operacao)(); }); };
     }
 
     bool eventFilter(QObject *objeto, QEvent *evento) override;

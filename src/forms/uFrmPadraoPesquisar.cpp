@@ -40,9 +40,8 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
     connect(cbbPesquisar, &QComboBox::currentTextChanged, lblPesquisar, &QLabel::setText);
     connect(btnPesquisar, &QPushButton::clicked, this, &TfrmPadraoPesquisar::ExecutarPesquisa);
     connect(dbgPesquisar, &QTableView::doubleClicked, this, &TfrmPadraoPesquisar::escolher);
-    connect(dbgPesquisar->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        m_cdsPesquisar->OrdenarPorColuna(m_cdsPesquisar->CampoDaColuna(coluna));
-    });
+    connect(dbgPesquisar->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { m_cdsPesquisar->OrdenarPorColuna(m_cdsPesquisar->CampoDaColuna(coluna)); });
     installEventFilter(this);
     edtPesquisar->installEventFilter(this);
     btnPesquisar->installEventFilter(this);

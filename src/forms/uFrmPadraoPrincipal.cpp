@@ -122,14 +122,20 @@ void TfrmPadraoPrincipal::criarBarraDeFerramentas()
         QKeySequence tecla;
     };
     const QList<TBotao> botoes{
-        {TAtalho::aNovo, QStyle::SP_FileIcon, QStringLiteral("Novo"), QStringLiteral("Novo"), QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {TAtalho::aSalvar, QStyle::SP_DialogSaveButton, QStringLiteral("Salvar"), QStringLiteral("Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {TAtalho::aNovo, QStyle::SP_FileIcon, QStringLiteral("Novo"), QStringLiteral("Novo"),
+         QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {TAtalho::aSalvar, QStyle::SP_DialogSaveButton, QStringLiteral("Salvar"), QStringLiteral("Salvar"),
+         QKeySequence(Qt::CTRL | Qt::Key_S)},
         // Esc has its own action below: it reaches the child even while grey.
-        {TAtalho::aCancelar, QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), QKeySequence()},
+        {TAtalho::aCancelar, QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"),
+         QKeySequence()},
         {TAtalho::aExcluir, QStyle::SP_TrashIcon, QStringLiteral("Excluir"), QStringLiteral("Excluir"), QKeySequence()},
-        {TAtalho::aPesquisar, QStyle::SP_FileDialogContentsView, QStringLiteral("Pesquisar"), QStringLiteral("Pesquisar/Atualizar"), QKeySequence(Qt::Key_F5)},
-        {TAtalho::aImprimir, QStyle::SP_FileDialogDetailedView, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {TAtalho::aExportar, QStyle::SP_ArrowDown, QStringLiteral("Exportar"), QStringLiteral("Exportar"), QKeySequence(Qt::Key_F12)},
+        {TAtalho::aPesquisar, QStyle::SP_FileDialogContentsView, QStringLiteral("Pesquisar"),
+         QStringLiteral("Pesquisar/Atualizar"), QKeySequence(Qt::Key_F5)},
+        {TAtalho::aImprimir, QStyle::SP_FileDialogDetailedView, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
+         QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {TAtalho::aExportar, QStyle::SP_ArrowDown, QStringLiteral("Exportar"), QStringLiteral("Exportar"),
+         QKeySequence(Qt::Key_F12)},
     };
     for (const TBotao &botao : botoes) {
         auto *acao = m_barra->addAction(style()->standardIcon(botao.icone), botao.texto);
@@ -145,8 +151,8 @@ void TfrmPadraoPrincipal::criarBarraDeFerramentas()
     m_barra->addSeparator();
     auto *login = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogYesButton), QStringLiteral("LogOn"));
     connect(login, &QAction::triggered, this, &TfrmPadraoPrincipal::AlterarUsuario);
-    auto *contato = m_barra->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation),
-                                       QStringLiteral("Contato Kestra"));
+    auto *contato =
+        m_barra->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Contato Kestra"));
     connect(contato, &QAction::triggered, this, &TfrmPadraoPrincipal::AbrirContato);
     auto *sair = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Fechar"));
     connect(sair, &QAction::triggered, this, &QWidget::close);
@@ -171,9 +177,9 @@ void TfrmPadraoPrincipal::criarBarraDeFerramentas()
 void TfrmPadraoPrincipal::criarBarraDeStatus()
 {
     const QList<QPair<QString, int>> paineis{{QStringLiteral("Versão:"), 150},
-                                              {QStringLiteral("Servidor:"), 400},
-                                              {QStringLiteral("Usuário:"), 300},
-                                              {QStringLiteral("Hours"), 120}};
+                                             {QStringLiteral("Servidor:"), 400},
+                                             {QStringLiteral("Usuário:"), 300},
+                                             {QStringLiteral("Hours"), 120}};
     for (int i = 0; i < paineis.size(); ++i) {
         auto *painel = new QLabel(paineis[i].first, this);
         painel->setMinimumWidth(paineis[i].second);
@@ -232,7 +238,8 @@ QMdiSubWindow *TfrmPadraoPrincipal::MostrarFilha(std::unique_ptr<TfrmPadrao> jan
     moldura->setAttribute(Qt::WA_DeleteOnClose);
     TfrmPadrao *filha = EntregarAoPai(std::move(janela)); // the frame's child from here on
     if (tamanhoEscolhido.isValid())
-        moldura->resize(tamanhoEscolhido.expandedTo(filha->minimumSizeHint()) + moldura->sizeHint() - filha->sizeHint());
+        moldura->resize(tamanhoEscolhido.expandedTo(filha->minimumSizeHint()) + moldura->sizeHint()
+                        - filha->sizeHint());
     connect(filha, &TfrmPadrao::fechada, moldura, &QMdiSubWindow::close);
     filha->show();
     moldura->show();

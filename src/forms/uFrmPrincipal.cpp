@@ -3,10 +3,10 @@
 #include "uAmbiente.h"
 #include "uErro.h"
 #include "uFrmConfigurarEstacao.h"
-#include "uFrmSaidaConferirZurazEdidivu.h"
 #include "uFrmRelatorioSaida.h"
-#include "uFrmRelatorioZurazEdidivuImprimirEtiquetas.h"
 #include "uFrmRelatorioSaidaVolume.h"
+#include "uFrmRelatorioZurazEdidivuImprimirEtiquetas.h"
+#include "uFrmSaidaConferirZurazEdidivu.h"
 #include "uFrmZurazEdidivuTransferencia.h"
 #include "uLoggerSingleton.h"
 #include "uPrompt.h"
@@ -43,7 +43,6 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : TfrmPadraoPrincipal(parent)
     QAction *volume = saidas->addAction(QStringLiteral("&Volume"));
     volume->setObjectName(QStringLiteral("Volume1"));
     connect(volume, &QAction::triggered, this, &TfrmPrincipal::Volume1Click);
-
 }
 
 QAction *TfrmPrincipal::AcaoMenu(const QString &nome) const

@@ -17,7 +17,8 @@ TfrmSobre::TfrmSobre(QWidget *parent) : QDialog(parent, Qt::Tool)
     auto *painel = new QLabel(QStringLiteral("Ombra"), this);
     painel->setAlignment(Qt::AlignCenter);
     painel->setFixedWidth(150);
-    painel->setStyleSheet(QStringLiteral("background: rgb(65, 30, 90); color: white; font-size: 22pt; font-weight: bold;"));
+    painel->setStyleSheet(
+        QStringLiteral("background: rgb(65, 30, 90); color: white; font-size: 22pt; font-weight: bold;"));
     layout->addWidget(painel);
     auto *dados = new QFormLayout;
     dados->setContentsMargins(20, 20, 20, 20);

@@ -60,8 +60,9 @@ bool TfrmUsuarioAlterarSenha::podeSair()
     if (!usuario || !usuario->UsaSenhaPadrao())
         return true;
     if (TPrompt::Atual().Perguntar(
-            QStringLiteral("Senha Atual inválida!\r\nPara acessar o programa é necessário alterar a senha padrão.\r\n\r\n"
-                           "Para alterar a senha padrão, clique em SIM\r\nPara sair do programa, clique em NÃO"),
+            QStringLiteral(
+                "Senha Atual inválida!\r\nPara acessar o programa é necessário alterar a senha padrão.\r\n\r\n"
+                "Para alterar a senha padrão, clique em SIM\r\nPara sair do programa, clique em NÃO"),
             QStringLiteral("Senha Inválida"), TPrompt::Icone::Erro))
         return false;
     emit encerrarPrograma();

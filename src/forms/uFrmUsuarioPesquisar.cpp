@@ -10,8 +10,8 @@ TfrmUsuarioPesquisar::TfrmUsuarioPesquisar(QWidget *parent) : TfrmPadraoPesquisa
     setWindowTitle(QStringLiteral("Pesquisar Usuário"));
     cbbPesquisar->addItem(QStringLiteral("Nome"));
     TModeloPacote &resultado = cdsPesquisar();
-    resultado.DefinirColunas({QStringLiteral("cdUsuario"), QStringLiteral("nmUsuario"), QStringLiteral("nmUsuarioStatus"),
-                              QStringLiteral("nmPerfil")});
+    resultado.DefinirColunas({QStringLiteral("cdUsuario"), QStringLiteral("nmUsuario"),
+                              QStringLiteral("nmUsuarioStatus"), QStringLiteral("nmPerfil")});
     resultado.DefinirRotulo(QStringLiteral("cdUsuario"), QStringLiteral("Código"));
     resultado.DefinirRotulo(QStringLiteral("nmUsuario"), QStringLiteral("Usuário"));
     resultado.DefinirRotulo(QStringLiteral("nmUsuarioStatus"), QStringLiteral("Status"));

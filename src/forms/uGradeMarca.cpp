@@ -21,9 +21,7 @@ QStyle *estiloDe(const QWidget *widget)
 class TEspacoMarca final : public QObject
 {
 public:
-    TEspacoMarca(QAbstractItemView *grade, QString campo) : QObject(grade), m_grade(grade), m_campo(std::move(campo))
-    {
-    }
+    TEspacoMarca(QAbstractItemView *grade, QString campo) : QObject(grade), m_grade(grade), m_campo(std::move(campo)) {}
 
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
@@ -66,7 +64,8 @@ void DesenharMarca(QPainter *pintor, const QStyleOptionViewItem &opcao, const QV
     estilo->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &caixa, pintor, opcao.widget);
 }
 
-TDelegadoMarca::TDelegadoMarca(QString campo, QObject *pai) : QStyledItemDelegate(pai), m_campo(std::move(campo)) {}
+TDelegadoMarca::TDelegadoMarca(QString campo, QObject *pai) : QStyledItemDelegate(pai), m_campo(std::move(campo))
+{}
 
 bool TDelegadoMarca::ehColunaDaMarca(const QModelIndex &indice) const
 {

@@ -26,8 +26,7 @@ public:
 
     bool isEmpty() const override { return false; }
 
-    QString translate(const char *contexto, const char *texto, const char * /*desambiguacao*/,
-                      int /*n*/) const override
+    QString translate(const char *contexto, const char *texto, const char * /*desambiguacao*/, int /*n*/) const override
     {
         static const QHash<QByteArray, QString> textos{
             {"QAbstractFileIconProvider|Folder", QStringLiteral("Pasta")},

@@ -226,8 +226,7 @@ void desenharTexto(QPainter &pintor, const TElementoEtiqueta &e)
 
 } // namespace
 
-TLeiauteEtiqueta LeiauteEtiquetaCaixaFracionada(const TCamposEtiquetaCaixaFracionada &campos,
-                                                TImpressoraModelo modelo)
+TLeiauteEtiqueta LeiauteEtiquetaCaixaFracionada(const TCamposEtiquetaCaixaFracionada &campos, TImpressoraModelo modelo)
 {
     switch (modelo) {
     case imDataMax:
@@ -244,8 +243,7 @@ void DesenharEtiqueta(QPainter &pintor, const QRectF &destino, const TLeiauteEti
 {
     if (leiaute.tamanho.isEmpty())
         return;
-    const double escala =
-        qMin(destino.width() / leiaute.tamanho.width(), destino.height() / leiaute.tamanho.height());
+    const double escala = qMin(destino.width() / leiaute.tamanho.width(), destino.height() / leiaute.tamanho.height());
     const QSizeF ocupado = leiaute.tamanho * escala;
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing, false);

@@ -181,8 +181,7 @@ void TfrmRelatorioZurazEdidivuImprimirEtiquetas::PercorrerVolumes(const TAcaoVol
     }
 }
 
-TEtiquetaCaixaFracionada TfrmRelatorioZurazEdidivuImprimirEtiquetas::MontarEtiqueta(TSaida &saida,
-                                                                                    TSaidaVolume &volume)
+TEtiquetaCaixaFracionada TfrmRelatorioZurazEdidivuImprimirEtiquetas::MontarEtiqueta(TSaida &saida, TSaidaVolume &volume)
 {
     TEtiquetaCaixaFracionada etiqueta;
     etiqueta.SetCodigoSaida(saida.Codigo());
@@ -211,17 +210,10 @@ QVariantList TfrmRelatorioZurazEdidivuImprimirEtiquetas::RegistroDoVolume(TSaida
         nomeCliente = cliente->Nome();
     }
     const TCaixaTipo *tipo = volume.TipoCaixa();
-    return {codigoRota,
-            nomeRota,
-            codigoCliente,
-            nomeCliente,
-            saida.Codigo(),
-            saida.Data(),
-            saida.Documento(),
-            volume.Numero(),
-            tipo ? tipo->Nome() : QString(),
-            volume.Codigo(),
-            QString()};
+    return {codigoRota,        nomeRota,        codigoCliente,
+            nomeCliente,       saida.Codigo(),  saida.Data(),
+            saida.Documento(), volume.Numero(), tipo ? tipo->Nome() : QString(),
+            volume.Codigo(),   QString()};
 }
 
 void TfrmRelatorioZurazEdidivuImprimirEtiquetas::Imprimir()
@@ -258,12 +250,11 @@ void TfrmRelatorioZurazEdidivuImprimirEtiquetas::ImprimirIdentificacao(TSaida &s
         return;
     }
     const QFileInfo arquivo(m_arquivoPdf);
-    ImprimirRelatorio(TRelatorioIdentificacaoVolume::Nome, false,
-                      arquivo.dir().filePath(QStringLiteral("%1-%2.%3")
-                                                 .arg(arquivo.completeBaseName())
-                                                 .arg(volume.Codigo())
-                                                 .arg(arquivo.suffix())),
-                      true);
+    ImprimirRelatorio(
+        TRelatorioIdentificacaoVolume::Nome, false,
+        arquivo.dir().filePath(
+            QStringLiteral("%1-%2.%3").arg(arquivo.completeBaseName()).arg(volume.Codigo()).arg(arquivo.suffix())),
+        true);
 }
 
 std::unique_ptr<TfrmVisualizarEtiquetas> TfrmRelatorioZurazEdidivuImprimirEtiquetas::CriarVisualizacao()
@@ -273,8 +264,9 @@ std::unique_ptr<TfrmVisualizarEtiquetas> TfrmRelatorioZurazEdidivuImprimirEtique
         MostrarMensagem(QStringLiteral("Operação inválida!\r\nNenhuma Saída foi selecionada para impressão."));
     QList<TEtiquetaVisualizada> etiquetas;
     PercorrerVolumes([&](TSaida &saida, TSaidaVolume &volume) {
-        etiquetas << TEtiquetaVisualizada{QStringLiteral("Saída %1 - Volume %2").arg(saida.Codigo()).arg(volume.Numero()),
-                                          MontarEtiqueta(saida, volume).Campos()};
+        etiquetas << TEtiquetaVisualizada{
+            QStringLiteral("Saída %1 - Volume %2").arg(saida.Codigo()).arg(volume.Numero()),
+            MontarEtiqueta(saida, volume).Campos()};
     });
     const TImpressora *impressora = Contexto().impressora;
     const TImpressoraModelo modelo = impressora ? impressora->Modelo() : imDataMax;

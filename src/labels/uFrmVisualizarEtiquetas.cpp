@@ -42,10 +42,8 @@ TfrmVisualizarEtiquetas::TfrmVisualizarEtiquetas(const TContextoLogin &contexto,
     setWindowTitle(QStringLiteral("Visualizar Etiquetas"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
-    lblTotal = new QLabel(QStringLiteral("%1 etiqueta(s) - %2")
-                              .arg(m_etiquetas.size())
-                              .arg(NomeModeloImpressora(modelo)),
-                          this);
+    lblTotal = new QLabel(
+        QStringLiteral("%1 etiqueta(s) - %2").arg(m_etiquetas.size()).arg(NomeModeloImpressora(modelo)), this);
     layout->addWidget(lblTotal);
 
     scbEtiquetas = new QScrollArea(this);

@@ -43,8 +43,8 @@ void escreverArquivo(const QString &caminho, bool dispositivo, const QByteArray 
 {
     QFile arquivo(caminho);
     // Unbuffered, so that a refused write shows at the write and not later.
-    const QIODevice::OpenMode modo = QIODevice::WriteOnly | QIODevice::Unbuffered
-                                     | (dispositivo ? QIODevice::ExistingOnly : QIODevice::Truncate);
+    const QIODevice::OpenMode modo =
+        QIODevice::WriteOnly | QIODevice::Unbuffered | (dispositivo ? QIODevice::ExistingOnly : QIODevice::Truncate);
     if (!arquivo.open(modo))
         falhar(QStringLiteral("Não foi possível abrir \"%1\": %2").arg(caminho, arquivo.errorString()));
     if (arquivo.write(dados) != dados.size())

@@ -28,12 +28,9 @@ QString codigoENome(const TPacoteDados::Linha &linha, QStringView campoCodigo, Q
 
 QList<TCampo> TRelatorioIdentificacaoVolume::Campos()
 {
-    return {Coluna::cdRota,        Coluna::nmRota,
-            Coluna::cdCliente,     Coluna::nmCliente,
-            Coluna::cdSaida,     Coluna::dtSaida,
-            Coluna::nrDocumento,     Coluna::nrVolume,
-            Coluna::nmCaixaTipo,     Coluna::cdVolume,
-            Coluna::Observacao};
+    return {Coluna::cdRota,      Coluna::nmRota,   Coluna::cdCliente,   Coluna::nmCliente,
+            Coluna::cdSaida,     Coluna::dtSaida,  Coluna::nrDocumento, Coluna::nrVolume,
+            Coluna::nmCaixaTipo, Coluna::cdVolume, Coluna::Observacao};
 }
 
 QPageLayout TRelatorioIdentificacaoVolume::Pagina() const

@@ -17,8 +17,7 @@ QString lerIdentCD()
 
 TEtiquetaCaixaFracionada::TEtiquetaCaixaFracionada(TFonteIdentCD fonteIdentCD)
     : m_fonteIdentCD(fonteIdentCD ? std::move(fonteIdentCD) : TFonteIdentCD(lerIdentCD))
-{
-}
+{}
 
 TCamposEtiquetaCaixaFracionada TEtiquetaCaixaFracionada::Campos() const
 {

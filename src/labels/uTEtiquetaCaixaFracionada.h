@@ -16,13 +16,13 @@ struct TCamposEtiquetaCaixaFracionada
     QString nomeRota;      // first 20 characters
     QString codigoCliente; // decimal
     QString nomeCliente;
-    QString numeroVolume;  // decimal
-    QString codigoVolume;  // at least nine digits, zero-padded: the barcode data
+    QString numeroVolume; // decimal
+    QString codigoVolume; // at least nine digits, zero-padded: the barcode data
     QString observacao;
     QString endereco;
     QString enderecoFinal;
-    QString qtUnid;        // right-aligned in four characters
-    QString identCD;       // the distribution centre, parameter IdentCD
+    QString qtUnid;  // right-aligned in four characters
+    QString identCD; // the distribution centre, parameter IdentCD
 };
 
 // The label of a volume packed in a fractional box: order, date, route, client

@@ -19,10 +19,10 @@ const QStringList nomesModelos{QStringLiteral("DataMax"), QStringLiteral("Zebra 
 
 // Code page 1252 differs from Latin-1 only in 0x80-0x9F, where it keeps
 // typographic characters instead of control codes.
-constexpr char16_t windows1252De80a9F[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t windows1252De80a9F[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char paraWindows1252(char16_t c)
 {
@@ -69,13 +69,12 @@ QByteArray CodificarWindows1252(const QString &textoRecebido)
     return bytes;
 }
 
-const QString TImpressora::MensagemFalhaImpressao = QStringLiteral(
-    "Falha ao imprimir etiqueta!\rVerifique as configurações da estação em:\r\rConfigurar \\ Estação");
+const QString TImpressora::MensagemFalhaImpressao =
+    QStringLiteral("Falha ao imprimir etiqueta!\rVerifique as configurações da estação em:\r\rConfigurar \\ Estação");
 
 TImpressora::TImpressora(TImpressoraModelo modelo, QString porta)
     : FModelo(modelo), FPorta(std::move(porta)), m_pausa(AguardarSemCongelar)
-{
-}
+{}
 
 QByteArray TImpressora::DadosEtiqueta(const TEtiqueta &pEtiqueta) const
 {
@@ -114,8 +113,8 @@ std::unique_ptr<TImpressora> TImpressora::LerConfiguracaoImpressora(const TIniFi
         return std::make_unique<TImpressora>(TImpressoraModelo(Configuracao::LerModeloImpressora(ini)),
                                              Configuracao::LerPortaImpressora(ini));
     } catch (const std::exception &e) {
-        LogError(QStringLiteral("[TImpressora] Configuração da impressora não lida: %1")
-                     .arg(QString::fromUtf8(e.what())));
+        LogError(
+            QStringLiteral("[TImpressora] Configuração da impressora não lida: %1").arg(QString::fromUtf8(e.what())));
         return nullptr;
     }
 }

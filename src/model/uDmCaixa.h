@@ -19,5 +19,4 @@ public:
     TDeclaracao qryRetirarCaixa;
     TDeclaracao qryRegistrarEmLoja;
     TDeclaracao qryPesquisar;
-
 };

@@ -7,7 +7,7 @@ class TdmCaixaStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmCaixaStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbCaixaStatus"), QStringLiteral("cdCaixaStatus"), QStringLiteral("nmCaixaStatus")})
-    {
-    }
+        : TDataModuleCodigo(principal, {QStringLiteral("tbCaixaStatus"), QStringLiteral("cdCaixaStatus"),
+                                        QStringLiteral("nmCaixaStatus")})
+    {}
 };

@@ -7,7 +7,7 @@ class TdmCaixaTipoStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmCaixaTipoStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbCaixaTipoStatus"), QStringLiteral("cdCaixaTipoStatus"), QStringLiteral("nmCaixaTipoStatus")})
-    {
-    }
+        : TDataModuleCodigo(principal, {QStringLiteral("tbCaixaTipoStatus"), QStringLiteral("cdCaixaTipoStatus"),
+                                        QStringLiteral("nmCaixaTipoStatus")})
+    {}
 };

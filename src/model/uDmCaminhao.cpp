@@ -30,20 +30,24 @@ TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
         "       cam.Comprimento, cam.Volume, cam.Aproveitamento, cam.Capacidade, cam.cdCaminhaoStatus,"
         "       coalesce(stt.nmCaminhaoStatus, '') as nmCaminhaoStatus, cam.cdTransportadora,"
         "       coalesce(trp.nmTransportadora, '') as nmTransportadora");
-    const QString tabelas = QStringLiteral(
-        "  from tbTransportadoraCaminhao cam"
-        "  left join tbTransportadoraCaminhaoStatus stt on stt.cdCaminhaoStatus = cam.cdCaminhaoStatus"
-        "  left join tbTransportadora trp on trp.cdTransportadora = cam.cdTransportadora");
+    const QString tabelas =
+        QStringLiteral("  from tbTransportadoraCaminhao cam"
+                       "  left join tbTransportadoraCaminhaoStatus stt on stt.cdCaminhaoStatus = cam.cdCaminhaoStatus"
+                       "  left join tbTransportadora trp on trp.cdTransportadora = cam.cdTransportadora");
     qryPegar = {campos + tabelas + QStringLiteral(" where cam.cdCaminhao = :pCdCaminhao"), CamposCaminhao};
-    qryPesquisar = {campos + QStringLiteral(", cam.Volume * cam.Aproveitamento / 100 as VolumeUtil") + tabelas +
-                     QStringLiteral(" where %1 and %2 and %3"
-                                    "   and %4 and %5"
-                                    " order by cam.cdCaminhao")
-                         .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdCaminhao")), QStringLiteral(":pCdCaminhao")),
-                              d.contemSemCaixa(QStringLiteral("cam.nmCaminhao"), QStringLiteral(":pNmCaminhao")),
-                              d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdTransportadora")), QStringLiteral(":pCdTransportadora")),
-                              d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdCaminhaoStatus")), QStringLiteral(":pCdCaminhaoStatus")),
-                              d.contemSemCaixa(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca"))), CamposCaminhao + QList<TCampo>{Coluna::VolumeUtil}};
+    qryPesquisar = {
+        campos + QStringLiteral(", cam.Volume * cam.Aproveitamento / 100 as VolumeUtil") + tabelas
+            + QStringLiteral(" where %1 and %2 and %3"
+                             "   and %4 and %5"
+                             " order by cam.cdCaminhao")
+                  .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdCaminhao")), QStringLiteral(":pCdCaminhao")),
+                       d.contemSemCaixa(QStringLiteral("cam.nmCaminhao"), QStringLiteral(":pNmCaminhao")),
+                       d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdTransportadora")),
+                                    QStringLiteral(":pCdTransportadora")),
+                       d.casaPadrao(d.comoTexto(QStringLiteral("cam.cdCaminhaoStatus")),
+                                    QStringLiteral(":pCdCaminhaoStatus")),
+                       d.contemSemCaixa(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca"))),
+        CamposCaminhao + QList<TCampo>{Coluna::VolumeUtil}};
     const QStringList colunas{QStringLiteral("cdCaminhaoStatus"), QStringLiteral("cdTransportadora"),
                               QStringLiteral("nmCaminhao"),       QStringLiteral("Placa"),
                               QStringLiteral("Altura"),           QStringLiteral("Largura"),
@@ -56,10 +60,11 @@ TdmCaminhao::TdmCaminhao(TdmPrincipal &principal) : TDataModule(principal)
         atribuicoes << coluna + QStringLiteral(" = ") + valores.constLast();
     }
     qryInserir = Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbTransportadoraCaminhao"),
-                                                         QStringLiteral("cdCaminhao"), colunas, valores);
+                                                       QStringLiteral("cdCaminhao"), colunas, valores);
     qryAtualizar = QStringLiteral("update tbTransportadoraCaminhao set %1 where cdCaminhao = :pCdCaminhao")
-                         .arg(atribuicoes.join(QStringLiteral(", ")));
+                       .arg(atribuicoes.join(QStringLiteral(", ")));
     qryExcluir = QStringLiteral("delete from tbTransportadoraCaminhao where cdCaminhao = :pCdCaminhao");
     qryVinculos = {QStringLiteral("select case when %1 then 1 else 0 end as Vinculado")
-                        .arg(TdmTransportadora::EmUso(QStringLiteral("cdCaminhao"), QStringLiteral(":pCdCaminhao"))), {Coluna::Vinculado}};
+                       .arg(TdmTransportadora::EmUso(QStringLiteral("cdCaminhao"), QStringLiteral(":pCdCaminhao"))),
+                   {Coluna::Vinculado}};
 }

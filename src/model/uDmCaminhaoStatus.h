@@ -6,8 +6,7 @@ class TdmCaminhaoStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmCaminhaoStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbTransportadoraCaminhaoStatus"), QStringLiteral("cdCaminhaoStatus"),
-                                        QStringLiteral("nmCaminhaoStatus")})
-    {
-    }
+        : TDataModuleCodigo(principal, {QStringLiteral("tbTransportadoraCaminhaoStatus"),
+                                        QStringLiteral("cdCaminhaoStatus"), QStringLiteral("nmCaminhaoStatus")})
+    {}
 };

@@ -11,5 +11,4 @@ public:
 
     TDeclaracao qryPegar;
     TDeclaracao qryAtualizarStatus;
-
 };

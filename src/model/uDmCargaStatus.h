@@ -7,7 +7,7 @@ class TdmCargaStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmCargaStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbCargaStatus"), QStringLiteral("cdCargaStatus"), QStringLiteral("nmCargaStatus")})
-    {
-    }
+        : TDataModuleCodigo(principal, {QStringLiteral("tbCargaStatus"), QStringLiteral("cdCargaStatus"),
+                                        QStringLiteral("nmCargaStatus")})
+    {}
 };

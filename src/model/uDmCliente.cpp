@@ -4,9 +4,7 @@
 
 namespace {
 
-const QList<TCampo> CamposCliente{Coluna::cdCliente,
-                                  Coluna::nmCliente,
-                                  Coluna::cdRota};
+const QList<TCampo> CamposCliente{Coluna::cdCliente, Coluna::nmCliente, Coluna::cdRota};
 
 } // namespace
 
@@ -17,14 +15,18 @@ TdmCliente::TdmCliente(TdmPrincipal &principal) : TDataModule(principal)
     const QString campos = QStringLiteral("select cdCliente, nmCliente, coalesce(cdRota, 0) as cdRota from tbCliente");
     qryPegar = {campos + QStringLiteral(" where cdCliente = :pCdCliente"), CamposCliente};
     // The shared database compares names without regard to case.
-    QryPegarNome = {campos + QStringLiteral(" where %1 order by cdCliente")
-                                  .arg(d.iguaisSemCaixa(QStringLiteral("nmCliente"), QStringLiteral(":pNmCliente"))), CamposCliente};
-    qryPesquisar = {QStringLiteral(
-        "select cli.cdCliente, cli.nmCliente, coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"
-        "  from tbCliente cli left join tbRota rot on rot.cdRota = cli.cdRota"
-        " where %1 and %2"
-        " order by cli.nmCliente, cli.cdCliente")
-        .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cli.cdCliente")), QStringLiteral(":pCdCliente")),
-             d.contemSemCaixa(QStringLiteral("cli.nmCliente"), QStringLiteral(":pNmCliente"))), CamposCliente + QList<TCampo>{Coluna::nmRota}};
+    QryPegarNome = {campos
+                        + QStringLiteral(" where %1 order by cdCliente")
+                              .arg(d.iguaisSemCaixa(QStringLiteral("nmCliente"), QStringLiteral(":pNmCliente"))),
+                    CamposCliente};
+    qryPesquisar = {
+        QStringLiteral(
+            "select cli.cdCliente, cli.nmCliente, coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"
+            "  from tbCliente cli left join tbRota rot on rot.cdRota = cli.cdRota"
+            " where %1 and %2"
+            " order by cli.nmCliente, cli.cdCliente")
+            .arg(d.casaPadrao(d.comoTexto(QStringLiteral("cli.cdCliente")), QStringLiteral(":pCdCliente")),
+                 d.contemSemCaixa(QStringLiteral("cli.nmCliente"), QStringLiteral(":pNmCliente"))),
+        CamposCliente + QList<TCampo>{Coluna::nmRota}};
     qrySalvar = QStringLiteral("update tbCliente set cdRota = :pCodRota where cdCliente = :pCodigo");
 }

@@ -7,9 +7,9 @@ const QString ColunasReserva =
 
 // A reservation with the same area, address, lot, reason and record; a
 // missing address or user is NULL and matches NULL.
-const QString MesmaReserva = QStringLiteral(
-    "cdEstoqueTipo = :pCdEstoqueTipo and coalesce(cdEndereco, 0) = coalesce(:pCdEndereco, 0)"
-    " and cdLote = :pCdLote and cdReservaMotivo = :pCdReservaMotivo and cdRegistro = :pCdRegistro");
+const QString MesmaReserva =
+    QStringLiteral("cdEstoqueTipo = :pCdEstoqueTipo and coalesce(cdEndereco, 0) = coalesce(:pCdEndereco, 0)"
+                   " and cdLote = :pCdLote and cdReservaMotivo = :pCdReservaMotivo and cdRegistro = :pCdRegistro");
 
 } // namespace
 
@@ -28,22 +28,20 @@ TdmEstoqueReserva::TdmEstoqueReserva(TdmPrincipal &principal) : TDataModule(prin
                        "   from tbSaidaVolumeLote vl where vl.cdVolume = :pCdVolume")
             .arg(ColunasReserva);
     qryExcluirSaida = QStringLiteral("delete from tbEstoqueReserva where cdReservaMotivo = 1"
-                                       "   and cdRegistro in (select vol.cdVolume from tbSaidaVolume vol"
-                                       "                       where vol.cdSaida = :pCdSaida)");
-    qryAcrescentar =
-        QStringLiteral("update tbEstoqueReserva set qtReservada = qtReservada + :pQtReservada where %1")
-            .arg(MesmaReserva);
+                                     "   and cdRegistro in (select vol.cdVolume from tbSaidaVolume vol"
+                                     "                       where vol.cdSaida = :pCdSaida)");
+    qryAcrescentar = QStringLiteral("update tbEstoqueReserva set qtReservada = qtReservada + :pQtReservada where %1")
+                         .arg(MesmaReserva);
     qryInserir = QStringLiteral("insert into tbEstoqueReserva %1 values (:pCdUsuario, :pCdEstoqueTipo, :pCdEndereco,"
-                                  " :pCdLote, :pCdReservaMotivo, :pCdRegistro, :pQtReservada)")
-                       .arg(ColunasReserva);
-    qryInserirVolumeExpedicao =
-        QStringLiteral("insert into tbEstoqueReserva %1"
-                       " select null, 5, null, vl.cdLote, 1, vl.cdVolume, sum(vl.qtAtendida)"
-                       "   from tbSaidaVolumeLote vl where vl.cdVolume = :pCdVolume"
-                       "  group by vl.cdLote, vl.cdVolume")
-            .arg(ColunasReserva);
-    const QString pickingDoLote = QStringLiteral(
-        "cdEstoqueTipo = 7 and cdLote = :pCdLote and coalesce(cdEndereco, 0) = :pCdEndereco");
+                                " :pCdLote, :pCdReservaMotivo, :pCdRegistro, :pQtReservada)")
+                     .arg(ColunasReserva);
+    qryInserirVolumeExpedicao = QStringLiteral("insert into tbEstoqueReserva %1"
+                                               " select null, 5, null, vl.cdLote, 1, vl.cdVolume, sum(vl.qtAtendida)"
+                                               "   from tbSaidaVolumeLote vl where vl.cdVolume = :pCdVolume"
+                                               "  group by vl.cdLote, vl.cdVolume")
+                                    .arg(ColunasReserva);
+    const QString pickingDoLote =
+        QStringLiteral("cdEstoqueTipo = 7 and cdLote = :pCdLote and coalesce(cdEndereco, 0) = :pCdEndereco");
     qryMoveByPickingExcluir =
         QStringLiteral("delete from tbEstoqueReserva where %1 and qtReservada = :pQtdLote").arg(pickingDoLote);
     qryMoveByPickingSubtrair =

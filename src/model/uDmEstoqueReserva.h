@@ -27,5 +27,4 @@ public:
     // Picking reservations (type 7) of a lot at an address (pCdEndereco 0: none).
     TDeclaracao qryMoveByPickingExcluir;
     TDeclaracao qryMoveByPickingSubtrair;
-
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uComando.h"
 #include "uColunas.h"
+#include "uComando.h"
 #include "uDataModule.h"
 
 // Statements of the manufacturers (tbFabricante).
@@ -10,20 +10,18 @@ class TdmFabricante : public TDataModule
 public:
     explicit TdmFabricante(TdmPrincipal &principal)
         : TDataModule(principal),
-          qryPegar(QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where cdFabricante = :pCdFabricante"),
-                   Campos()),
-          qryPesquisar(QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where %1 order by nmFabricante")
-                           .arg(dialeto().contemSemCaixa(QStringLiteral("nmFabricante"), QStringLiteral(":pNmFabricante"))),
-                       Campos())
-    {
-    }
+          qryPegar(
+              QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where cdFabricante = :pCdFabricante"),
+              Campos()),
+          qryPesquisar(
+              QStringLiteral("select cdFabricante, nmFabricante from tbFabricante where %1 order by nmFabricante")
+                  .arg(dialeto().contemSemCaixa(QStringLiteral("nmFabricante"), QStringLiteral(":pNmFabricante"))),
+              Campos())
+    {}
 
     const TDeclaracao qryPegar;
     const TDeclaracao qryPesquisar;
 
 private:
-    static TColunas Campos()
-    {
-        return {Coluna::cdFabricante, Coluna::nmFabricante};
-    }
+    static TColunas Campos() { return {Coluna::cdFabricante, Coluna::nmFabricante}; }
 };

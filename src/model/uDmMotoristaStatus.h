@@ -6,8 +6,7 @@ class TdmMotoristaStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmMotoristaStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbTransportadoraMotoristaStatus"), QStringLiteral("cdMotoristaStatus"),
-                                        QStringLiteral("nmMotoristaStatus")})
-    {
-    }
+        : TDataModuleCodigo(principal, {QStringLiteral("tbTransportadoraMotoristaStatus"),
+                                        QStringLiteral("cdMotoristaStatus"), QStringLiteral("nmMotoristaStatus")})
+    {}
 };

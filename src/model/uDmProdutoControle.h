@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uComando.h"
 #include "uColunas.h"
+#include "uComando.h"
 #include "uDmCodigo.h"
 
 // The control kinds of products (tbProdutoControle; 1 = control by lot).
@@ -13,10 +13,8 @@ public:
                                         QStringLiteral("nmProdutoControle")}),
           qryPegar(QStringLiteral("select cdProdutoControle, nmProdutoControle from tbProdutoControle"
                                   " where cdProdutoControle = :pProdutoControle"),
-                   {Coluna::cdProdutoControle,
-                    Coluna::nmProdutoControle})
-    {
-    }
+                   {Coluna::cdProdutoControle, Coluna::nmProdutoControle})
+    {}
 
     const TDeclaracao qryPegar;
 };

@@ -6,8 +6,7 @@ class TdmRotaStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmRotaStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbRotaStatus"), QStringLiteral("cdRotaStatus"),
-                                        QStringLiteral("nmRotaStatus")})
-    {
-    }
+        : TDataModuleCodigo(
+            principal, {QStringLiteral("tbRotaStatus"), QStringLiteral("cdRotaStatus"), QStringLiteral("nmRotaStatus")})
+    {}
 };

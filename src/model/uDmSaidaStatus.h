@@ -7,7 +7,7 @@ class TdmSaidaStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmSaidaStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbSaidaStatus"), QStringLiteral("cdSaidaStatus"), QStringLiteral("nmSaidaStatus")})
-    {
-    }
+        : TDataModuleCodigo(principal, {QStringLiteral("tbSaidaStatus"), QStringLiteral("cdSaidaStatus"),
+                                        QStringLiteral("nmSaidaStatus")})
+    {}
 };

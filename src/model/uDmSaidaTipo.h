@@ -7,7 +7,7 @@ class TdmSaidaTipo : public TDataModuleCodigo
 {
 public:
     explicit TdmSaidaTipo(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbSaidaTipo"), QStringLiteral("cdSaidaTipo"), QStringLiteral("nmSaidaTipo")})
-    {
-    }
+        : TDataModuleCodigo(
+            principal, {QStringLiteral("tbSaidaTipo"), QStringLiteral("cdSaidaTipo"), QStringLiteral("nmSaidaTipo")})
+    {}
 };

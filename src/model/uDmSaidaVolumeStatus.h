@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uComando.h"
 #include "uColunas.h"
+#include "uComando.h"
 #include "uDmCodigo.h"
 
 // Volume statuses: 1 to 11 on the volume, 101 and 102 in its history only.
@@ -13,10 +13,8 @@ public:
                                         QStringLiteral("nmVolumeStatus")}),
           qryPegar(QStringLiteral("select cdVolumeStatus, nmVolumeStatus from tbSaidaVolumeStatus "
                                   "where cdVolumeStatus = :pCdVolumeStatus"),
-                   {Coluna::cdVolumeStatus,
-                    Coluna::nmVolumeStatus})
-    {
-    }
+                   {Coluna::cdVolumeStatus, Coluna::nmVolumeStatus})
+    {}
 
     const TDeclaracao qryPegar;
 };

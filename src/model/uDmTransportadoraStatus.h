@@ -6,8 +6,8 @@ class TdmTransportadoraStatus : public TDataModuleCodigo
 {
 public:
     explicit TdmTransportadoraStatus(TdmPrincipal &principal)
-        : TDataModuleCodigo(principal, {QStringLiteral("tbTransportadoraStatus"), QStringLiteral("cdTransportadoraStatus"),
-                                        QStringLiteral("nmTransportadoraStatus")})
-    {
-    }
+        : TDataModuleCodigo(principal,
+                            {QStringLiteral("tbTransportadoraStatus"), QStringLiteral("cdTransportadoraStatus"),
+                             QStringLiteral("nmTransportadoraStatus")})
+    {}
 };

@@ -54,8 +54,7 @@ void TCaixaMotivoRetirada::Salvar(THistorico &pHistorico)
                           + nome;
     Persistencia::SalvarComHistorico(conexao, pHistorico, texto, [&]() -> qint64 {
         if (Codigo() == 0) {
-            SetCodigo(conexao
-                          .consultar(modulo.qryInserir().definir(u"pNmCaixaMotivoRetirada", nome))
+            SetCodigo(conexao.consultar(modulo.qryInserir().definir(u"pNmCaixaMotivoRetirada", nome))
                           .linha(0)
                           .inteiro(u"cdCaixaMotivoRetirada"));
         } else {
@@ -73,9 +72,8 @@ void TCaixaMotivoRetirada::Excluir(int pCodigo, THistorico &pHistorico)
     try {
         Persistencia::ExcluirComHistorico(
             modulo.conexao(), pHistorico, pCodigo, QStringLiteral("Exclusão do Motivo de Retirada de Caixa"),
-            QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste Motivo."), [&] {
-                modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdCaixaMotivoRetirada", pCodigo));
-            });
+            QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste Motivo."),
+            [&] { modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdCaixaMotivoRetirada", pCodigo)); });
     } catch (const ErroVinculos &erro) {
         RegistrarErroLog(QStringLiteral("TCaixaMotivoRetirada"), erro.mensagem());
         throw;
@@ -88,8 +86,7 @@ void TCaixaMotivoRetirada::Excluir(int pCodigo, THistorico &pHistorico)
 std::unique_ptr<TCaixa> TCaixa::Carregar(qint64 pCodigo)
 {
     TdmCaixa &modulo = dm<TdmCaixa>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixa", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixa", pCodigo));
     if (dados.vazio())
         return nullptr;
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -117,8 +114,7 @@ std::unique_ptr<TCaixa> TCaixa::GetCaixa(qint64 pCodigo)
 
 void TCaixa::RegistrarRetorno(qint64 pCodigoCaixa)
 {
-    executarNaCaixa(dm<TdmCaixa>().qryRegistrarRetorno().definir(u"pCdCaixa", pCodigoCaixa),
-                    QStringLiteral("Erro: "));
+    executarNaCaixa(dm<TdmCaixa>().qryRegistrarRetorno().definir(u"pCdCaixa", pCodigoCaixa), QStringLiteral("Erro: "));
 }
 
 void TCaixa::InserirCaixa(int pCodigoTipo, qint64 pCodigoCaixa)
@@ -144,8 +140,8 @@ void TCaixa::ExcluirCaixa(qint64 pCodigoCaixa)
     } catch (const Erro &) {
         RegistrarErroLog(QStringLiteral("TCaixa"), QStringLiteral("Operação não permitida! Esta Caixa possui "
                                                                   "histórico de uso e não pode ser exluída."));
-        throw Erro(QStringLiteral(
-            "Operação não permitida!\rEsta Caixa possui histórico de uso e não pode ser excluída. "));
+        throw Erro(
+            QStringLiteral("Operação não permitida!\rEsta Caixa possui histórico de uso e não pode ser excluída. "));
     }
 }
 
@@ -165,7 +161,6 @@ void TCaixa::RegistrarEmLoja(qint64 pCodigoCaixa)
 TPacoteDados TCaixa::Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal)
 {
     TdmCaixa &modulo = dm<TdmCaixa>();
-    return modulo.conexao().consultar(modulo.qryPesquisar()
-                                          .definir(u"pCdCaixaInicial", pCodigoInicial)
-                                          .definir(u"pCdCaixaFinal", pCodigoFinal));
+    return modulo.conexao().consultar(
+        modulo.qryPesquisar().definir(u"pCdCaixaInicial", pCodigoInicial).definir(u"pCdCaixaFinal", pCodigoFinal));
 }

@@ -15,8 +15,7 @@ const QString MensagemVinculosExclusao =
 std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
 {
     TdmCaixaTipo &modulo = dm<TdmCaixaTipo>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixaTipo", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaixaTipo", pCodigo));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TCaixaTipo"), QStringLiteral("Código do Tipo de Caixa não encontrado!"));
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -59,8 +58,8 @@ void TCaixaTipo::Validar() const
         RegistrarErro(QStringLiteral("Aproveitamento do Tipo de Caixa inválido!"));
     if (FStatus.Codigo() == StatusCadastro::Inativo) {
         TdmCaixaTipo &modulo = dm<TdmCaixaTipo>();
-        const TPacoteDados vinculos = modulo.conexao().consultar(
-            modulo.qryVinculos().definir(u"pCdCaixaTipo", FCodigo));
+        const TPacoteDados vinculos =
+            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdCaixaTipo", FCodigo));
         if (!vinculos.vazio() && vinculos.linha(0).inteiro(u"Vinculado") == 1)
             RegistrarErro(QStringLiteral("Operação não permitida!\rEste Tipo de Caixa possui vínculos com Rotas, "
                                          "Saídas ou Caixas que estão ativas."));
@@ -93,9 +92,7 @@ void TCaixaTipo::Salvar(THistorico &pHistorico)
                 .definir(u"pvlUnitario", FValorUnitario)
                 .definir(u"pRastrear", FRastrear ? 1 : 0);
             if (FCodigo == 0) {
-                FCodigo = conexao.consultar(comando)
-                              .linha(0)
-                              .inteiro(u"cdCaixaTipo");
+                FCodigo = conexao.consultar(comando).linha(0).inteiro(u"cdCaixaTipo");
             } else {
                 conexao.executar(comando.definir(u"pCdCaixaTipo", FCodigo));
             }
@@ -111,12 +108,10 @@ void TCaixaTipo::Excluir(int pCodigo, THistorico &pHistorico)
 {
     TdmCaixaTipo &modulo = dm<TdmCaixaTipo>();
     try {
-        Persistencia::ExcluirComHistorico(modulo.conexao(), pHistorico, pCodigo,
-                                          QStringLiteral("Exclusão do Cadastro do Tipo de Caixa"),
-                                          MensagemVinculosExclusao, [&] {
-                                              modulo.conexao().executar(
-                                                  modulo.qryExcluir().definir(u"pCdCaixaTipo", pCodigo));
-                                          });
+        Persistencia::ExcluirComHistorico(
+            modulo.conexao(), pHistorico, pCodigo, QStringLiteral("Exclusão do Cadastro do Tipo de Caixa"),
+            MensagemVinculosExclusao,
+            [&] { modulo.conexao().executar(modulo.qryExcluir().definir(u"pCdCaixaTipo", pCodigo)); });
     } catch (const ErroVinculos &erro) {
         RegistrarErroSimples(QStringLiteral("TCaixaTipo"), erro.mensagem(), LinhaDoLog::EmUmaLinha);
     }

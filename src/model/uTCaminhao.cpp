@@ -20,7 +20,8 @@ double escalado(float valor, double fator)
 }
 } // namespace
 
-TCaminhao::TCaminhao() : FTransportadora(&TTransportadora::PegarTransportadora, ValidadeCodigo::MaiorQueZero) {}
+TCaminhao::TCaminhao() : FTransportadora(&TTransportadora::PegarTransportadora, ValidadeCodigo::MaiorQueZero)
+{}
 TCaminhao::~TCaminhao() = default;
 
 void TCaminhao::SetCodigoTransportadora(int codigo)
@@ -41,8 +42,7 @@ void TCaminhao::SetTransportadora(std::unique_ptr<TTransportadora> transportador
 std::unique_ptr<TCaminhao> TCaminhao::PegarCaminhao(int pCodigo)
 {
     TdmCaminhao &modulo = dm<TdmCaminhao>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaminhao", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCaminhao", pCodigo));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TCaminhao"), NaoEncontrado, LinhaDoLog::EmUmaLinha);
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -65,13 +65,12 @@ TPacoteDados TCaminhao::Pesquisar(QString pCodigo, QString pNome, QString pCodig
                                   QString pPlaca)
 {
     TdmCaminhao &modulo = dm<TdmCaminhao>();
-    return modulo.conexao().consultar(
-        modulo.qryPesquisar()
-            .definir(u"pCdCaminhao", CuringaSeVazio(pCodigo))
-            .definir(u"pNmCaminhao", u'%' + pNome.trimmed() + u'%')
-            .definir(u"pCdTransportadora", CuringaSeVazio(pCodigoTransportadora))
-            .definir(u"pCdCaminhaoStatus", CuringaSeVazio(pStatus))
-            .definir(u"pPlaca", u'%' + pPlaca.trimmed() + u'%'));
+    return modulo.conexao().consultar(modulo.qryPesquisar()
+                                          .definir(u"pCdCaminhao", CuringaSeVazio(pCodigo))
+                                          .definir(u"pNmCaminhao", u'%' + pNome.trimmed() + u'%')
+                                          .definir(u"pCdTransportadora", CuringaSeVazio(pCodigoTransportadora))
+                                          .definir(u"pCdCaminhaoStatus", CuringaSeVazio(pStatus))
+                                          .definir(u"pPlaca", u'%' + pPlaca.trimmed() + u'%'));
 }
 
 float TCaminhao::CalcularVolume(float pComprimento, float pLargura, float pAltura)
@@ -89,8 +88,7 @@ void TCaminhao::Validar() const
         RegistrarErro(QStringLiteral("Capacidade do Baú inválida!"));
     TdmCaminhao &modulo = dm<TdmCaminhao>();
     if (FStatus.Codigo() == StatusCadastro::Inativo) {
-        const TPacoteDados vinculos =
-            modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdCaminhao", FCodigo));
+        const TPacoteDados vinculos = modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdCaminhao", FCodigo));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
             throw Erro(QStringLiteral(
                 "Operação não permitida!\rEste Caminhão possui vínculos com Rotas ou Cargas que estão ativas."));
@@ -123,8 +121,8 @@ void TCaminhao::Salvar(THistorico &pHistorico)
     const qint64 volume = std::llround(comprimento * largura * altura);
     FVolume = float(double(volume) / 1000000.0);
     const QString texto = (FCodigo != 0 ? QStringLiteral("Alteração do Cadastro do Caminhão: ")
-                                        : QStringLiteral("Cadastro de novo Caminhão: ")) +
-                          FNome;
+                                        : QStringLiteral("Cadastro de novo Caminhão: "))
+                          + FNome;
     const int codigoAnterior = FCodigo;
     TdmCaminhao &modulo = dm<TdmCaminhao>();
     TConexao &conexao = modulo.conexao();
@@ -143,8 +141,8 @@ void TCaminhao::Salvar(THistorico &pHistorico)
                     .definir(u"pCapacidade", FCapacidade * 1000);
             };
             FCodigo = Persistencia::GravarRegistro(conexao, FCodigo, comValores(modulo.qryInserir()),
-                                             comValores(modulo.qryAtualizar()).definir(u"pCdCaminhao", FCodigo),
-                                             NaoEncontrado);
+                                                   comValores(modulo.qryAtualizar()).definir(u"pCdCaminhao", FCodigo),
+                                                   NaoEncontrado);
             return FCodigo;
         });
     } catch (const Erro &erro) {
@@ -155,7 +153,8 @@ void TCaminhao::Salvar(THistorico &pHistorico)
 
 void TCaminhao::Excluir(int pCodigo, THistorico &pHistorico)
 {
-    const QString vinculos = QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste caminhão.");
+    const QString vinculos =
+        QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste caminhão.");
     TdmCaminhao &modulo = dm<TdmCaminhao>();
     try {
         Persistencia::ExcluirComHistorico(

@@ -6,16 +6,12 @@
 #include "uTMotorista.h"
 #include "uTRota.h"
 
-namespace {
-
-}
+namespace {}
 
 TCarga::TCarga()
-    : FRota(&TRota::PegarRota, ValidadeCodigo::Sempre),
-      FMotorista(&TMotorista::PegarMotorista, ValidadeCodigo::Sempre),
+    : FRota(&TRota::PegarRota, ValidadeCodigo::Sempre), FMotorista(&TMotorista::PegarMotorista, ValidadeCodigo::Sempre),
       FCaminhao(&TCaminhao::PegarCaminhao, ValidadeCodigo::Sempre)
-{
-}
+{}
 
 TCarga::~TCarga() = default;
 
@@ -52,8 +48,7 @@ void TCarga::SetCaminhao(std::unique_ptr<TCaminhao> caminhao)
 std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
 {
     TdmCarga &modulo = dm<TdmCarga>();
-    const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdCarga", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCarga", pCodigo));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TCarga"), QStringLiteral("Código da Carga não encontrado!"));
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -76,8 +71,7 @@ std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
 void TCarga::AtualizarStatus()
 {
     TdmCarga &modulo = dm<TdmCarga>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdCarga", FCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdCarga", FCodigo));
     if (!dados.vazio())
         FStatus = TCargaStatus(dados.linha(0).inteiro(u"cdCargaStatus"), dados.linha(0).texto(u"nmCargaStatus"));
 }

@@ -8,7 +8,8 @@
 
 #include <cstdlib>
 
-TCliente::TCliente() : FRota(&TRota::PegarRota, ValidadeCodigo::ZeroOuMaior) {}
+TCliente::TCliente() : FRota(&TRota::PegarRota, ValidadeCodigo::ZeroOuMaior)
+{}
 TCliente::~TCliente() = default;
 
 void TCliente::SetCodigoRota(int codigo)
@@ -48,8 +49,8 @@ std::unique_ptr<TCliente> TCliente::DaLinha(const TPacoteDados &dados)
 std::unique_ptr<TCliente> TCliente::PegarCliente(int pCodigo)
 {
     TdmCliente &modulo = dm<TdmCliente>();
-    const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdCliente", std::llabs(qint64(pCodigo))));
+    const TPacoteDados dados =
+        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCliente", std::llabs(qint64(pCodigo))));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TCliente"), QStringLiteral("Código do Cliente não encontrado!"));
     auto cliente = DaLinha(dados);
@@ -63,10 +64,10 @@ std::unique_ptr<TCliente> TCliente::PegarCliente(int pCodigo)
 std::unique_ptr<TCliente> TCliente::PegarNomeCliente(const QString &pNome)
 {
     if (pNome.trimmed().isEmpty())
-        RegistrarErroSimples(QStringLiteral("TCliente"), QStringLiteral("Nome inválido para pesquisa no Banco de Dados!"));
+        RegistrarErroSimples(QStringLiteral("TCliente"),
+                             QStringLiteral("Nome inválido para pesquisa no Banco de Dados!"));
     TdmCliente &modulo = dm<TdmCliente>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.QryPegarNome().definir(u"pNmCliente", pNome));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.QryPegarNome().definir(u"pNmCliente", pNome));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TCliente"), QStringLiteral("Nome do Cliente não encontrado!"));
     return DaLinha(dados);
@@ -75,8 +76,7 @@ std::unique_ptr<TCliente> TCliente::PegarNomeCliente(const QString &pNome)
 QString TCliente::GetNome(int pCdCliente)
 {
     TdmCliente &modulo = dm<TdmCliente>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCliente", pCdCliente));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdCliente", pCdCliente));
     return dados.vazio() ? QString() : dados.linha(0).texto(u"nmCliente");
 }
 

@@ -92,9 +92,8 @@ int TConferenciaEstoque::BloquearVolumeAberto(qint64 pCodigoVolume)
 
 QList<TLoteLivre> TConferenciaEstoque::LotesLivres(qint64 pCodigoProduto)
 {
-    const TPacoteDados dados =
-        m_conexao.consultar(dm<TdmEstoqueZurazEdidivu>().qryVerificarZurazEdidivu().definir(u"pCdProduto",
-                                                                                           pCodigoProduto));
+    const TPacoteDados dados = m_conexao.consultar(
+        dm<TdmEstoqueZurazEdidivu>().qryVerificarZurazEdidivu().definir(u"pCdProduto", pCodigoProduto));
     QList<TLoteLivre> lotes;
     for (int i = 0; i < dados.quantidadeLinhas(); ++i) {
         const TPacoteDados::Linha linha = dados.linha(i);
@@ -107,13 +106,12 @@ void TConferenciaEstoque::DefinirQuantidade(qint64 pCodigoVolume, qint64 pCodigo
 {
     const TdmEstoqueZurazEdidivu &modulo = dm<TdmEstoqueZurazEdidivu>();
     if (pQuantidade > 0) {
-        const int solicitada =
-            m_conexao
-                .consultar(modulo.qryQuantidadeSolicitada()
-                               .definir(u"pCdVolume", pCodigoVolume)
-                               .definir(u"pCdProduto", pCodigoProduto))
-                .linha(0)
-                .inteiro(u"qtSolicitada");
+        const int solicitada = m_conexao
+                                   .consultar(modulo.qryQuantidadeSolicitada()
+                                                  .definir(u"pCdVolume", pCodigoVolume)
+                                                  .definir(u"pCdProduto", pCodigoProduto))
+                                   .linha(0)
+                                   .inteiro(u"qtSolicitada");
         if (pQuantidade > solicitada)
             throw Erro(MensagensConferencia::QuantidadeAcimaDaSolicitada);
         // From here until the commit no other workstation allots these lots.
@@ -163,16 +161,14 @@ QString TConferenciaVolume::CriarVolumeExtra(THistorico &pHistorico, int pCodigo
     TConferenciaEstoque(conexao).BloquearVolumeAberto(m_volume.Codigo());
 
     const auto doVolume = [&](TComando comando) { return comando.definir(u"pCdVolume", m_volume.Codigo()); };
-    const TPacoteDados conferidos =
-        conexao.consultar(doVolume(modulo.qryContarConferidos()));
+    const TPacoteDados conferidos = conexao.consultar(doVolume(modulo.qryContarConferidos()));
     if (conferidos.linha(0).inteiro(u"qtConferidos") == 0)
         throw Erro(MensagensConferencia::VolumeVazio);
 
-    const qint64 novo = conexao
-                            .consultar(doVolume(modulo.qryCriarVolumeExtra()))
-                            .linha(0)
-                            .inteiro64(u"cdVolume");
-    const auto paraOExtra = [&](TComando comando) { return doVolume(std::move(comando)).definir(u"pCdVolumeNovo", novo); };
+    const qint64 novo = conexao.consultar(doVolume(modulo.qryCriarVolumeExtra())).linha(0).inteiro64(u"cdVolume");
+    const auto paraOExtra = [&](TComando comando) {
+        return doVolume(std::move(comando)).definir(u"pCdVolumeNovo", novo);
+    };
     if (pCodigoStatus == TSaidaVolumeStatus::EmSeparacao) {
         conexao.executar(paraOExtra(modulo.qryExtraProdutosFaltantes()));
     } else {

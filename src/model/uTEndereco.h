@@ -10,8 +10,7 @@ class TEndereco : public TPadrao
 public:
     explicit TEndereco(int codigo = 0, QString endereco = {}, int volume = 0, bool status = false)
         : FCodigo(codigo), FEndereco(std::move(endereco)), FVolume(volume), FStatus(status)
-    {
-    }
+    {}
     QString NomeClasse() const override { return QStringLiteral("TEndereco"); }
 
     int Codigo() const { return FCodigo; }

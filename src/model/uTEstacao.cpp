@@ -35,8 +35,7 @@ void TEstacao::ValidarEstacao()
 std::unique_ptr<TEstacao> TEstacao::PegarEstacao(const QString &pNumero)
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pNrEstacao", pNumero));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pNrEstacao", pNumero));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TEstacao"), NaoCadastrada);
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -90,7 +89,10 @@ void TEstacao::Salvar()
     TTransacao transacao(conexao);
     FCodigo = Persistencia::GravarRegistro(
         conexao, FCodigo, modulo.qryInserir().definir(u"pNrEstacao", FNumero).definir(u"pNmEstacao", FNome),
-        modulo.qryAlterar().definir(u"pCdEstacao", FCodigo).definir(u"pNrEstacao", FNumero).definir(u"pNmEstacao", FNome),
+        modulo.qryAlterar()
+            .definir(u"pCdEstacao", FCodigo)
+            .definir(u"pNrEstacao", FNumero)
+            .definir(u"pNmEstacao", FNome),
         NaoCadastrada);
     transacao.confirmar();
 }
@@ -200,8 +202,7 @@ void TEstacao::FinalizarSeparacao(const TPacoteDados &pSaidas, THistorico &pHist
     }
 }
 
-void TEstacao::FecharVolumeDaRodada(qint64 pCodigoSaida, qint64 pCodigoVolume, THistorico &pHistorico,
-                                    bool pConferir)
+void TEstacao::FecharVolumeDaRodada(qint64 pCodigoSaida, qint64 pCodigoVolume, THistorico &pHistorico, bool pConferir)
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
     TConexao &conexao = modulo.conexao();
@@ -226,8 +227,7 @@ void TEstacao::ExcluirVolumesVazios(qint64 pCodigoSaida)
 {
     TdmEstacao &modulo = dm<TdmEstacao>();
     TConexao &conexao = modulo.conexao();
-    const TPacoteDados vazios =
-        conexao.consultar(modulo.qryVolumesVazios().definir(u"pCdSaida", pCodigoSaida));
+    const TPacoteDados vazios = conexao.consultar(modulo.qryVolumesVazios().definir(u"pCdSaida", pCodigoSaida));
     for (int i = 0; i < vazios.quantidadeLinhas(); ++i) {
         const qint64 volume = vazios.linha(i).inteiro64(u"cdVolume");
         const qint64 caixa = vazios.linha(i).inteiro64(u"cdCaixa");

@@ -21,8 +21,7 @@ public:
     TEstacao() = default;
     TEstacao(int codigo, QString numero, QString nome)
         : FCodigo(codigo), FNumero(std::move(numero)), FNome(std::move(nome))
-    {
-    }
+    {}
 
     QString NomeClasse() const override { return QStringLiteral("TEstacao"); }
 

@@ -12,8 +12,7 @@ std::unique_ptr<TFabricante> TFabricante::PegarFabricante(const QString &pCodigo
     if (!numero)
         RegistrarErroSimples(QStringLiteral("TFabricante"), QStringLiteral("Código do Fabricante inválido!"));
     TdmFabricante &modulo = dm<TdmFabricante>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdFabricante", codigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdFabricante", codigo));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TFabricante"), QStringLiteral("Fabricante não encontrado!"));
     return std::make_unique<TFabricante>(dados.linha(0).inteiro(u"cdFabricante"),

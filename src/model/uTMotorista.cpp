@@ -24,7 +24,8 @@ bool cpfValido(const QString &digitos)
 }
 } // namespace
 
-TMotorista::TMotorista() : FTransportadora(&TTransportadora::PegarTransportadora, ValidadeCodigo::MaiorQueZero) {}
+TMotorista::TMotorista() : FTransportadora(&TTransportadora::PegarTransportadora, ValidadeCodigo::MaiorQueZero)
+{}
 TMotorista::~TMotorista() = default;
 
 void TMotorista::SetCodigoTransportadora(int codigo)
@@ -45,8 +46,7 @@ void TMotorista::SetTransportadora(std::unique_ptr<TTransportadora> transportado
 std::unique_ptr<TMotorista> TMotorista::PegarMotorista(int pCodigo)
 {
     TdmMotorista &modulo = dm<TdmMotorista>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdMotorista", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdMotorista", pCodigo));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TMotorista"), NaoEncontrado, LinhaDoLog::EmUmaLinha);
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -84,8 +84,8 @@ void TMotorista::Validar() const
         const TPacoteDados vinculos =
             modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdMotorista", FCodigo));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
-            RegistrarErro(
-                QStringLiteral("Operação não permitida!\rEste Motorista possui vínculos com Rotas ou Cargas que estão ativas."));
+            RegistrarErro(QStringLiteral(
+                "Operação não permitida!\rEste Motorista possui vínculos com Rotas ou Cargas que estão ativas."));
     }
     // The all-zero CPF stands for "not informed" and is taken as it is.
     const QString digitos = ManterDigitos(FCPF);
@@ -109,8 +109,8 @@ void TMotorista::Salvar(const TPacoteDados &pTelefones, THistorico &pHistorico)
 {
     Validar();
     const QString texto = (FCodigo != 0 ? QStringLiteral("Alteração do Cadastro do Motorista: ")
-                                        : QStringLiteral("Cadastro de novo Motorista: ")) +
-                          FNome;
+                                        : QStringLiteral("Cadastro de novo Motorista: "))
+                          + FNome;
     const int codigoAnterior = FCodigo;
     TdmMotorista &modulo = dm<TdmMotorista>();
     TConexao &conexao = modulo.conexao();
@@ -123,8 +123,8 @@ void TMotorista::Salvar(const TPacoteDados &pTelefones, THistorico &pHistorico)
                     .definir(u"pCPF", FCPF);
             };
             FCodigo = Persistencia::GravarRegistro(conexao, FCodigo, comValores(modulo.qryInserir()),
-                                             comValores(modulo.qryAtualizar()).definir(u"pCdMotorista", FCodigo),
-                                             NaoEncontrado);
+                                                   comValores(modulo.qryAtualizar()).definir(u"pCdMotorista", FCodigo),
+                                                   NaoEncontrado);
             conexao.executar(modulo.qryExcluirTelefones().definir(u"pCdMotorista", FCodigo));
             for (int i = 0; i < pTelefones.quantidadeLinhas(); ++i)
                 conexao.executar(modulo.qryInserirTelefone()
@@ -141,7 +141,8 @@ void TMotorista::Salvar(const TPacoteDados &pTelefones, THistorico &pHistorico)
 
 void TMotorista::Excluir(int pCodigo, THistorico &pHistorico)
 {
-    const QString vinculos = QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste motorista.");
+    const QString vinculos =
+        QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão deste motorista.");
     TdmMotorista &modulo = dm<TdmMotorista>();
     try {
         Persistencia::ExcluirComHistorico(

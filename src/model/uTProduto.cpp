@@ -10,8 +10,7 @@
 
 namespace {
 
-const QString NaoEncontradoConferencia =
-    QStringLiteral("Informe esse Código: Quor_789/112 Produto não encontrado!");
+const QString NaoEncontradoConferencia = QStringLiteral("Informe esse Código: Quor_789/112 Produto não encontrado!");
 const QString FalhaLeituraConferencia = QStringLiteral("Informe esse Código: Quor_789/453 ");
 const QString NaoEncontrado = QStringLiteral("Produto não encontrado!");
 
@@ -92,12 +91,11 @@ void TProduto::PreencherDaLinha(const TPacoteDados::Linha &linha)
     FEstoqueMinimo = linha.inteiro(u"EstoqueMinimo");
     FEstoqueMaximo = linha.inteiro(u"EstoqueMaximo");
     FValidadeMinimaEntrada = linha.inteiro(u"ValidadeMinimaEntrada");
-    FDataValidadeMinimaEntrada = linha.nulo(u"dtValidadeMinimaEntrada")
-                                     ? diasAPartirDeHoje(FValidadeMinimaEntrada)
-                                     : linha.dataHora(u"dtValidadeMinimaEntrada");
+    FDataValidadeMinimaEntrada = linha.nulo(u"dtValidadeMinimaEntrada") ? diasAPartirDeHoje(FValidadeMinimaEntrada)
+                                                                        : linha.dataHora(u"dtValidadeMinimaEntrada");
     FValidadeMinimaSaida = linha.inteiro(u"ValidadeMinimaSaida");
     FDataValidadeMinimaSaida = linha.nulo(u"dtValidadeMinimaSaida") ? diasAPartirDeHoje(FValidadeMinimaSaida)
-                                                                     : linha.dataHora(u"dtValidadeMinimaSaida");
+                                                                    : linha.dataHora(u"dtValidadeMinimaSaida");
     FFabricante = std::make_unique<TFabricante>(linha.inteiro(u"cdFabricante"), linha.texto(u"nmFabricante"));
     FControle =
         std::make_unique<TProdutoControle>(linha.inteiro(u"cdProdutoControle"), linha.texto(u"nmProdutoControle"));
@@ -118,10 +116,10 @@ std::unique_ptr<TProduto> TProduto::PegarProduto(const QString &pCodigo)
 {
     const TCodigoLido lido(pCodigo);
     TdmProduto &modulo = dm<TdmProduto>();
-    const TPacoteDados dados = modulo.conexao().consultar(
-        TdmProduto::ComCodigosBarras(modulo.qryPegarProduto(), lido.texto)
-            .definir(u"pCdProduto", lido.codigo)
-            .definir(u"pNmEAN", lido.texto));
+    const TPacoteDados dados =
+        modulo.conexao().consultar(TdmProduto::ComCodigosBarras(modulo.qryPegarProduto(), lido.texto)
+                                       .definir(u"pCdProduto", lido.codigo)
+                                       .definir(u"pNmEAN", lido.texto));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TProduto"), NaoEncontrado);
     try {
@@ -136,8 +134,7 @@ std::unique_ptr<TProduto> TProduto::PegarProduto(const QString &pCodigo)
 std::unique_ptr<TProduto> TProduto::PegarCadastro(qint64 pCodigo)
 {
     TdmProduto &modulo = dm<TdmProduto>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegarCadastro().definir(u"pCdProduto", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegarCadastro().definir(u"pCdProduto", pCodigo));
     if (dados.vazio())
         RegistrarErroSimples(QStringLiteral("TProduto"), NaoEncontrado);
     auto produto = std::make_unique<TProduto>();
@@ -149,10 +146,10 @@ TProduto::TProdutoAchado TProduto::ProductFound(const QString &pCodigo)
 {
     const TCodigoLido lido(pCodigo);
     TdmProduto &modulo = dm<TdmProduto>();
-    const TPacoteDados dados = modulo.conexao().consultar(
-        TdmProduto::ComCodigosBarras(modulo.qryProductFound(), lido.texto)
-            .definir(u"pCdProduto", lido.codigo)
-            .definir(u"pNmEAN", lido.texto));
+    const TPacoteDados dados =
+        modulo.conexao().consultar(TdmProduto::ComCodigosBarras(modulo.qryProductFound(), lido.texto)
+                                       .definir(u"pCdProduto", lido.codigo)
+                                       .definir(u"pNmEAN", lido.texto));
     if (dados.vazio())
         return {};
     return {dados.linha(0).inteiro64(u"cdProduto"), dados.linha(0).inteiro(u"qtEAN")};
@@ -208,8 +205,8 @@ void TProduto::Salvar(THistorico &pHistorico)
     const bool existente = conexao.atualizarSenaoInserir(comValores(modulo.qryAtualizar()),
                                                          comValores(modulo.qryInserir()).definir(u"pNmProduto", FNome));
     pHistorico.RegistrarEm(FCodigo, (existente ? QStringLiteral("Alteração do Cadastro do Produto: ")
-                                               : QStringLiteral("Cadastro de novo Produto: ")) +
-                                        FNome);
+                                               : QStringLiteral("Cadastro de novo Produto: "))
+                                        + FNome);
     transacao.confirmar();
     FCodigoEnderecoAntigo = FCodigoEndereco;
     SetEnderecoAntigo(FEndereco ? std::make_unique<TEndereco>(*FEndereco) : nullptr);

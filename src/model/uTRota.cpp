@@ -11,7 +11,6 @@
 namespace {
 const QString NaoEncontrada = QStringLiteral("Código da Rota não encontrado!");
 
-
 // Loads a chosen record; a record that no longer exists becomes the
 // message that tells the window which field to correct. Failures of the
 // database itself keep their own text.
@@ -32,8 +31,7 @@ TRota::TRota()
     : FTipoCaixa(&TCaixaTipo::PegarTipoCaixa, ValidadeCodigo::ZeroOuMaior, -1),
       FMotorista(&TMotorista::PegarMotorista, ValidadeCodigo::MaiorQueZero),
       FCaminhao(&TCaminhao::PegarCaminhao, ValidadeCodigo::MaiorQueZero)
-{
-}
+{}
 
 TRota::~TRota() = default;
 
@@ -85,8 +83,7 @@ void TRota::SetCaminhao(std::unique_ptr<TCaminhao> caminhao)
 std::unique_ptr<TRota> TRota::PegarRota(int pCodigo)
 {
     TDmRota &modulo = dm<TDmRota>();
-    const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdRota", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdRota", pCodigo));
     if (dados.vazio())
         throw Erro(NaoEncontrada);
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -104,8 +101,7 @@ std::unique_ptr<TRota> TRota::PegarRota(int pCodigo)
 QString TRota::GetNome(int pCdRota)
 {
     TDmRota &modulo = dm<TDmRota>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdRota", pCdRota));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdRota", pCdRota));
     return dados.vazio() ? QString() : dados.linha(0).texto(u"nmRota");
 }
 
@@ -140,7 +136,8 @@ void TRota::Validar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao)
         const TPacoteDados vinculos =
             modulo.conexao().consultar(modulo.qryVinculos().definir(u"pCdRota", FCodigoAnterior));
         if (vinculos.linha(0).inteiro(u"Vinculado") == 1)
-            throw Erro(QStringLiteral("Operação não permitida!\rEsta Rota possui vínculos com Cargas que estão ativas."));
+            throw Erro(
+                QStringLiteral("Operação não permitida!\rEsta Rota possui vínculos com Cargas que estão ativas."));
     }
 
     SetTipoCaixa(carregarEscolhido<TCaixaTipo>(
@@ -203,11 +200,10 @@ void TRota::Salvar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao, c
             .definir(u"pCdCaminhao", CodigoCaminhao());
     };
     // A new route takes the next free code, whatever code was typed.
-    const int gravado = Persistencia::GravarRegistro(conexao, FCodigoAnterior, comValores(modulo.qryInserir()),
-                                               comValores(modulo.qryAtualizar())
-                                                   .definir(u"pCdRota", FCodigo)
-                                                   .definir(u"pCdRotaAnterior", FCodigoAnterior),
-                                               NaoEncontrada);
+    const int gravado = Persistencia::GravarRegistro(
+        conexao, FCodigoAnterior, comValores(modulo.qryInserir()),
+        comValores(modulo.qryAtualizar()).definir(u"pCdRota", FCodigo).definir(u"pCdRotaAnterior", FCodigoAnterior),
+        NaoEncontrada);
     if (FCodigoAnterior == 0)
         FCodigo = gravado;
     SalvarClientes(pClientes);

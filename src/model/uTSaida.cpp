@@ -67,10 +67,10 @@ TCliente *TSaida::Cliente()
 std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdSaida", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdSaida", pCodigo));
     if (dados.vazio())
-        RegistrarErroSimples(QStringLiteral("TSaida"), QStringLiteral("Código da Saída(%1) não encontrado!").arg(pCodigo));
+        RegistrarErroSimples(QStringLiteral("TSaida"),
+                             QStringLiteral("Código da Saída(%1) não encontrado!").arg(pCodigo));
     const TPacoteDados::Linha linha = dados.linha(0);
     auto saida = std::make_unique<TSaida>(linha.inteiro64(u"cdSaida"));
     saida->FData = linha.dataHora(u"dtSaida");
@@ -88,8 +88,7 @@ void TSaida::AtualizarStatus()
     TdmSaida &modulo = dm<TdmSaida>();
     TConexao &conexao = modulo.conexao();
     TTransacao transacao(conexao);
-    const TPacoteDados saida =
-        conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", FCodigo));
+    const TPacoteDados saida = conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", FCodigo));
     if (saida.vazio()) {
         transacao.confirmar();
         return;
@@ -133,9 +132,10 @@ void TSaida::Cancelar(THistorico &pHistorico)
     AtualizarStatus();
     const int status = FStatus.Codigo();
     if (status == TSaidaStatus::Finalizada || status == TSaidaStatus::Cancelada) {
-        const QString mensagem = QStringLiteral("Operação não permitida!\r\n")
-                                 + (status == TSaidaStatus::Finalizada ? QStringLiteral("Esta Saída já foi Finalizada!")
-                                                : QStringLiteral("Esta Saída já foi Cancelada!"));
+        const QString mensagem =
+            QStringLiteral("Operação não permitida!\r\n")
+            + (status == TSaidaStatus::Finalizada ? QStringLiteral("Esta Saída já foi Finalizada!")
+                                                  : QStringLiteral("Esta Saída já foi Cancelada!"));
         RegistrarAvisoFmt(QStringLiteral("Cancelamento bloqueado para Saída %d: status atual = %d."), FCodigo, status);
         throw Erro(mensagem);
     }
@@ -183,8 +183,9 @@ void TSaida::Cancelar(THistorico &pHistorico)
         IntegrarComERP(FCodigo);
     } catch (const Erro &erro) {
         const QString mensagem =
-            Prefixo() + FormatarTexto(QStringLiteral("A Saída %d foi cancelada, mas a integração com o ERP falhou: %s"),
-                                      {FCodigo, erro.mensagem()});
+            Prefixo()
+            + FormatarTexto(QStringLiteral("A Saída %d foi cancelada, mas a integração com o ERP falhou: %s"),
+                            {FCodigo, erro.mensagem()});
         RegistrarErroLog(mensagem.mid(Prefixo().size()));
         throw ErroIntegracaoERP(mensagem);
     }
@@ -275,22 +276,21 @@ TPacoteDados TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pD
     const int rotaMaxima = ok ? rotaFinal : std::numeric_limits<int>::max();
     TdmSaida &modulo = dm<TdmSaida>();
     const TTempoLimiteRelatorio limite(modulo.conexao());
-    return modulo.conexao().consultar(
-        modulo.qryPesquisar()
-            .definir(u"pCodigo", CuringaSeVazio(pCodigo))
-            .definir(u"pDocumento", CuringaSeVazio(pDocumento))
-            .definir(u"pTipo", CuringaSeVazio(pTipo))
-            .definir(u"pStatus", CuringaSeVazio(pStatus))
-            .definir(u"pCliente", CuringaSeVazio(pCliente))
-            .definir(u"pSemDataInicial", inicial ? 0 : 1)
-            .definir(u"pDataInicial", inicial.value_or(QDate(2000, 1, 1)))
-            .definir(u"pSemDataFinal", dataFinal ? 0 : 1)
-            .definir(u"pDataFinal", dataFinal.value_or(QDate(2000, 1, 1)))
-            .definir(u"pRotaInicial", rotaMinima)
-            .definir(u"pRotaFinal", rotaMaxima)
-            .definir(u"pSetor", CuringaSeVazio(pSetor))
-            .definir(u"pCaixa", CuringaSeVazio(pCaixa))
-            .definir(u"pLacre", CuringaSeVazio(pLacre)));
+    return modulo.conexao().consultar(modulo.qryPesquisar()
+                                          .definir(u"pCodigo", CuringaSeVazio(pCodigo))
+                                          .definir(u"pDocumento", CuringaSeVazio(pDocumento))
+                                          .definir(u"pTipo", CuringaSeVazio(pTipo))
+                                          .definir(u"pStatus", CuringaSeVazio(pStatus))
+                                          .definir(u"pCliente", CuringaSeVazio(pCliente))
+                                          .definir(u"pSemDataInicial", inicial ? 0 : 1)
+                                          .definir(u"pDataInicial", inicial.value_or(QDate(2000, 1, 1)))
+                                          .definir(u"pSemDataFinal", dataFinal ? 0 : 1)
+                                          .definir(u"pDataFinal", dataFinal.value_or(QDate(2000, 1, 1)))
+                                          .definir(u"pRotaInicial", rotaMinima)
+                                          .definir(u"pRotaFinal", rotaMaxima)
+                                          .definir(u"pSetor", CuringaSeVazio(pSetor))
+                                          .definir(u"pCaixa", CuringaSeVazio(pCaixa))
+                                          .definir(u"pLacre", CuringaSeVazio(pLacre)));
 }
 
 TPacoteDados TSaida::AcompanharConferencia(const QString &pDataSaida, QString pSetor)
@@ -362,10 +362,8 @@ void TSaida::ExcluirRessuprimento(qint64 vCdSaida)
 void TSaida::VerificarPendenciasZurazEdidivu()
 {
     TdmSaida &modulo = dm<TdmSaida>();
-    const int pendentes = modulo.conexao()
-                              .consultar(modulo.qryVerificarPendenciasZurazEdidivu())
-                              .linha(0)
-                              .inteiro(u"qtSaidas");
+    const int pendentes =
+        modulo.conexao().consultar(modulo.qryVerificarPendenciasZurazEdidivu()).linha(0).inteiro(u"qtSaidas");
     if (pendentes > 0)
         throw Erro(QStringLiteral("Operação inválida!\r\nExistem %1 Saídas com a separação pendente. Finalize essas "
                                   "separações antes de processar novas Saídas.")

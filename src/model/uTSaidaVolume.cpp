@@ -53,8 +53,7 @@ TCodigoVolume interpretarCodigo(const QString &texto)
 std::unique_ptr<TSaidaVolumeStatus> TSaidaVolumeStatus::PegarStatus(int pCodigo)
 {
     TdmSaidaVolumeStatus &modulo = dm<TdmSaidaVolumeStatus>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdVolumeStatus", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdVolumeStatus", pCodigo));
     if (dados.vazio())
         throw Erro(QStringLiteral("Código do Status do Volume inválido!"));
     return std::make_unique<TSaidaVolumeStatus>(dados.linha(0).inteiro(u"cdVolumeStatus"),
@@ -101,8 +100,7 @@ void TSaidaVolume::BloquearSaida() const
 void TSaidaVolume::RecarregarStatus()
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
-    const TPacoteDados dados =
-        modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdVolume", FCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdVolume", FCodigo));
     FStatus.definir(nullptr);
     if (!dados.vazio())
         FStatus.definirCodigo(dados.linha(0).inteiro(u"cdVolumeStatus"));
@@ -127,8 +125,8 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico &pHistorico)
             // in the shop.
             if (pCodigoStatus == TSaidaVolumeStatus::EmTransito || pCodigoStatus == TSaidaVolumeStatus::Entregue)
                 executar(modulo.qryCaixaAcompanhaVolume().definir(
-                    u"pCdCaixaStatus", pCodigoStatus == TSaidaVolumeStatus::EmTransito ? TCaixaStatus::EmTransito
-                                                                                     : TCaixaStatus::EmLoja));
+                    u"pCdCaixaStatus",
+                    pCodigoStatus == TSaidaVolumeStatus::EmTransito ? TCaixaStatus::EmTransito : TCaixaStatus::EmLoja));
 
             observacao = TSaidaVolumeStatus::NomeDoCodigo(pCodigoStatus);
             FStatus.definir(nullptr);
@@ -226,8 +224,9 @@ void TSaidaVolume::RegistrarCancelamento(THistorico &pHistorico, bool pValidarIn
     try {
         TSaida::IntegrarComERP(CodigoSaida());
     } catch (const Erro &erro) {
-        const QString texto = FormatarTexto(
-            QStringLiteral("O Volume %d foi cancelado, mas a integração com o ERP falhou: %s"), {FCodigo, erro.mensagem()});
+        const QString texto =
+            FormatarTexto(QStringLiteral("O Volume %d foi cancelado, mas a integração com o ERP falhou: %s"),
+                          {FCodigo, erro.mensagem()});
         RegistrarErroLog(texto);
         throw ErroIntegracaoERP(Prefixo() + texto);
     }
@@ -396,7 +395,10 @@ void TSaidaVolume::IniciarNovaConferencia()
 void TSaidaVolume::ConferirItem(int pCodigoLote, int pQuantidade)
 {
     try {
-        executar(dm<TdmSaidaVolume>().qryConferirItem().definir(u"pCdLote", pCodigoLote).definir(u"pQtConferida", pQuantidade));
+        executar(dm<TdmSaidaVolume>()
+                     .qryConferirItem()
+                     .definir(u"pCdLote", pCodigoLote)
+                     .definir(u"pQtConferida", pQuantidade));
     } catch (const Erro &erro) {
         throw Erro(QStringLiteral("Informe esse Código(Quor_854/121 ") + erro.mensagem());
     }
@@ -564,7 +566,7 @@ void TSaidaVolume::CancelarConferencia(THistorico &pHistorico)
 void TSaidaVolume::CancelarReconferencia()
 {
     executar(dm<TdmSaidaVolume>().qryExcluirHistoricoStatus().definir(u"pCdVolumeStatus",
-                                                                       TSaidaVolumeStatus::EmReconferencia));
+                                                                      TSaidaVolumeStatus::EmReconferencia));
 }
 
 void TSaidaVolume::CancelarSeparacao(THistorico &pHistorico)

@@ -14,8 +14,7 @@ const QString NaoEncontrada = QStringLiteral("Código da Transportadora inválid
 std::unique_ptr<TTransportadora> TTransportadora::PegarTransportadora(int pCodigo)
 {
     TdmTransportadora &modulo = dm<TdmTransportadora>();
-    const TPacoteDados dados = modulo.conexao().consultar(
-        modulo.qryPegar().definir(u"pCdTransportadora", pCodigo));
+    const TPacoteDados dados = modulo.conexao().consultar(modulo.qryPegar().definir(u"pCdTransportadora", pCodigo));
     if (dados.vazio())
         throw Erro(NaoEncontrada);
     const TPacoteDados::Linha linha = dados.linha(0);
@@ -52,8 +51,8 @@ void TTransportadora::Salvar(THistorico &pHistorico)
 {
     Validar();
     const QString texto = (FCodigo != 0 ? QStringLiteral("Alteração do Cadastro da Transportadora: ")
-                                        : QStringLiteral("Cadastro de nova Transportadora: ")) +
-                          FNome;
+                                        : QStringLiteral("Cadastro de nova Transportadora: "))
+                          + FNome;
     const int codigoAnterior = FCodigo;
     TdmTransportadora &modulo = dm<TdmTransportadora>();
     TConexao &conexao = modulo.conexao();
@@ -63,9 +62,9 @@ void TTransportadora::Salvar(THistorico &pHistorico)
                 return comando.definir(u"pCdTransportadoraStatus", FStatus.Codigo())
                     .definir(u"pNmTransportadora", FNome);
             };
-            FCodigo = Persistencia::GravarRegistro(conexao, FCodigo, comValores(modulo.qryInserir()),
-                                             comValores(modulo.qryAtualizar()).definir(u"pCdTransportadora", FCodigo),
-                                             NaoEncontrada);
+            FCodigo = Persistencia::GravarRegistro(
+                conexao, FCodigo, comValores(modulo.qryInserir()),
+                comValores(modulo.qryAtualizar()).definir(u"pCdTransportadora", FCodigo), NaoEncontrada);
             return FCodigo;
         });
     } catch (const Erro &) {

@@ -73,7 +73,7 @@ void TfrmRelatorioSaida::criarTela()
     auto *itens = new QVBoxLayout(tbsItens);
     cdsItens = new TModeloPacote(this);
     dbgItens = RelatorioSaidaTela::CriarGradeOrdenavel(tbsItens, cdsItens,
-                                              {{QStringLiteral("Endereco"), QStringLiteral("nmEndereco")}});
+                                                       {{QStringLiteral("Endereco"), QStringLiteral("nmEndereco")}});
     itens->addWidget(dbgItens, 1);
     auto *totaisItens = new QHBoxLayout;
     totaisItens->setSpacing(24);
@@ -119,11 +119,10 @@ void TfrmRelatorioSaida::criarTela()
 
 void TfrmRelatorioSaida::configurarListas()
 {
-    cdsItens->AdicionarCampoCalculado(QStringLiteral("Endereco"), TipoCampo::Texto,
-                                      [](const TPacoteDados::Linha &linha) -> QVariant {
-                                          return AplicarMascaraEndereco(linha.texto(u"nmEndereco"),
-                                                                        linha.texto(u"endMascaraPicking"));
-                                      });
+    cdsItens->AdicionarCampoCalculado(
+        QStringLiteral("Endereco"), TipoCampo::Texto, [](const TPacoteDados::Linha &linha) -> QVariant {
+            return AplicarMascaraEndereco(linha.texto(u"nmEndereco"), linha.texto(u"endMascaraPicking"));
+        });
     cdsItens->DefinirColunas({QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("Endereco"),
                               QStringLiteral("qtSolicitada"), QStringLiteral("qtAtendida"),
                               QStringLiteral("qtEmbalagem"), QStringLiteral("Volume"), QStringLiteral("Peso")});
@@ -135,17 +134,16 @@ void TfrmRelatorioSaida::configurarListas()
     cdsItens->DefinirRotulo(QStringLiteral("qtEmbalagem"), QStringLiteral("Embalagem"));
     cdsItens->DefinirRotulo(QStringLiteral("Volume"), QStringLiteral("Volume (cm3)"));
     cdsItens->DefinirRotulo(QStringLiteral("Peso"), QStringLiteral("Peso(Kg)"));
-    for (const QString &campo : {QStringLiteral("qtSolicitada"), QStringLiteral("qtAtendida"),
-                                 QStringLiteral("qtEmbalagem")})
+    for (const QString &campo :
+         {QStringLiteral("qtSolicitada"), QStringLiteral("qtAtendida"), QStringLiteral("qtEmbalagem")})
         cdsItens->DefinirFormato(campo, FormatoQuantidade);
     cdsItens->DefinirFormato(QStringLiteral("Peso"), QStringLiteral("####0.000"));
     cdsItens->DefinirCores(CoresDosItens([this] { return m_volumeUtilCaixa; }));
 
-    cdsVolumes->AdicionarCampoCalculado(QStringLiteral("Eficiencia"), TipoCampo::Decimal,
-                                        [](const TPacoteDados::Linha &linha) -> QVariant {
-                                            return Eficiencia(linha.inteiro64(u"qtSolicitada"),
-                                                              linha.inteiro64(u"qtAtendida"));
-                                        });
+    cdsVolumes->AdicionarCampoCalculado(
+        QStringLiteral("Eficiencia"), TipoCampo::Decimal, [](const TPacoteDados::Linha &linha) -> QVariant {
+            return Eficiencia(linha.inteiro64(u"qtSolicitada"), linha.inteiro64(u"qtAtendida"));
+        });
     cdsVolumes->DefinirColunas({QStringLiteral("cdVolume"), QStringLiteral("nrVolume"),
                                 QStringLiteral("nmVolumeStatus"), QStringLiteral("nmCaixaTipo"),
                                 QStringLiteral("cdCaixa"), QStringLiteral("qtItens"), QStringLiteral("qtSolicitada"),
@@ -160,8 +158,8 @@ void TfrmRelatorioSaida::configurarListas()
     cdsVolumes->DefinirRotulo(QStringLiteral("qtAtendida"), QStringLiteral("Qt. Atendida"));
     cdsVolumes->DefinirRotulo(QStringLiteral("Eficiencia"), QStringLiteral("Eficiência (%)"));
     cdsVolumes->DefinirRotulo(QStringLiteral("Peso"), QStringLiteral("Peso (Kg)"));
-    for (const QString &campo : {QStringLiteral("qtItens"), QStringLiteral("qtSolicitada"),
-                                 QStringLiteral("qtAtendida")})
+    for (const QString &campo :
+         {QStringLiteral("qtItens"), QStringLiteral("qtSolicitada"), QStringLiteral("qtAtendida")})
         cdsVolumes->DefinirFormato(campo, FormatoQuantidade);
     // A volume without a box shows no box code rather than a box 0.
     cdsVolumes->DefinirFormato(QStringLiteral("cdCaixa"), QStringLiteral("0;-0;\"\""));
@@ -191,8 +189,8 @@ void TfrmRelatorioSaida::LimparCampos()
 
 void TfrmRelatorioSaida::limparDados()
 {
-    for (QLineEdit *campo : {edtDataSaida, edtDocumento, edtCodigoCliente, edtCliente, edtTipo, edtStatus,
-                             edtCodigoRota, edtCarga})
+    for (QLineEdit *campo :
+         {edtDataSaida, edtDocumento, edtCodigoCliente, edtCliente, edtTipo, edtStatus, edtCodigoRota, edtCarga})
         campo->clear();
     cdsItens->Fechar();
     cdsVolumes->Fechar();

@@ -66,8 +66,7 @@ QWidget *CriarLegenda(QWidget *pai, bool comVolumeMaiorQueCaixa)
     return legenda;
 }
 
-QLineEdit *AdicionarCampo(QGridLayout *layout, int linha, int coluna, const QString &rotulo, int colunas,
-                          bool editavel)
+QLineEdit *AdicionarCampo(QGridLayout *layout, int linha, int coluna, const QString &rotulo, int colunas, bool editavel)
 {
     QWidget *pai = layout->parentWidget();
     auto *campo = new QLineEdit(pai);

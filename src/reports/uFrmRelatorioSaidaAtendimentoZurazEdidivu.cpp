@@ -14,8 +14,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-TfrmRelatorioSaidaAtendimentoZurazEdidivu::TfrmRelatorioSaidaAtendimentoZurazEdidivu(
-    const TContextoLogin &contexto, QWidget *parent)
+TfrmRelatorioSaidaAtendimentoZurazEdidivu::TfrmRelatorioSaidaAtendimentoZurazEdidivu(const TContextoLogin &contexto,
+                                                                                     QWidget *parent)
     : TfrmPadrao(contexto, parent)
 {
     setWindowTitle(QStringLiteral("Consultar Atendimento"));
@@ -41,7 +41,8 @@ TfrmRelatorioSaidaAtendimentoZurazEdidivu::TfrmRelatorioSaidaAtendimentoZurazEdi
     auto *dentro = new QVBoxLayout(grupo);
     cdsSaidas = new TModeloPacote(this);
     cdsSaidas->DefinirColunas({QStringLiteral("cdCliente"), QStringLiteral("nmCliente"), QStringLiteral("cdSaida"),
-                               QStringLiteral("dtSaida"), QStringLiteral("qtSolicitada"), QStringLiteral("qtAtendida")});
+                               QStringLiteral("dtSaida"), QStringLiteral("qtSolicitada"),
+                               QStringLiteral("qtAtendida")});
     cdsSaidas->DefinirRotulo(QStringLiteral("cdCliente"), QStringLiteral("Cód. Cliente"));
     cdsSaidas->DefinirRotulo(QStringLiteral("nmCliente"), QStringLiteral("Cliente"));
     cdsSaidas->DefinirRotulo(QStringLiteral("cdSaida"), QStringLiteral("Saída"));
@@ -111,12 +112,12 @@ void TfrmRelatorioSaidaAtendimentoZurazEdidivu::Pesquisar()
     }
     cdsSaidas->Carregar(TSaida::RelatorioAtendimentoZurazEdidivu(vgProduto->Codigo()));
     dbgSaidas->resizeColumnsToContents();
-    lblTotalSaidas->setText(RelatorioSaida::TextoQuantidade(QStringLiteral("Total Saídas: "),
-                                                            cdsSaidas->QuantidadeLinhas()));
+    lblTotalSaidas->setText(
+        RelatorioSaida::TextoQuantidade(QStringLiteral("Total Saídas: "), cdsSaidas->QuantidadeLinhas()));
     lblTotalSolicitado->setText(RelatorioSaida::TextoQuantidade(QStringLiteral("Total Solicitado: "),
                                                                 qint64(cdsSaidas->Somar(u"qtSolicitada"))));
-    lblTotalAtendido->setText(RelatorioSaida::TextoQuantidade(QStringLiteral("Total Atendido: "),
-                                                              qint64(cdsSaidas->Somar(u"qtAtendida"))));
+    lblTotalAtendido->setText(
+        RelatorioSaida::TextoQuantidade(QStringLiteral("Total Atendido: "), qint64(cdsSaidas->Somar(u"qtAtendida"))));
 }
 
 void TfrmRelatorioSaidaAtendimentoZurazEdidivu::PesquisarProduto()

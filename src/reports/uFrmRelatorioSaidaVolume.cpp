@@ -127,13 +127,12 @@ void TfrmRelatorioSaidaVolume::criarTela()
 
 void TfrmRelatorioSaidaVolume::configurarListas()
 {
-    cdsItens->AdicionarCampoCalculado(QStringLiteral("Endereco"), TipoCampo::Texto,
-                                      [](const TPacoteDados::Linha &linha) -> QVariant {
-                                          if (linha.inteiro(u"cdEstoqueTipo") == EstoqueEndereco)
-                                              return AplicarMascaraEndereco(linha.texto(u"nmEndereco"),
-                                                                            linha.texto(u"endMascara"));
-                                          return linha.texto(u"nmEstoqueTipo");
-                                      });
+    cdsItens->AdicionarCampoCalculado(
+        QStringLiteral("Endereco"), TipoCampo::Texto, [](const TPacoteDados::Linha &linha) -> QVariant {
+            if (linha.inteiro(u"cdEstoqueTipo") == EstoqueEndereco)
+                return AplicarMascaraEndereco(linha.texto(u"nmEndereco"), linha.texto(u"endMascara"));
+            return linha.texto(u"nmEstoqueTipo");
+        });
     cdsItens->DefinirColunas({QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("nmLote"),
                               QStringLiteral("dtVencimento"), QStringLiteral("qtSolicitada"),
                               QStringLiteral("qtAtendida"), QStringLiteral("Peso"), QStringLiteral("Endereco"),
@@ -152,9 +151,8 @@ void TfrmRelatorioSaidaVolume::configurarListas()
         cdsItens->DefinirFormato(campo, FormatoQuantidade);
     cdsItens->DefinirCores(CoresDosItens());
 
-    cdsHistorico->DefinirColunas({QStringLiteral("DataHora"), QStringLiteral("nmUsuario"),
-                                  QStringLiteral("Observacao"), QStringLiteral("Estacao"), QStringLiteral("Modulo"),
-                                  QStringLiteral("Versao")});
+    cdsHistorico->DefinirColunas({QStringLiteral("DataHora"), QStringLiteral("nmUsuario"), QStringLiteral("Observacao"),
+                                  QStringLiteral("Estacao"), QStringLiteral("Modulo"), QStringLiteral("Versao")});
     cdsHistorico->DefinirRotulo(QStringLiteral("nmUsuario"), QStringLiteral("Usuário"));
     cdsHistorico->DefinirRotulo(QStringLiteral("Observacao"), QStringLiteral("Observação"));
     cdsHistorico->DefinirRotulo(QStringLiteral("Estacao"), QStringLiteral("Estação"));

@@ -50,8 +50,8 @@ double Eficiencia(qint64 qtSolicitada, qint64 qtAtendida)
 
 QString TextoEficiencia(qint64 qtSolicitada, qint64 qtAtendida)
 {
-    return QStringLiteral("Eficiência: ") + FormatarNumero(Eficiencia(qtSolicitada, qtAtendida), QStringLiteral("0.00")) +
-           QStringLiteral(" %");
+    return QStringLiteral("Eficiência: ") + FormatarNumero(Eficiencia(qtSolicitada, qtAtendida), QStringLiteral("0.00"))
+           + QStringLiteral(" %");
 }
 
 QString TextoQuantidade(const QString &rotulo, qint64 quantidade)

@@ -70,8 +70,7 @@ QString descreverFalha(QNetworkReply::NetworkError erro, int tempoLimiteMs)
         return QStringLiteral("O servidor encerrou a conexão antes de responder.");
     // The transfer time-out is the only thing that cancels a request here.
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-    {
+    case QNetworkReply::OperationCanceledError: {
         const int segundos = (tempoLimiteMs + 999) / 1000;
         return QStringLiteral("O servidor não respondeu em %1 %2.")
             .arg(segundos)
@@ -101,10 +100,8 @@ QString descreverFalha(QNetworkReply::NetworkError erro, int tempoLimiteMs)
 } // namespace
 
 TClienteBarramento::TClienteBarramento(QString servidor, int tempoLimiteMs)
-    : m_servidor(std::move(servidor)), m_tempoLimiteMs(tempoLimiteMs),
-      m_rede(std::make_unique<QNetworkAccessManager>())
-{
-}
+    : m_servidor(std::move(servidor)), m_tempoLimiteMs(tempoLimiteMs), m_rede(std::make_unique<QNetworkAccessManager>())
+{}
 
 TClienteBarramento::~TClienteBarramento() = default;
 
@@ -154,8 +151,8 @@ QString TClienteBarramento::Enviar(const QString &caminho, const QByteArray &cor
     const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError erro = resposta->error();
     // An aborted reply is closed and has nothing left to read.
-    const QString texto = resposta->isOpen() ? decodificar(resposta->readAll(), resposta->rawHeader("Content-Type"))
-                                             : QString();
+    const QString texto =
+        resposta->isOpen() ? decodificar(resposta->readAll(), resposta->rawHeader("Content-Type")) : QString();
 
     if (redirecionamentoRecusado.isEmpty() && erro == QNetworkReply::NoError && status >= 200 && status < 300) {
         LogDebug(QStringLiteral("POST %1: HTTP %2, %3 caracteres").arg(urlLog).arg(status).arg(texto.size()));
@@ -168,8 +165,8 @@ QString TClienteBarramento::Enviar(const QString &caminho, const QByteArray &cor
                 .arg(int(erro))
                 .arg(resposta->errorString()));
     if (!redirecionamentoRecusado.isEmpty())
-        throw Erro(MensagemErroComunicacao(
-            QStringLiteral("Redirecionamento para outro servidor recusado: ") + redirecionamentoRecusado));
+        throw Erro(MensagemErroComunicacao(QStringLiteral("Redirecionamento para outro servidor recusado: ")
+                                           + redirecionamentoRecusado));
     // The server answered: its own text explains the refusal. Errors of the
     // network layer (below 200) mean the answer never arrived whole.
     const bool servidorRespondeu = status != 0 && (erro == QNetworkReply::NoError || int(erro) >= 200);

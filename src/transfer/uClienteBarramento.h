@@ -9,10 +9,9 @@ class QNetworkAccessManager;
 
 // Talks to the enterprise service bus: one POST of a JSON text, waited for on
 // the calling thread in a local event loop (the caller's window stays disabled
-// meanwhile, while the loop keeps painting; the client must outlive the call). Only a 2xx answer counts as success; anything
-// else raises "Erro de Comunicação com o Servidor(<server>)" + CR + what the
-// server answered, or a Portuguese description of the failure when nothing
-// came back.
+// meanwhile, while the loop keeps painting; the client must outlive the call). Only a 2xx answer counts as success;
+// anything else raises "Erro de Comunicação com o Servidor(<server>)" + CR + what the server answered, or a Portuguese
+// description of the failure when nothing came back.
 class TClienteBarramento
 {
 public:

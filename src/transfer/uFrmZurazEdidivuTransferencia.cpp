@@ -61,8 +61,8 @@ TFrmZurazEdidivuTransferencia::TFrmZurazEdidivuTransferencia(const TContextoLogi
 
 TFrmZurazEdidivuTransferencia::~TFrmZurazEdidivuTransferencia() = default;
 
-std::unique_ptr<TFrmZurazEdidivuTransferencia>
-TFrmZurazEdidivuTransferencia::CriarAposLogin(const TContextoLogin &contexto, QWidget *paiDoLogin)
+std::unique_ptr<TFrmZurazEdidivuTransferencia> TFrmZurazEdidivuTransferencia::CriarAposLogin(
+    const TContextoLogin &contexto, QWidget *paiDoLogin)
 {
     const std::unique_ptr<TFrmLoginZurazEdidivu> login = CriarJanela<TFrmLoginZurazEdidivu>(contexto, paiDoLogin);
     if (login->exec() != QDialog::Accepted)
@@ -116,8 +116,7 @@ void TFrmZurazEdidivuTransferencia::montarTela()
     layout->setRowStretch(4, 1);
 
     connect(BtnConsultar, &QPushButton::clicked, this, [this] { executarBotao([this] { Consultar(); }); });
-    connect(BtnConfirmar, &QPushButton::clicked, this,
-            [this] { executarBotao([this] { ConfirmarZurazEdidivu(); }); });
+    connect(BtnConfirmar, &QPushButton::clicked, this, [this] { executarBotao([this] { ConfirmarZurazEdidivu(); }); });
 }
 
 int TFrmZurazEdidivuTransferencia::pUsuario() const
@@ -171,8 +170,7 @@ void TFrmZurazEdidivuTransferencia::ConfirmarZurazEdidivu()
     const QString natureza = CbNaturezaOper->currentIndex() >= 0 ? CbNaturezaOper->currentText() : QString();
     QString resposta;
     try {
-        executarRequisicao(
-            [&] { resposta = m_transferencia->Confirmar(natureza, linhasNaOrdemDaGrade()); });
+        executarRequisicao([&] { resposta = m_transferencia->Confirmar(natureza, linhasNaOrdemDaGrade()); });
     } catch (const Erro &erro) {
         MostrarMensagem(erro.mensagem());
     }

@@ -52,8 +52,7 @@ Mensagem lerResposta(const QString &resposta)
 
 bool caractereSeguroDeArquivo(QChar c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
-           || c == u'_';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
 }
 
 } // namespace
@@ -96,18 +95,14 @@ QString TZurazEdidivuTransferencia::NomeArquivoResposta(const QString &codigoMin
 
 QList<TCampo> TZurazEdidivuTransferencia::CamposRetorno()
 {
-    return {Coluna::Ressuprimento,
-            Coluna::Filial,
-            Coluna::ZurazEdidivu,
-            {QStringLiteral("Sel."), TipoCampo::Logico}};
+    return {Coluna::Ressuprimento, Coluna::Filial, Coluna::ZurazEdidivu, {QStringLiteral("Sel."), TipoCampo::Logico}};
 }
 
 TZurazEdidivuTransferencia::TZurazEdidivuTransferencia(TConfiguracao configuracao, int pUsuario, QString pSenha,
                                                        int tempoLimiteMs)
     : m_configuracao(std::move(configuracao)), m_pUsuario(pUsuario), m_pSenha(std::move(pSenha)),
       m_cliente(std::make_unique<TClienteBarramento>(m_configuracao.servidor, tempoLimiteMs))
-{
-}
+{}
 
 TZurazEdidivuTransferencia::~TZurazEdidivuTransferencia() = default;
 

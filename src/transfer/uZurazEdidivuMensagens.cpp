@@ -54,8 +54,7 @@ void preencher(T &destino, const QJsonObject &objeto, const TCampoJson<T> (&camp
         recebido = valor.toVariant().toString();
         break;
     }
-    throw Erro(QStringLiteral("Resposta inválida do servidor: esperado %1, recebido %2.")
-                   .arg(tipoEsperado, recebido));
+    throw Erro(QStringLiteral("Resposta inválida do servidor: esperado %1, recebido %2.").arg(tipoEsperado, recebido));
 }
 
 qint64 inteiro64(const QJsonValue &valor)
@@ -179,7 +178,8 @@ TSaidaMinuta TSaidaMinuta::DoJson(const QJsonObject &objeto)
 TListaSaidaMinuta TListaSaidaMinuta::DoJson(const QString &resposta)
 {
     static const TCampoJson<TListaSaidaMinuta> campos[] = {
-        {u"ressuprimento", [](TListaSaidaMinuta &l, const QJsonValue &v) {
+        {u"ressuprimento",
+         [](TListaSaidaMinuta &l, const QJsonValue &v) {
              l.FRessuprimento = lerLista<TSaidaMinuta>(v, QStringLiteral("FRessuprimento"),
                                                        QStringLiteral("TObjectList<TSaidaMinuta>"));
          }},
@@ -203,7 +203,8 @@ TNaturezaMovimentacao TNaturezaMovimentacao::DoJson(const QJsonObject &objeto)
 TListaNaturezaMovimentacao TListaNaturezaMovimentacao::DoJson(const QString &resposta)
 {
     static const TCampoJson<TListaNaturezaMovimentacao> campos[] = {
-        {u"NaturezaMovimentacao", [](TListaNaturezaMovimentacao &l, const QJsonValue &v) {
+        {u"NaturezaMovimentacao",
+         [](TListaNaturezaMovimentacao &l, const QJsonValue &v) {
              l.FNaturezaMovimentacao = lerLista<TNaturezaMovimentacao>(
                  v, QStringLiteral("FNaturezaMovimentacao"), QStringLiteral("TObjectList<TNaturezaMovimentacao>"));
          }},
@@ -250,8 +251,7 @@ QString MensagensZurazEdidivu::EscaparTextoJson(const QString &texto)
     return escapado;
 }
 
-QByteArray MensagensZurazEdidivu::MontarConsultaMinuta(const QString &codigoMinuta, int pUsuario,
-                                                       const QString &pSenha)
+QByteArray MensagensZurazEdidivu::MontarConsultaMinuta(const QString &codigoMinuta, int pUsuario, const QString &pSenha)
 {
     QByteArray corpo = "{cdBarraMinuta: \"";
     corpo += EscaparTextoJson(codigoMinuta).toUtf8();

@@ -116,8 +116,7 @@ QByteArray MontarConsultaMinuta(const QString &codigoMinuta, int pUsuario, const
 // The confirmation body: every row not yet processed, in the order given,
 // filed under the nature code, into the depot CodCd. Same non-strict layout,
 // with the carriage returns the bus has always received.
-QByteArray MontarConfirmacaoTransferencia(const QList<TLinhaRessuprimento> &linhas, qint64 codigoNatureza,
-                                          int CodCd);
+QByteArray MontarConfirmacaoTransferencia(const QList<TLinhaRessuprimento> &linhas, qint64 codigoNatureza, int CodCd);
 
 // The contents of a JSON string literal for the text (without the quotes).
 QString EscaparTextoJson(const QString &texto);

@@ -2,9 +2,9 @@
 // never compiled. The last include is a core one and must pass.
 #pragma once
 
-#include <QDialog>
-#include <QtWidgets/QWidget>
-#include <QPrinter>
 #include "uFrmPadrao.h"
 #include "uIdentidadeVisual.h"
+#include <QDialog>
 #include <QPainter>
+#include <QPrinter>
+#include <QtWidgets/QWidget>

@@ -4,8 +4,7 @@
 
 TTrechoDoLog::TTrechoDoLog()
     : m_caminho(TLoggerSingleton::ObterInstancia().caminhoArquivo()), m_inicio(QFile(m_caminho).size())
-{
-}
+{}
 
 QString TTrechoDoLog::texto() const
 {

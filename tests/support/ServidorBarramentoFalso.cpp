@@ -57,8 +57,7 @@ int ServidorBarramentoFalso::Requisicao::quantidade(const QByteArray &nome) cons
 
 ServidorBarramentoFalso::ServidorBarramentoFalso(QObject *pai)
     : QObject(pai), m_servidor(std::make_unique<QTcpServer>())
-{
-}
+{}
 
 ServidorBarramentoFalso::~ServidorBarramentoFalso() = default;
 

@@ -29,18 +29,18 @@ public:
     {
         int status = 200;
         QByteArray corpo;
-        Cabecalhos cabecalhos;                              // besides Content-Length and Connection
+        Cabecalhos cabecalhos;                                       // besides Content-Length and Connection
         QByteArray tipoConteudo = "application/json; charset=UTF-8"; // none when empty
-        bool semResposta = false; // keeps the connection open and never answers
+        bool semResposta = false;                                    // keeps the connection open and never answers
     };
 
     struct Requisicao
     {
-        QByteArray bruta;          // everything received, as received
-        QByteArray linhaInicial;   // "POST /path HTTP/1.1"
+        QByteArray bruta;        // everything received, as received
+        QByteArray linhaInicial; // "POST /path HTTP/1.1"
         QByteArray metodo;
         QByteArray caminho;
-        Cabecalhos cabecalhos;     // in the order sent
+        Cabecalhos cabecalhos; // in the order sent
         QByteArray corpo;
 
         // The value of the header (matched without regard to case); empty when absent.

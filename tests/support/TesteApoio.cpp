@@ -2,8 +2,8 @@
 
 #include "uConexao.h"
 #include "uDmPrincipal.h"
-#include "uModulosDados.h"
 #include "uErro.h"
+#include "uModulosDados.h"
 #include "uScriptSql.h"
 
 #include <QCoreApplication>
@@ -117,8 +117,7 @@ bool TPromptRoteirizado::Perguntar(const QString &texto, const QString &titulo, 
     return resposta;
 }
 
-std::optional<QString> TPromptRoteirizado::Entrada(const QString &titulo, const QString &rotulo, const QString &,
-                                                   bool)
+std::optional<QString> TPromptRoteirizado::Entrada(const QString &titulo, const QString &rotulo, const QString &, bool)
 {
     interacoes.append({Tipo::Entrada, rotulo, titulo, Icone::Nenhum});
     if (m_entradas.empty())

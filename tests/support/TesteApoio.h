@@ -8,8 +8,8 @@
 
 #include <QList>
 #include <QString>
-#include <QVariant>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -57,10 +57,7 @@ private:
 class TRelogioFalso final : public TRelogioSistema
 {
 public:
-    void Definir(const QDateTime &momento) override
-    {
-        definicoes.append(momento);
-    }
+    void Definir(const QDateTime &momento) override { definicoes.append(momento); }
     QList<QDateTime> definicoes;
 };
 
