@@ -4,13 +4,15 @@
 
 // The result columns of the shared database's statements, each with the one
 // type the program reads it as: statements declare their rows with these,
-// as in {Coluna::cdSaida, Coluna::nmCliente}. A column read with different
-// types by different statements (a measurement in centimetres here, in
-// metres there) is declared where it is used.
+// as in {Coluna::cdSaida, Coluna::nmCliente}. A statement that reads a
+// column with another type (a measurement in metres, a sum as bigint)
+// declares that column itself.
 namespace Coluna {
 
+inline const TCampo Altura{QStringLiteral("Altura"), TipoCampo::Inteiro};
 inline const TCampo Aproveitamento{QStringLiteral("Aproveitamento"), TipoCampo::Inteiro};
 inline const TCampo Ativo{QStringLiteral("Ativo"), TipoCampo::Inteiro};
+inline const TCampo Capacidade{QStringLiteral("Capacidade"), TipoCampo::Inteiro64};
 inline const TCampo CapacidadeCaminhao{QStringLiteral("CapacidadeCaminhao"), TipoCampo::Inteiro64};
 inline const TCampo cdCaixa{QStringLiteral("cdCaixa"), TipoCampo::Inteiro64};
 inline const TCampo cdCaixaMotivoRetirada{QStringLiteral("cdCaixaMotivoRetirada"), TipoCampo::Inteiro};
@@ -52,6 +54,7 @@ inline const TCampo cdUsuario{QStringLiteral("cdUsuario"), TipoCampo::Inteiro};
 inline const TCampo cdUsuarioStatus{QStringLiteral("cdUsuarioStatus"), TipoCampo::Inteiro};
 inline const TCampo cdVolume{QStringLiteral("cdVolume"), TipoCampo::Inteiro64};
 inline const TCampo cdVolumeStatus{QStringLiteral("cdVolumeStatus"), TipoCampo::Inteiro};
+inline const TCampo Comprimento{QStringLiteral("Comprimento"), TipoCampo::Inteiro};
 inline const TCampo Conferido{QStringLiteral("Conferido"), TipoCampo::Inteiro};
 inline const TCampo ControlSNGPC{QStringLiteral("ControlSNGPC"), TipoCampo::Inteiro};
 inline const TCampo Cor{QStringLiteral("Cor"), TipoCampo::Inteiro};
@@ -75,6 +78,7 @@ inline const TCampo Estacao{QStringLiteral("Estacao"), TipoCampo::Texto};
 inline const TCampo EstoqueMaximo{QStringLiteral("EstoqueMaximo"), TipoCampo::Inteiro};
 inline const TCampo EstoqueMinimo{QStringLiteral("EstoqueMinimo"), TipoCampo::Inteiro};
 inline const TCampo Filial{QStringLiteral("Filial"), TipoCampo::Inteiro64};
+inline const TCampo Largura{QStringLiteral("Largura"), TipoCampo::Inteiro};
 inline const TCampo Liquido{QStringLiteral("Liquido"), TipoCampo::Inteiro};
 inline const TCampo Mascara{QStringLiteral("Mascara"), TipoCampo::Texto};
 inline const TCampo Modulo{QStringLiteral("Modulo"), TipoCampo::Texto};
@@ -120,6 +124,7 @@ inline const TCampo nrLacre{QStringLiteral("nrLacre"), TipoCampo::Texto};
 inline const TCampo nrVolume{QStringLiteral("nrVolume"), TipoCampo::Inteiro};
 inline const TCampo Observacao{QStringLiteral("Observacao"), TipoCampo::Texto};
 inline const TCampo OrdemRota{QStringLiteral("OrdemRota"), TipoCampo::Inteiro};
+inline const TCampo Peso{QStringLiteral("Peso"), TipoCampo::Decimal};
 inline const TCampo PesoCarga{QStringLiteral("PesoCarga"), TipoCampo::Inteiro64};
 inline const TCampo PesoCliente{QStringLiteral("PesoCliente"), TipoCampo::Decimal};
 inline const TCampo Placa{QStringLiteral("Placa"), TipoCampo::Texto};
@@ -130,6 +135,7 @@ inline const TCampo qtCaixaFechadaCliente{QStringLiteral("qtCaixaFechadaCliente"
 inline const TCampo qtCaixaPlastica{QStringLiteral("qtCaixaPlastica"), TipoCampo::Inteiro};
 inline const TCampo qtCaixaPlasticaCliente{QStringLiteral("qtCaixaPlasticaCliente"), TipoCampo::Inteiro};
 inline const TCampo qtCaixas{QStringLiteral("qtCaixas"), TipoCampo::Inteiro};
+inline const TCampo qtConferida{QStringLiteral("qtConferida"), TipoCampo::Inteiro};
 inline const TCampo qtConferidos{QStringLiteral("qtConferidos"), TipoCampo::Inteiro};
 inline const TCampo qtCrossDocking{QStringLiteral("qtCrossDocking"), TipoCampo::Inteiro};
 inline const TCampo qtEAN{QStringLiteral("qtEAN"), TipoCampo::Inteiro};
@@ -149,6 +155,7 @@ inline const TCampo qtReconferencia{QStringLiteral("qtReconferencia"), TipoCampo
 inline const TCampo qtReservada{QStringLiteral("qtReservada"), TipoCampo::Inteiro};
 inline const TCampo qtSaidas{QStringLiteral("qtSaidas"), TipoCampo::Inteiro};
 inline const TCampo qtSegregado{QStringLiteral("qtSegregado"), TipoCampo::Inteiro};
+inline const TCampo qtSolicitada{QStringLiteral("qtSolicitada"), TipoCampo::Inteiro};
 inline const TCampo qtTotal{QStringLiteral("qtTotal"), TipoCampo::Inteiro};
 inline const TCampo qtVolumes{QStringLiteral("qtVolumes"), TipoCampo::Inteiro};
 inline const TCampo qtVolumesCancelados{QStringLiteral("qtVolumesCancelados"), TipoCampo::Inteiro};
@@ -168,10 +175,19 @@ inline const TCampo Vinculado{QStringLiteral("Vinculado"), TipoCampo::Inteiro};
 inline const TCampo vlAntigo{QStringLiteral("vlAntigo"), TipoCampo::Texto};
 inline const TCampo vlParametro{QStringLiteral("vlParametro"), TipoCampo::Texto};
 inline const TCampo vlUnitario{QStringLiteral("vlUnitario"), TipoCampo::Decimal};
+inline const TCampo Volume{QStringLiteral("Volume"), TipoCampo::Inteiro64};
 inline const TCampo VolumeCaminhao{QStringLiteral("VolumeCaminhao"), TipoCampo::Inteiro64};
 inline const TCampo VolumeCarga{QStringLiteral("VolumeCarga"), TipoCampo::Inteiro64};
 inline const TCampo VolumeCliente{QStringLiteral("VolumeCliente"), TipoCampo::Decimal};
 inline const TCampo VolumeUtil{QStringLiteral("VolumeUtil"), TipoCampo::Inteiro64};
 inline const TCampo ZurazEdidivu{QStringLiteral("ZurazEdidivu"), TipoCampo::Texto};
+
+// The same column as a statement computes it with another type (a sum as
+// bigint, a measurement in metres).
+inline TCampo ComTipo(TCampo campo, TipoCampo tipo)
+{
+    campo.tipo = tipo;
+    return campo;
+}
 
 } // namespace Coluna

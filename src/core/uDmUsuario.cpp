@@ -38,17 +38,8 @@ TDeclaracao relatorioCaixas(const QString &colunasCliente, const QString &juncao
                            "and vol.cdVolumeStatus = 1 and vol.cdCaixaTipo %3 "
                            "order by sai.cdSaida, vol.nrVolume, prd.nmProduto")
                 .arg(colunasCliente, juncaoParametro, tipoCaixa),
-            {Coluna::cdSaida,
-             Coluna::dtSaida,
-             Coluna::cdCliente,
-             Coluna::nmCliente,
-             Coluna::cdRota,
-             Coluna::nmRota,
-             Coluna::cdVolume,
-             Coluna::nrVolume,
-             Coluna::cdProduto,
-             Coluna::nmProduto,
-             {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+            {Coluna::cdSaida, Coluna::dtSaida, Coluna::cdCliente, Coluna::nmCliente, Coluna::cdRota, Coluna::nmRota,
+             Coluna::cdVolume, Coluna::nrVolume, Coluna::cdProduto, Coluna::nmProduto, Coluna::qtSolicitada,
              Coluna::nmEndereco}};
 }
 

@@ -10,10 +10,8 @@ const QList<TCampo> CamposClientes{Coluna::cdCliente, Coluna::nmCliente, Coluna:
 
 const QList<TCampo> CamposEstacao{Coluna::cdEstacao, Coluna::nrEstacao, Coluna::nmEstacao};
 
-const QList<TCampo> CamposSaidas{Coluna::cdCliente, Coluna::nmCliente,
-                                 Coluna::Cor,       Coluna::cdSaida,
-                                 Coluna::cdVolume,  {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                 Coluna::qtAtendida};
+const QList<TCampo> CamposSaidas{Coluna::cdCliente, Coluna::nmCliente,    Coluna::Cor,       Coluna::cdSaida,
+                                 Coluna::cdVolume,  Coluna::qtSolicitada, Coluna::qtAtendida};
 
 const QList<TCampo> CamposUltimaSeparacao{Coluna::cdCliente, Coluna::nmCliente, Coluna::Cor, Coluna::cdSaida,
                                           Coluna::dtSaida};

@@ -33,6 +33,7 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
 {
     declararBloqueios();
     declararConferencia();
+    declararVolumeExtra();
     declararAjuste();
 }
 
@@ -59,7 +60,7 @@ void TdmEstoqueZurazEdidivu::declararBloqueios()
     qryQuantidadeSolicitada = {QStringLiteral("select coalesce(sum(qtSolicitada), 0) as qtSolicitada"
                                               "  from tbSaidaVolumeProduto"
                                               " where cdVolume = :pCdVolume and cdProduto = :pCdProduto"),
-                               {{QStringLiteral("qtSolicitada"), TipoCampo::Inteiro}}};
+                               {Coluna::qtSolicitada}};
 
     // Units count as taken while an open volume (status 1, 2 or 3) of a
     // cross-docking order holds them in its conference rows, and once it is
@@ -81,11 +82,9 @@ void TdmEstoqueZurazEdidivu::declararBloqueios()
         {Coluna::cdLote, Coluna::dtVencimento, Coluna::qtLote}};
 }
 
-// Conferring units, and the extra volume that takes what one volume cannot.
+// Conferring units into a volume.
 void TdmEstoqueZurazEdidivu::declararConferencia()
 {
-    const TDialeto &d = dialeto();
-
     qryConferirItemAtualizar = QStringLiteral(
         "update tbSaidaVolumeConferencia"
         "   set qtSolicitada = qtSolicitada + :pQtConferida, qtConferida = qtConferida + :pQtConferida"
@@ -97,6 +96,13 @@ void TdmEstoqueZurazEdidivu::declararConferencia()
     qryContarConferidos = {QStringLiteral("select count(*) as qtConferidos from tbSaidaVolumeConferencia"
                                           " where cdVolume = :pCdVolume and qtConferida > 0"),
                            {Coluna::qtConferidos}};
+}
+
+// The extra volume that takes what one volume cannot.
+void TdmEstoqueZurazEdidivu::declararVolumeExtra()
+{
+    const TDialeto &d = dialeto();
+
     qryCriarVolumeExtra = TDeclaracao(
         TComando(
             d.inserirRetornandoChave(

@@ -64,5 +64,6 @@ public:
 private:
     void declararBloqueios();
     void declararConferencia();
+    void declararVolumeExtra();
     void declararAjuste();
 };

@@ -5,30 +5,28 @@
 
 namespace {
 
-const QList<TCampo> CamposProduto{Coluna::cdProduto,
-                                  Coluna::nmProduto,
-                                  Coluna::Embalagem,
-                                  {QStringLiteral("Altura"), TipoCampo::Inteiro},
-                                  {QStringLiteral("Largura"), TipoCampo::Inteiro},
-                                  {QStringLiteral("Comprimento"), TipoCampo::Inteiro},
-                                  {QStringLiteral("Volume"), TipoCampo::Inteiro},
-                                  {QStringLiteral("Peso"), TipoCampo::Inteiro},
-                                  Coluna::Liquido,
-                                  Coluna::EstoqueMinimo,
-                                  Coluna::EstoqueMaximo,
-                                  Coluna::ValidadeMinimaEntrada,
-                                  Coluna::dtValidadeMinimaEntrada,
-                                  Coluna::ValidadeMinimaSaida,
-                                  Coluna::dtValidadeMinimaSaida,
-                                  Coluna::cdFabricante,
-                                  Coluna::nmFabricante,
-                                  Coluna::cdProdutoControle,
-                                  Coluna::nmProdutoControle,
-                                  Coluna::cdEndereco,
-                                  Coluna::nmEndereco,
-                                  Coluna::nmEAN,
-                                  Coluna::qtEAN,
-                                  Coluna::ControlSNGPC};
+// The product's own data, as both the load and the search give it first:
+// the measurements in centimetres, cm³ and grams.
+const TColunas CamposBasicos{Coluna::cdProduto,
+                             Coluna::nmProduto,
+                             Coluna::Embalagem,
+                             Coluna::Altura,
+                             Coluna::Largura,
+                             Coluna::Comprimento,
+                             Coluna::ComTipo(Coluna::Volume, TipoCampo::Inteiro),
+                             Coluna::ComTipo(Coluna::Peso, TipoCampo::Inteiro),
+                             Coluna::Liquido,
+                             Coluna::EstoqueMinimo,
+                             Coluna::EstoqueMaximo,
+                             Coluna::ValidadeMinimaEntrada};
+// Its manufacturer, control kind and picking address.
+const TColunas CamposRelacionados{Coluna::cdFabricante,      Coluna::nmFabricante, Coluna::cdProdutoControle,
+                                  Coluna::nmProdutoControle, Coluna::cdEndereco,   Coluna::nmEndereco};
+// The column order of qryPegarProduto and qryPegarCadastro.
+const TColunas CamposProduto =
+    CamposBasicos
+    + TColunas{Coluna::dtValidadeMinimaEntrada, Coluna::ValidadeMinimaSaida, Coluna::dtValidadeMinimaSaida}
+    + CamposRelacionados + TColunas{Coluna::nmEAN, Coluna::qtEAN, Coluna::ControlSNGPC};
 
 } // namespace
 
@@ -50,6 +48,7 @@ TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
 {
     declararConferencia();
     declararCadastro();
+    declararPesquisa();
     declararEstoque();
     declararRelatorios();
 }
@@ -97,17 +96,11 @@ void TdmProduto::declararConferencia()
             "   and vol.cdVolumeStatus in (1, 2, 3)"
             "   and sai.cdSaidaTipo = 2"
             "   and ecl.cdEstacao = :pCdEstacao"),
-        {Coluna::cdCliente,
-         Coluna::nmCliente,
-         Coluna::Cor,
-         Coluna::cdSaida,
-         Coluna::cdVolume,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         Coluna::qtAtendida,
-         Coluna::qtEmbalagem}};
+        {Coluna::cdCliente, Coluna::nmCliente, Coluna::Cor, Coluna::cdSaida, Coluna::cdVolume, Coluna::qtSolicitada,
+         Coluna::qtAtendida, Coluna::qtEmbalagem}};
 }
 
-// Reading, searching and saving a product.
+// Reading and saving a product.
 void TdmProduto::declararCadastro()
 {
     const TDialeto &d = dialeto();
@@ -171,6 +164,13 @@ void TdmProduto::declararCadastro()
             " where prd.cdProduto = :pCdProduto")
             .arg(sem),
         CamposProduto};
+}
+
+// The search of products by code, name, barcode and address.
+void TdmProduto::declararPesquisa()
+{
+    const TDialeto &d = dialeto();
+    const QString sem = d.leituraSemEspera();
 
     // The joined barcode row is a secondary barcode equal to the pattern, so
     // a product appears once; the code, the main barcode and that row each
@@ -194,25 +194,7 @@ void TdmProduto::declararCadastro()
                  d.casaPadrao(QStringLiteral("v.nmEAN"), QStringLiteral(":pNmEAN")),
                  d.casaPadrao(QStringLiteral("ean.nmEAN"), QStringLiteral(":pNmEAN")),
                  d.casaPadrao(QStringLiteral("v.nmEndereco"), QStringLiteral(":pNmEndereco"))),
-        {Coluna::cdProduto,
-         Coluna::nmProduto,
-         Coluna::Embalagem,
-         {QStringLiteral("Altura"), TipoCampo::Inteiro},
-         {QStringLiteral("Largura"), TipoCampo::Inteiro},
-         {QStringLiteral("Comprimento"), TipoCampo::Inteiro},
-         {QStringLiteral("Volume"), TipoCampo::Inteiro},
-         {QStringLiteral("Peso"), TipoCampo::Inteiro},
-         Coluna::Liquido,
-         Coluna::EstoqueMinimo,
-         Coluna::EstoqueMaximo,
-         Coluna::ValidadeMinimaEntrada,
-         Coluna::cdFabricante,
-         Coluna::nmFabricante,
-         Coluna::cdProdutoControle,
-         Coluna::nmProdutoControle,
-         Coluna::cdEndereco,
-         Coluna::nmEndereco,
-         Coluna::qtEAN}};
+        CamposBasicos + CamposRelacionados + TColunas{Coluna::qtEAN}};
 
     // Products come from outside: an existing one has only its logistic
     // data changed.
@@ -356,13 +338,13 @@ QStringList TdmProduto::CodigosBarrasEquivalentes(const QString &pTexto)
     return formas;
 }
 
-TComando TdmProduto::ComCodigosBarras(TComando pComando, const QString &pTexto)
+TComando TdmProduto::ComCodigosBarras(TComando comando, const QString &texto)
 {
-    const QStringList formas = CodigosBarrasEquivalentes(pTexto);
+    const QStringList formas = CodigosBarrasEquivalentes(texto);
     // Placeholders left without a text are bound as null and match nothing.
     for (int i = 0; i < LarguraCodigoBarras && !formas.isEmpty(); ++i)
-        pComando.definir(QStringLiteral("pEAN%1").arg(i), formas.at(i % formas.size()));
-    return pComando;
+        comando.definir(QStringLiteral("pEAN%1").arg(i), formas.at(i % formas.size()));
+    return comando;
 }
 
 TComando TdmProduto::qryListarEan(int quantidadeSetores, bool porNome) const

@@ -22,7 +22,7 @@ public:
     static QStringList CodigosBarrasEquivalentes(const QString &pTexto);
     // pComando with :pEAN0 ... bound to those texts, repeated to fill every
     // placeholder; all null, matching nothing, when there is none.
-    static TComando ComCodigosBarras(TComando pComando, const QString &pTexto);
+    static TComando ComCodigosBarras(TComando comando, const QString &texto);
 
     TDeclaracao qryPegarProdutoConferencia;
     TDeclaracao qryListarSaidas;
@@ -47,6 +47,7 @@ public:
 private:
     void declararConferencia();
     void declararCadastro();
+    void declararPesquisa();
     void declararEstoque();
     void declararRelatorios();
 };

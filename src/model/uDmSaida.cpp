@@ -5,19 +5,58 @@
 
 namespace {
 
-const QList<TCampo> CamposVolumes{Coluna::cdVolume,
-                                  Coluna::nrVolume,
-                                  Coluna::cdCaixaTipo,
-                                  Coluna::nmCaixaTipo,
-                                  Coluna::cdCaixa,
-                                  Coluna::cdVolumeStatus,
-                                  Coluna::nmVolumeStatus,
-                                  Coluna::qtItens,
-                                  {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-                                  Coluna::qtAtendida,
-                                  {QStringLiteral("Peso"), TipoCampo::Decimal}};
+const QList<TCampo> CamposVolumes{Coluna::cdVolume,       Coluna::nrVolume, Coluna::cdCaixaTipo,
+                                  Coluna::nmCaixaTipo,    Coluna::cdCaixa,  Coluna::cdVolumeStatus,
+                                  Coluna::nmVolumeStatus, Coluna::qtItens,  Coluna::qtSolicitada,
+                                  Coluna::qtAtendida,     Coluna::Peso};
 
 const QList<TCampo> CamposStatus{Coluna::cdSaidaStatus, Coluna::nmSaidaStatus};
+
+// Volume (cm3) and weight (g) of every volume that is not cancelled: a
+// closed package measures its products' packages; a returnable box its
+// type, with the weight of the whole packages it carries. Both are bigint
+// from the first product on, so that neither a product nor a sum of them
+// overflows int.
+const QString MedidasDosVolumes = QStringLiteral(
+    "(select vol.cdVolume, vol.cdSaida, vol.cdCaixaTipo, vol.cdVolumeStatus, "
+    "case when vol.cdCaixaTipo = 0 then coalesce((select max(cast(prd.Embalagem as bigint) * prd.Volume) "
+    "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
+    "where vp.cdVolume = vol.cdVolume), 0) else cast(coalesce(tpo.Volume, 0) as bigint) end as Volume, "
+    "case when vol.cdCaixaTipo = 0 then coalesce((select sum(cast(prd.Embalagem as bigint) * prd.Peso) "
+    "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
+    "where vp.cdVolume = vol.cdVolume), 0) "
+    "else cast(coalesce(tpo.Peso, 0) as bigint) + coalesce((select sum(cast(vp.qtAtendida / "
+    "nullif(vp.qtEmbalagem, 0) as bigint) * prd.Peso) "
+    "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
+    "where vp.cdVolume = vol.cdVolume), 0) end as Peso "
+    "from tbSaidaVolume vol left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
+    "where vol.cdVolumeStatus <> 11)");
+
+// Per order, then the same totals per client; volume and weight as decimals.
+const TColunas CamposPesquisa{Coluna::cdSaida,
+                              Coluna::dtSaida,
+                              Coluna::nrDocumento,
+                              Coluna::cdSaidaTipo,
+                              Coluna::nmSaidaTipo,
+                              Coluna::cdSaidaStatus,
+                              Coluna::nmSaidaStatus,
+                              Coluna::cdCliente,
+                              Coluna::nmCliente,
+                              Coluna::cdRota,
+                              Coluna::nmRota,
+                              Coluna::qtVolumes,
+                              Coluna::qtVolumesExpedicao,
+                              Coluna::qtVolumesFinalizados,
+                              Coluna::qtVolumesCancelados,
+                              Coluna::qtCaixaFechada,
+                              Coluna::qtCaixaPlastica,
+                              Coluna::ComTipo(Coluna::Volume, TipoCampo::Decimal),
+                              Coluna::Peso,
+                              Coluna::qtVolumesCliente,
+                              Coluna::qtCaixaFechadaCliente,
+                              Coluna::qtCaixaPlasticaCliente,
+                              Coluna::VolumeCliente,
+                              Coluna::PesoCliente};
 
 } // namespace
 
@@ -25,9 +64,12 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
 {
     declararSaida();
     declararItensEVolumes();
+    declararAtendimento();
     declararPesquisa();
     declararAcompanhamento();
+    declararAcompanhamentoVolumes();
     declararParaOutrosModulos();
+    declararListasParaOutrosModulos();
 }
 
 // The order itself: reading, status, hand-over to the ERP, delete.
@@ -93,16 +135,8 @@ void TdmSaida::declararItensEVolumes()
             "group by sp.cdProduto, prd.nmProduto, prd.cdEndereco, prd.nmEndereco, msk.vlParametro, "
             "sp.qtSolicitada, sp.qtEmbalagem "
             "order by prd.nmProduto, sp.cdProduto"),
-        {Coluna::cdProduto,
-         Coluna::nmProduto,
-         Coluna::cdEndereco,
-         Coluna::nmEndereco,
-         Coluna::endMascaraPicking,
-         {QStringLiteral("Volume"), TipoCampo::Inteiro64},
-         {QStringLiteral("Peso"), TipoCampo::Decimal},
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         Coluna::qtAtendida,
-         Coluna::qtEmbalagem}};
+        {Coluna::cdProduto, Coluna::nmProduto, Coluna::cdEndereco, Coluna::nmEndereco, Coluna::endMascaraPicking,
+         Coluna::Volume, Coluna::Peso, Coluna::qtSolicitada, Coluna::qtAtendida, Coluna::qtEmbalagem}};
 
     // Served so far: units conferred into the order's volumes plus the units
     // of its closed volumes (statuses 4 to 10).
@@ -118,11 +152,7 @@ void TdmSaida::declararItensEVolumes()
                        "and vol.cdVolumeStatus between 4 and 10), 0) as qtAtendida "
                        "from tbSaidaProduto sp inner join tbProduto prd on prd.cdProduto = sp.cdProduto "
                        "where sp.cdSaida = :pCdSaida order by prd.nmProduto, sp.cdProduto"),
-        {Coluna::cdProduto,
-         Coluna::nmProduto,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         Coluna::qtEmbalagem,
-         Coluna::qtAtendida}};
+        {Coluna::cdProduto, Coluna::nmProduto, Coluna::qtSolicitada, Coluna::qtEmbalagem, Coluna::qtAtendida}};
 
     qryListarVolumes = {
         QStringLiteral(
@@ -142,7 +172,11 @@ void TdmSaida::declararItensEVolumes()
             "sts.nmVolumeStatus, tpo.Peso "
             "order by vol.nrVolume"),
         CamposVolumes};
+}
 
+// How the open cross-docking orders are served, per product.
+void TdmSaida::declararAtendimento()
+{
     // Per volume line of an open cross-docking order that holds the product:
     // what is conferred so far in the order, else what a closed volume
     // (statuses 4 to 6) served, else nothing.
@@ -162,11 +196,7 @@ void TdmSaida::declararItensEVolumes()
             "where l.cdProduto = :pCdProduto group by vc.cdSaida) cnf on cnf.cdSaida = sai.cdSaida "
             "where vp.cdProduto = :pCdProduto "
             "order by sai.cdCliente, sai.cdSaida, vol.nrVolume"),
-        {Coluna::cdCliente,
-         Coluna::nmCliente,
-         Coluna::cdSaida,
-         Coluna::dtSaida,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+        {Coluna::cdCliente, Coluna::nmCliente, Coluna::cdSaida, Coluna::dtSaida, Coluna::qtSolicitada,
          Coluna::qtAtendida}};
 }
 
@@ -174,26 +204,6 @@ void TdmSaida::declararItensEVolumes()
 void TdmSaida::declararPesquisa()
 {
     const TDialeto &sql = dialeto();
-
-    // Volume (cm3) and weight (g) of every volume that is not cancelled: a
-    // closed package measures its products' packages; a returnable box its
-    // type, with the weight of the whole packages it carries. Both are bigint
-    // from the first product on, so that neither a product nor a sum of them
-    // overflows int.
-    const QString medidasDosVolumes = QStringLiteral(
-        "(select vol.cdVolume, vol.cdSaida, vol.cdCaixaTipo, vol.cdVolumeStatus, "
-        "case when vol.cdCaixaTipo = 0 then coalesce((select max(cast(prd.Embalagem as bigint) * prd.Volume) "
-        "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
-        "where vp.cdVolume = vol.cdVolume), 0) else cast(coalesce(tpo.Volume, 0) as bigint) end as Volume, "
-        "case when vol.cdCaixaTipo = 0 then coalesce((select sum(cast(prd.Embalagem as bigint) * prd.Peso) "
-        "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
-        "where vp.cdVolume = vol.cdVolume), 0) "
-        "else cast(coalesce(tpo.Peso, 0) as bigint) + coalesce((select sum(cast(vp.qtAtendida / "
-        "nullif(vp.qtEmbalagem, 0) as bigint) * prd.Peso) "
-        "from tbSaidaVolumeProduto vp inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
-        "where vp.cdVolume = vol.cdVolume), 0) end as Peso "
-        "from tbSaidaVolume vol left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
-        "where vol.cdVolumeStatus <> 11)");
 
     // Per order its volume counts, volume and weight, and the same totals
     // per client. Text filters are patterns; dates, routes, box and seal
@@ -240,7 +250,7 @@ void TdmSaida::declararPesquisa()
             "group by sai.cdSaida, sai.dtSaida, sai.nrDocumento, sai.cdSaidaTipo, tpo.nmSaidaTipo, sai.cdSaidaStatus, "
             "sts.nmSaidaStatus, sai.cdCliente, cli.nmCliente, cli.cdRota, rot.nmRota) sel "
             "order by sel.cdCliente, sel.cdSaida")
-            .arg(medidasDosVolumes,
+            .arg(MedidasDosVolumes,
                  sql.casaPadrao(sql.comoTexto(QStringLiteral("sai.cdSaida")), QStringLiteral(":pCodigo")),
                  sql.casaPadrao(sql.comoTexto(QStringLiteral("sai.cdSaidaTipo")), QStringLiteral(":pTipo")),
                  sql.casaPadrao(sql.comoTexto(QStringLiteral("sai.cdSaidaStatus")), QStringLiteral(":pStatus")),
@@ -250,33 +260,10 @@ void TdmSaida::declararPesquisa()
                  sql.casaPadrao(sql.comoTexto(QStringLiteral("vc.cdCaixa")), QStringLiteral(":pCaixa")),
                  sql.casaPadrao(QStringLiteral("coalesce(sai.nrDocumento, '')"), QStringLiteral(":pDocumento")),
                  sql.casaPadrao(QStringLiteral("lac.nrLacre"), QStringLiteral(":pLacre"))),
-        {Coluna::cdSaida,
-         Coluna::dtSaida,
-         Coluna::nrDocumento,
-         Coluna::cdSaidaTipo,
-         Coluna::nmSaidaTipo,
-         Coluna::cdSaidaStatus,
-         Coluna::nmSaidaStatus,
-         Coluna::cdCliente,
-         Coluna::nmCliente,
-         Coluna::cdRota,
-         Coluna::nmRota,
-         Coluna::qtVolumes,
-         Coluna::qtVolumesExpedicao,
-         Coluna::qtVolumesFinalizados,
-         Coluna::qtVolumesCancelados,
-         Coluna::qtCaixaFechada,
-         Coluna::qtCaixaPlastica,
-         {QStringLiteral("Volume"), TipoCampo::Decimal},
-         {QStringLiteral("Peso"), TipoCampo::Decimal},
-         Coluna::qtVolumesCliente,
-         Coluna::qtCaixaFechadaCliente,
-         Coluna::qtCaixaPlasticaCliente,
-         Coluna::VolumeCliente,
-         Coluna::PesoCliente}};
+        CamposPesquisa};
 }
 
-// Conference progress of a day: by route, by client of a route, by order of a client, by volume.
+// Conference progress of a day: by route, by client of a route, by order of a client.
 void TdmSaida::declararAcompanhamento()
 {
     const TDialeto &sql = dialeto();
@@ -305,11 +292,9 @@ void TdmSaida::declararAcompanhamento()
                                 const TColunas &colunasChave) {
         return TDeclaracao(acompanhamento.arg(chave, dia, setor, condicao, grupo),
                            colunasChave
-                               + TColunas{Coluna::qtSaidas,
-                                          Coluna::qtVolumes,
-                                          Coluna::qtVolumesConferidos,
-                                          {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro64},
-                                          {QStringLiteral("qtConferida"), TipoCampo::Inteiro64}});
+                               + TColunas{Coluna::qtSaidas, Coluna::qtVolumes, Coluna::qtVolumesConferidos,
+                                          Coluna::ComTipo(Coluna::qtSolicitada, TipoCampo::Inteiro64),
+                                          Coluna::ComTipo(Coluna::qtConferida, TipoCampo::Inteiro64)});
     };
     qryAcompanharConferencia =
         acompanhar(QStringLiteral("coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota"), QString(),
@@ -320,7 +305,11 @@ void TdmSaida::declararAcompanhamento()
     qryAcompanharConferenciaCliente = acompanhar(
         QStringLiteral("sai.cdSaida, sai.nrDocumento"), QStringLiteral("and sai.cdCliente = :pCodigoCliente"),
         QStringLiteral("sai.cdSaida, sai.nrDocumento"), {Coluna::cdSaida, Coluna::nrDocumento});
+}
 
+// Conference progress of one order, by volume and picking sector.
+void TdmSaida::declararAcompanhamentoVolumes()
+{
     // Per volume and picking sector of its products: units requested and
     // conferred (the conference rows while open, what it serves once closed).
     qryAcompanharConferenciaSaida = {
@@ -347,16 +336,9 @@ void TdmSaida::declararAcompanhamento()
             "group by vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, tpo.nmCaixaTipo, vol.cdVolumeStatus, "
             "sts.nmVolumeStatus, edr.cdEnderecoSetor, stt.nmEnderecoSetor "
             "order by vol.nrVolume, edr.cdEnderecoSetor"),
-        {Coluna::cdVolume,
-         Coluna::nrVolume,
-         Coluna::cdCaixaTipo,
-         Coluna::nmCaixaTipo,
-         Coluna::cdVolumeStatus,
-         Coluna::nmVolumeStatus,
-         Coluna::cdEnderecoSetor,
-         Coluna::nmEnderecoSetor,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
+        {Coluna::cdVolume, Coluna::nrVolume, Coluna::cdCaixaTipo, Coluna::nmCaixaTipo, Coluna::cdVolumeStatus,
+         Coluna::nmVolumeStatus, Coluna::cdEnderecoSetor, Coluna::nmEnderecoSetor, Coluna::qtSolicitada,
+         Coluna::qtConferida}};
 }
 
 // Statements of the shared entity library that other modules call.
@@ -387,6 +369,11 @@ void TdmSaida::declararParaOutrosModulos()
                        "inner join tbSaida sai on sai.cdSaida = vol.cdSaida "
                        "where vol.cdVolumeStatus = 3 and sai.cdSaidaTipo = 2"),
         {Coluna::qtSaidas}};
+}
+
+// Listings of orders and volumes that other modules read.
+void TdmSaida::declararListasParaOutrosModulos()
+{
     qryListarVolumesEmExpedicao = {
         QStringLiteral("select sai.cdSaida, sai.cdCliente, "
                        "sum(case when vol.cdVolumeStatus <> 11 then 1 else 0 end) as qtVolumes, "
@@ -430,15 +417,7 @@ void TdmSaida::declararParaOutrosModulos()
             "left join tbEstoqueTipo est on est.cdEstoqueTipo = vl.cdEstoqueTipo "
             "left join tbEndereco edr on edr.cdEndereco = vl.cdEndereco "
             "where vl.cdVolume = :pCdVolume order by prd.nmProduto, lot.dtVencimento"),
-        {Coluna::cdProduto,
-         Coluna::nmProduto,
-         Coluna::cdLote,
-         Coluna::nmLote,
-         Coluna::dtVencimento,
-         Coluna::cdEstoqueTipo,
-         Coluna::nmEstoqueTipo,
-         Coluna::cdEndereco,
-         Coluna::nmEndereco,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
+        {Coluna::cdProduto, Coluna::nmProduto, Coluna::cdLote, Coluna::nmLote, Coluna::dtVencimento,
+         Coluna::cdEstoqueTipo, Coluna::nmEstoqueTipo, Coluna::cdEndereco, Coluna::nmEndereco, Coluna::qtSolicitada,
          Coluna::qtAtendida}};
 }

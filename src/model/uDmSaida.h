@@ -52,7 +52,10 @@ public:
 private:
     void declararSaida();
     void declararItensEVolumes();
+    void declararAtendimento();
     void declararPesquisa();
     void declararAcompanhamento();
+    void declararAcompanhamentoVolumes();
     void declararParaOutrosModulos();
+    void declararListasParaOutrosModulos();
 };

@@ -2,14 +2,14 @@
 
 #include "uColunas.h"
 
-QList<TDeclaracao> TdmSaidaVolume::ExcluirLinhasDosVolumes(const QString &pVolumes)
+QList<TDeclaracao> TdmSaidaVolume::ExcluirLinhasDosVolumes(const QString &volumes)
 {
     QList<TDeclaracao> exclusoes;
     for (const char *tabela : {"tbSaidaVolumeProduto", "tbSaidaVolumeLote", "tbSaidaVolumeConferencia",
                                "tbSaidaVolumeHistorico", "tbSaidaVolumeLacre", "tbCargaConferencia"})
-        exclusoes << QStringLiteral("delete from %1 where cdVolume %2").arg(QLatin1String(tabela), pVolumes);
+        exclusoes << QStringLiteral("delete from %1 where cdVolume %2").arg(QLatin1String(tabela), volumes);
     exclusoes
-        << QStringLiteral("delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro %1").arg(pVolumes);
+        << QStringLiteral("delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro %1").arg(volumes);
     return exclusoes;
 }
 
@@ -17,7 +17,9 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
 {
     declararStatus();
     declararFechamento();
+    declararCancelamento();
     declararConferencia();
+    declararCriacao();
     declararLacresELotes();
 }
 
@@ -53,12 +55,9 @@ void TdmSaidaVolume::declararStatus()
                        "where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)");
 }
 
-// Closing and cancelling: conference rows, lots, boxes, seals.
+// Closing a volume: conference rows, lots, boxes, seals.
 void TdmSaidaVolume::declararFechamento()
 {
-    const TDialeto &sql = dialeto();
-    const QString agora = sql.agora();
-
     qryLimparLotes = QStringLiteral("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume");
     qryFinalizarConferencia = QStringLiteral(
         "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) "
@@ -82,6 +81,13 @@ void TdmSaidaVolume::declararFechamento()
                        "and not exists (select 1 from tbSaidaVolume vol where vol.cdSaida = tbSaida.cdSaida "
                        "and vol.cdVolumeStatus <> 11)");
     qryLimparLacres = QStringLiteral("delete from tbSaidaVolumeLacre where cdVolume = :pCdVolume");
+}
+
+// Cancelling a volume's items: stock back to the waiting area, lots emptied.
+void TdmSaidaVolume::declararCancelamento()
+{
+    const TDialeto &sql = dialeto();
+    const QString agora = sql.agora();
 
     const QString chegouAExpedicao = QStringLiteral(
         "exists (select 1 from tbSaidaVolumeHistorico hst where hst.cdVolume = :pCdVolume and hst.cdVolumeStatus = 7)");
@@ -120,11 +126,9 @@ void TdmSaidaVolume::declararFechamento()
     qryOcuparCaixa = QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa");
 }
 
-// Creating a volume, conferring into it and listing what it holds.
+// What a volume holds, as the conference and the reports list it.
 void TdmSaidaVolume::declararConferencia()
 {
-    const TDialeto &sql = dialeto();
-
     qryListarConferenciaProdutos = {
         QStringLiteral(
             "select vp.cdProduto, prd.nmProduto, coalesce(prd.nmEAN, '') as nmEAN, prd.nmEndereco, "
@@ -139,16 +143,8 @@ void TdmSaidaVolume::declararConferencia()
             "group by vp.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante, cnf.cdEstoqueTipo, "
             "cnf.cdEndereco, vp.qtEmbalagem "
             "order by prd.nmProduto, vp.cdProduto"),
-        {Coluna::cdProduto,
-         Coluna::nmProduto,
-         Coluna::nmEAN,
-         Coluna::nmEndereco,
-         Coluna::nmFabricante,
-         Coluna::cdEstoqueTipo,
-         Coluna::cdEndereco,
-         Coluna::qtEmbalagem,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
+        {Coluna::cdProduto, Coluna::nmProduto, Coluna::nmEAN, Coluna::nmEndereco, Coluna::nmFabricante,
+         Coluna::cdEstoqueTipo, Coluna::cdEndereco, Coluna::qtEmbalagem, Coluna::qtSolicitada, Coluna::qtConferida}};
 
     // One row per product, or per lot of it once the volume has lot rows.
     // Units times grams pass the range of int: the product is bigint.
@@ -178,26 +174,20 @@ void TdmSaidaVolume::declararConferencia()
             "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPallet') mpl on 1 = 1 "
             "where vp.cdVolume = :pCdVolume "
             "order by prd.nmProduto, vp.cdProduto, vl.dtVencimento, vl.cdLote"),
-        {Coluna::cdProduto,
-         Coluna::nmProduto,
-         Coluna::nmEnderecoProduto,
-         Coluna::endMascaraPicking,
-         Coluna::cdLote,
-         Coluna::nmLote,
-         Coluna::dtVencimento,
-         Coluna::cdEstoqueTipo,
-         Coluna::nmEstoqueTipo,
-         Coluna::cdEndereco,
-         Coluna::nmEndereco,
-         Coluna::endMascara,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         Coluna::qtAtendida,
-         {QStringLiteral("Peso"), TipoCampo::Inteiro64},
-         Coluna::NmUsuario}};
+        {Coluna::cdProduto, Coluna::nmProduto, Coluna::nmEnderecoProduto, Coluna::endMascaraPicking, Coluna::cdLote,
+         Coluna::nmLote, Coluna::dtVencimento, Coluna::cdEstoqueTipo, Coluna::nmEstoqueTipo, Coluna::cdEndereco,
+         Coluna::nmEndereco, Coluna::endMascara, Coluna::qtSolicitada, Coluna::qtAtendida,
+         Coluna::ComTipo(Coluna::Peso, TipoCampo::Inteiro64), Coluna::NmUsuario}};
 
     qryListarLacres = {
         QStringLiteral("select nrLacre from tbSaidaVolumeLacre where cdVolume = :pCdVolume order by nrLacre"),
         {Coluna::nrLacre}};
+}
+
+// Creating a volume and conferring into it.
+void TdmSaidaVolume::declararCriacao()
+{
+    const TDialeto &sql = dialeto();
 
     // Code and number are the highest + 1 inside the inserting statement, our
     // workstations taking turns; another module's insert at the same moment
@@ -261,14 +251,8 @@ void TdmSaidaVolume::declararLacresELotes()
                        "coalesce(cnf.cdEndereco, 0) as cdEndereco, cnf.qtSolicitada, cnf.qtConferida "
                        "from tbSaidaVolumeConferencia cnf inner join tbLote lot on lot.cdLote = cnf.cdLote "
                        "where cnf.cdVolume = :pCdVolume order by lot.cdProduto, lot.dtVencimento, cnf.cdLote"),
-        {Coluna::cdProduto,
-         Coluna::cdLote,
-         Coluna::nmLote,
-         Coluna::dtVencimento,
-         Coluna::cdEstoqueTipo,
-         Coluna::cdEndereco,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         {QStringLiteral("qtConferida"), TipoCampo::Inteiro}}};
+        {Coluna::cdProduto, Coluna::cdLote, Coluna::nmLote, Coluna::dtVencimento, Coluna::cdEstoqueTipo,
+         Coluna::cdEndereco, Coluna::qtSolicitada, Coluna::qtConferida}};
     QryVolumeLotes = {
         QStringLiteral(
             "select vl.cdLote, lot.cdProduto, lot.nmLote, lot.dtFabricacao, lot.dtVencimento, vl.cdEstoqueTipo, "
@@ -276,15 +260,8 @@ void TdmSaidaVolume::declararLacresELotes()
             "from tbSaidaVolumeLote vl inner join tbLote lot on lot.cdLote = vl.cdLote "
             "where vl.cdVolume = :pCdVolume and (:pTodos = 1 or lot.cdProduto = :pCdProduto) "
             "order by lot.dtVencimento, vl.cdLote"),
-        {Coluna::cdLote,
-         Coluna::cdProduto,
-         Coluna::nmLote,
-         Coluna::dtFabricacao,
-         Coluna::dtVencimento,
-         Coluna::cdEstoqueTipo,
-         Coluna::cdEndereco,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         Coluna::qtAtendida}};
+        {Coluna::cdLote, Coluna::cdProduto, Coluna::nmLote, Coluna::dtFabricacao, Coluna::dtVencimento,
+         Coluna::cdEstoqueTipo, Coluna::cdEndereco, Coluna::qtSolicitada, Coluna::qtAtendida}};
     QryGetVolumeStatus = {
         QStringLiteral(
             "select vol.cdVolumeStatus, coalesce(sts.nmVolumeStatus, '') as nmVolumeStatus from tbSaidaVolume vol "
@@ -300,13 +277,6 @@ void TdmSaidaVolume::declararLacresELotes()
             "from tbSaidaVolumeProduto vp inner join vwProduto prd on prd.cdProduto = vp.cdProduto "
             "left join (select vlParametro from tbParametro where nmParametro = 'endMascaraPicking') mpk on 1 = 1 "
             "where vp.cdVolume = :pCdVolume order by prd.nmEndereco, prd.nmProduto"),
-        {Coluna::cdProduto,
-         Coluna::nmProduto,
-         Coluna::nmEAN,
-         Coluna::cdEndereco,
-         Coluna::nmEndereco,
-         Coluna::endMascara,
-         Coluna::qtEmbalagem,
-         {QStringLiteral("qtSolicitada"), TipoCampo::Inteiro},
-         Coluna::qtAtendida}};
+        {Coluna::cdProduto, Coluna::nmProduto, Coluna::nmEAN, Coluna::cdEndereco, Coluna::nmEndereco,
+         Coluna::endMascara, Coluna::qtEmbalagem, Coluna::qtSolicitada, Coluna::qtAtendida}};
 }

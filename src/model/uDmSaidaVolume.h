@@ -11,12 +11,12 @@ public:
     explicit TdmSaidaVolume(TdmPrincipal &principal);
 
     // The deletes of every row of this program that hangs on the volumes
-    // chosen by pVolumes, a condition on cdVolume such as "= :pCdVolume":
+    // chosen by volumes, a condition on cdVolume such as "= :pCdVolume":
     // products, lots, conference rows, reservations, status history, seals
     // and load conference. The next "highest + 1" hands a deleted volume's
     // code out again, so none of them may outlive it; the shared database
     // removes none of them by itself.
-    static QList<TDeclaracao> ExcluirLinhasDosVolumes(const QString &pVolumes);
+    static QList<TDeclaracao> ExcluirLinhasDosVolumes(const QString &volumes);
 
     // By volume code, or by order and volume number (label code).
     TDeclaracao qryPegar;
@@ -73,6 +73,8 @@ public:
 private:
     void declararStatus();
     void declararFechamento();
+    void declararCancelamento();
     void declararConferencia();
+    void declararCriacao();
     void declararLacresELotes();
 };
