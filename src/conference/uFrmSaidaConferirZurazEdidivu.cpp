@@ -274,7 +274,16 @@ TfrmSaidaConferirZurazEdidivu::~TfrmSaidaConferirZurazEdidivu() = default;
 void TfrmSaidaConferirZurazEdidivu::MontarTela()
 {
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(MontarProduto());
+    layout->addWidget(MontarGrupoSeparacao(), 3);
+    auto *baixo = new QHBoxLayout;
+    baixo->addWidget(MontarGrupoSaidas(), 3);
+    baixo->addLayout(MontarLateral(), 1);
+    layout->addLayout(baixo, 2);
+}
 
+QGridLayout *TfrmSaidaConferirZurazEdidivu::MontarProduto()
+{
     auto *topo = new QGridLayout;
     auto *rotuloCodigo = new QLabel(QStringLiteral("Cód. Produto"), this);
     edtCodigoProduto = new QLineEdit(this);
@@ -298,8 +307,11 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     topo->addWidget(edtProduto, 1, 1);
     topo->setColumnStretch(0, 1);
     topo->setColumnStretch(1, 3);
-    layout->addLayout(topo);
+    return topo;
+}
 
+QGroupBox *TfrmSaidaConferirZurazEdidivu::MontarGrupoSeparacao()
+{
     auto *grupoSeparacao = new QGroupBox(QStringLiteral("Separação"), this);
     auto *dentroSeparacao = new QVBoxLayout(grupoSeparacao);
     dbgSeparacao = NovaGrade(grupoSeparacao, QStringLiteral("dbgSeparacao"));
@@ -327,9 +339,11 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     ajusteSeparacao->DefinirLarguraMinima(QStringLiteral("Conferido"), 62);
     ajusteSeparacao->DefinirLarguraMinimaElastica(120);
     dentroSeparacao->addWidget(dbgSeparacao);
-    layout->addWidget(grupoSeparacao, 3);
+    return grupoSeparacao;
+}
 
-    auto *baixo = new QHBoxLayout;
+QGroupBox *TfrmSaidaConferirZurazEdidivu::MontarGrupoSaidas()
+{
     auto *grupoSaidas = new QGroupBox(QStringLiteral("Saídas"), this);
     auto *dentroSaidas = new QVBoxLayout(grupoSaidas);
     dbgSaidas = NovaGrade(grupoSaidas, QStringLiteral("dbgSaidas"));
@@ -338,8 +352,11 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
     // The "%" column decides F10: it must never hide behind a scroll bar.
     new TAjusteColunas(dbgSaidas, QStringLiteral("nmCliente"), 9);
     dentroSaidas->addWidget(dbgSaidas);
-    baixo->addWidget(grupoSaidas, 3);
+    return grupoSaidas;
+}
 
+QVBoxLayout *TfrmSaidaConferirZurazEdidivu::MontarLateral()
+{
     auto *lateral = new QVBoxLayout;
     auto *grupoEstacao = new QGroupBox(QStringLiteral("Estação"), this);
     auto *dentroEstacao = new QVBoxLayout(grupoEstacao);
@@ -355,8 +372,7 @@ void TfrmSaidaConferirZurazEdidivu::MontarTela()
           QStringLiteral("F8 => Fechar Volume"), QStringLiteral("F10 => Finalizar Separação")})
         lateral->addWidget(RotuloDeTecla(tecla, this));
     lateral->addStretch();
-    baixo->addLayout(lateral, 1);
-    layout->addLayout(baixo, 2);
+    return lateral;
 }
 
 void TfrmSaidaConferirZurazEdidivu::ConfigurarSeparacao()

@@ -10,7 +10,10 @@
 #include <deque>
 #include <memory>
 
+class QGridLayout;
+class QGroupBox;
 class QKeyEvent;
+class QVBoxLayout;
 class TEstacao;
 class TModeloPacote;
 class TProduto;
@@ -98,6 +101,12 @@ private:
     void AbrirRelatorioSaida();
 
     void MontarTela();
+    // The parts of the window, top to bottom: the product read, the picking
+    // grid, the orders and, beside them, the workstation and the keys.
+    QGridLayout *MontarProduto();
+    QGroupBox *MontarGrupoSeparacao();
+    QGroupBox *MontarGrupoSaidas();
+    QVBoxLayout *MontarLateral();
     void ConfigurarSeparacao();
     void ConfigurarSaidas();
     void LimparProduto();

@@ -581,6 +581,32 @@ QString FormatarNumero(double valor, const QString &formato)
 
 namespace {
 
+// The Qt pattern for a run of one letter of a grid's date-time format (lower
+// case) of the given length. "m" right after the hour is minutes, elsewhere
+// the month.
+QString tokenQt(char16_t letra, int tamanho, bool depoisDaHora)
+{
+    switch (letra) {
+    case u'd':
+        return QString(u'd').repeated(qMin(tamanho, 4));
+    case u'm':
+        if (depoisDaHora)
+            return tamanho >= 2 ? QStringLiteral("mm") : QStringLiteral("m");
+        return QString(u'M').repeated(qMin(tamanho, 4));
+    case u'y':
+        return tamanho <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+    case u'h':
+        return tamanho >= 2 ? QStringLiteral("HH") : QStringLiteral("H");
+    case u'n':
+        return tamanho >= 2 ? QStringLiteral("mm") : QStringLiteral("m");
+    case u's':
+        return tamanho >= 2 ? QStringLiteral("ss") : QStringLiteral("s");
+    case u'z':
+        return tamanho >= 3 ? QStringLiteral("zzz") : QStringLiteral("z");
+    }
+    return QString();
+}
+
 QString formatoQtDeDataHora(const QString &formato)
 {
     QString resultado;
@@ -618,32 +644,7 @@ QString formatoQtDeDataHora(const QString &formato)
             ++fim;
         const int tamanho = int(fim - i);
         i = fim;
-        switch (minuscula.unicode()) {
-        case u'd':
-            resultado += QString(u'd').repeated(qMin(tamanho, 4));
-            break;
-        case u'm':
-            if (depoisDaHora)
-                resultado += tamanho >= 2 ? QStringLiteral("mm") : QStringLiteral("m");
-            else
-                resultado += QString(u'M').repeated(qMin(tamanho, 4));
-            break;
-        case u'y':
-            resultado += tamanho <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
-            break;
-        case u'h':
-            resultado += tamanho >= 2 ? QStringLiteral("HH") : QStringLiteral("H");
-            break;
-        case u'n':
-            resultado += tamanho >= 2 ? QStringLiteral("mm") : QStringLiteral("m");
-            break;
-        case u's':
-            resultado += tamanho >= 2 ? QStringLiteral("ss") : QStringLiteral("s");
-            break;
-        case u'z':
-            resultado += tamanho >= 3 ? QStringLiteral("zzz") : QStringLiteral("z");
-            break;
-        }
+        resultado += tokenQt(minuscula.unicode(), tamanho, depoisDaHora);
         depoisDaHora = minuscula == u'h';
     }
     descarregar();

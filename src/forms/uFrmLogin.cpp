@@ -18,6 +18,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// The dialog's image buttons ("Acessar", "Sair").
+QToolButton *novoBotaoDeImagem(QWidget *pai, const QIcon &icone, const QString &dica)
+{
+    auto *botao = new QToolButton(pai);
+    botao->setIcon(icone);
+    botao->setIconSize(QSize(32, 32));
+    botao->setToolTip(dica);
+    botao->setAutoRaise(true);
+    return botao;
+}
+
+} // namespace
+
 TfrmLogin::TfrmLogin(const TContextoLogin &contexto, QWidget *parent)
     : TfrmPadrao(contexto, parent), vgCodigoModulo(contexto.codigoModulo)
 {
@@ -34,16 +49,34 @@ TfrmLogin::TfrmLogin(const TContextoLogin &contexto, QWidget *parent)
                       .arg(IdentidadeVisual::RoxoMarca.name(), IdentidadeVisual::TextoSobreRoxo.name()));
 
     auto *layout = new QHBoxLayout(this);
+    layout->addWidget(criarLogo());
+    layout->addWidget(criarPainelDados(), 1);
+    mostrarServidor();
+    ligarEventos();
+}
+
+QLabel *TfrmLogin::criarLogo()
+{
     auto *Label1 = new QLabel(QStringLiteral("Ombra"), this);
     Label1->setObjectName(QStringLiteral("lblLogo"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFixedWidth(230);
     Label1->setStyleSheet(QStringLiteral("font-size: 28pt; font-weight: bold; color: white;"));
-    layout->addWidget(Label1);
+    return Label1;
+}
 
+QWidget *TfrmLogin::criarPainelDados()
+{
     auto *dados = new QWidget(this);
     dados->setObjectName(QStringLiteral("pnlDados"));
     auto *grade = new QGridLayout(dados);
+    criarControles(dados);
+    posicionarControles(grade, dados);
+    return dados;
+}
+
+void TfrmLogin::criarControles(QWidget *dados)
+{
     edtCodigo = new QLineEdit(dados);
     btnPesquisar = new QToolButton(dados);
     btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
@@ -55,17 +88,13 @@ TfrmLogin::TfrmLogin(const TContextoLogin &contexto, QWidget *parent)
     LblApplication = new QLabel(QStringLiteral("Aplicação: ") + Ambiente::NomeAplicacao, dados);
     LblVersao = new QLabel(TextoVersao(), dados);
     LblServidor = new QLabel(dados);
-    ImgBtnOk = new QToolButton(dados);
-    ImgBtnOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ImgBtnOk->setIconSize(QSize(32, 32));
-    ImgBtnOk->setToolTip(QStringLiteral("Acessar"));
-    ImgBtnOk->setAutoRaise(true);
-    ImgBtnCancelar = new QToolButton(dados);
-    ImgBtnCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    ImgBtnCancelar->setIconSize(QSize(32, 32));
-    ImgBtnCancelar->setToolTip(QStringLiteral("Sair"));
-    ImgBtnCancelar->setAutoRaise(true);
+    ImgBtnOk = novoBotaoDeImagem(dados, style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Acessar"));
+    ImgBtnCancelar =
+        novoBotaoDeImagem(dados, style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Sair"));
+}
 
+void TfrmLogin::posicionarControles(QGridLayout *grade, QWidget *dados)
+{
     grade->addWidget(new QLabel(QStringLiteral("Código"), dados), 0, 0);
     grade->addWidget(edtCodigo, 1, 0);
     grade->addWidget(btnPesquisar, 1, 1);
@@ -81,14 +110,19 @@ TfrmLogin::TfrmLogin(const TContextoLogin &contexto, QWidget *parent)
     grade->addWidget(LblApplication, 7, 0, 1, 2);
     grade->addWidget(LblVersao, 8, 0, 1, 2);
     grade->addWidget(LblServidor, 9, 0, 1, 2);
-    layout->addWidget(dados, 1);
+}
 
+void TfrmLogin::mostrarServidor()
+{
     try {
         LblServidor->setText(TUsuario::ServerBD());
     } catch (const Erro &erro) {
         LblServidor->setText(erro.mensagem());
     }
+}
 
+void TfrmLogin::ligarEventos()
+{
     connect(ImgBtnOk, &QToolButton::clicked, this, [this] {
         try {
             Acessar();

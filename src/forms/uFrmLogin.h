@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <memory>
 
+class QGridLayout;
 class TUsuario;
 
 // The login that starts every use of the program: user code, password, and
@@ -46,6 +47,14 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
+    // The purple side with the name, and the panel of the fields beside it.
+    QLabel *criarLogo();
+    QWidget *criarPainelDados();
+    void criarControles(QWidget *dados);
+    void posicionarControles(QGridLayout *grade, QWidget *dados);
+    // The database server, or why it could not be read.
+    void mostrarServidor();
+    void ligarEventos();
     void pesquisarUsuario();
 
     std::unique_ptr<TUsuario> tmpUsuario;

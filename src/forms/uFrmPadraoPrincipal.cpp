@@ -55,6 +55,34 @@ protected:
     }
 };
 
+// The toolbar's buttons for the active child window's record life cycle, in
+// order.
+struct TBotaoAcao
+{
+    TAtalho atalho;
+    QStyle::StandardPixmap icone;
+    QString texto;
+    QString dica;
+    QKeySequence tecla;
+};
+const TBotaoAcao BotoesAcoes[]{
+    {TAtalho::aNovo, QStyle::SP_FileIcon, QStringLiteral("Novo"), QStringLiteral("Novo"),
+     QKeySequence(Qt::CTRL | Qt::Key_N)},
+    {TAtalho::aSalvar, QStyle::SP_DialogSaveButton, QStringLiteral("Salvar"), QStringLiteral("Salvar"),
+     QKeySequence(Qt::CTRL | Qt::Key_S)},
+    // Esc has an action of its own (criarAtalhosDaJanela): it reaches the child
+    // even while grey.
+    {TAtalho::aCancelar, QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"),
+     QKeySequence()},
+    {TAtalho::aExcluir, QStyle::SP_TrashIcon, QStringLiteral("Excluir"), QStringLiteral("Excluir"), QKeySequence()},
+    {TAtalho::aPesquisar, QStyle::SP_FileDialogContentsView, QStringLiteral("Pesquisar"),
+     QStringLiteral("Pesquisar/Atualizar"), QKeySequence(Qt::Key_F5)},
+    {TAtalho::aImprimir, QStyle::SP_FileDialogDetailedView, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
+     QKeySequence(Qt::CTRL | Qt::Key_P)},
+    {TAtalho::aExportar, QStyle::SP_ArrowDown, QStringLiteral("Exportar"), QStringLiteral("Exportar"),
+     QKeySequence(Qt::Key_F12)},
+};
+
 } // namespace
 
 QUrl TfrmPadraoPrincipal::PaginaDoFabricante()
@@ -113,31 +141,15 @@ void TfrmPadraoPrincipal::criarBarraDeFerramentas()
                                     IdentidadeVisual::TextoDesabilitadoSobreArdosia.name()));
     m_barra->setIconSize(QSize(32, 32));
     m_barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    struct TBotao
-    {
-        TAtalho atalho;
-        QStyle::StandardPixmap icone;
-        QString texto;
-        QString dica;
-        QKeySequence tecla;
-    };
-    const QList<TBotao> botoes{
-        {TAtalho::aNovo, QStyle::SP_FileIcon, QStringLiteral("Novo"), QStringLiteral("Novo"),
-         QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {TAtalho::aSalvar, QStyle::SP_DialogSaveButton, QStringLiteral("Salvar"), QStringLiteral("Salvar"),
-         QKeySequence(Qt::CTRL | Qt::Key_S)},
-        // Esc has its own action below: it reaches the child even while grey.
-        {TAtalho::aCancelar, QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"),
-         QKeySequence()},
-        {TAtalho::aExcluir, QStyle::SP_TrashIcon, QStringLiteral("Excluir"), QStringLiteral("Excluir"), QKeySequence()},
-        {TAtalho::aPesquisar, QStyle::SP_FileDialogContentsView, QStringLiteral("Pesquisar"),
-         QStringLiteral("Pesquisar/Atualizar"), QKeySequence(Qt::Key_F5)},
-        {TAtalho::aImprimir, QStyle::SP_FileDialogDetailedView, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
-         QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {TAtalho::aExportar, QStyle::SP_ArrowDown, QStringLiteral("Exportar"), QStringLiteral("Exportar"),
-         QKeySequence(Qt::Key_F12)},
-    };
-    for (const TBotao &botao : botoes) {
+    criarAcoesDaFilha();
+    m_barra->addSeparator();
+    criarAcoesDaSessao();
+    criarAtalhosDaJanela();
+}
+
+void TfrmPadraoPrincipal::criarAcoesDaFilha()
+{
+    for (const TBotaoAcao &botao : BotoesAcoes) {
         auto *acao = m_barra->addAction(style()->standardIcon(botao.icone), botao.texto);
         acao->setToolTip(botao.dica);
         acao->setShortcut(botao.tecla);
@@ -148,7 +160,10 @@ void TfrmPadraoPrincipal::criarBarraDeFerramentas()
         connect(acao, &QAction::triggered, this, [this, atalho] { executarNaFilha(atalho); });
         m_acoes.insert(atalho, acao);
     }
-    m_barra->addSeparator();
+}
+
+void TfrmPadraoPrincipal::criarAcoesDaSessao()
+{
     auto *login = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogYesButton), QStringLiteral("LogOn"));
     connect(login, &QAction::triggered, this, &TfrmPadraoPrincipal::AlterarUsuario);
     auto *contato =
@@ -156,6 +171,10 @@ void TfrmPadraoPrincipal::criarBarraDeFerramentas()
     connect(contato, &QAction::triggered, this, &TfrmPadraoPrincipal::AbrirContato);
     auto *sair = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Fechar"));
     connect(sair, &QAction::triggered, this, &QWidget::close);
+}
+
+void TfrmPadraoPrincipal::criarAtalhosDaJanela()
+{
     // F1 belongs to the main window itself: a child window that has the
     // focus keeps the key (the conference window gives it a meaning of its own).
     auto *ajuda = new QAction(this);

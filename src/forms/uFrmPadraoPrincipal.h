@@ -126,6 +126,12 @@ protected:
 
 private:
     void criarBarraDeFerramentas();
+    // The toolbar's parts: the actions passed on to the active child window,
+    // then "LogOn", "Contato Kestra" and "Fechar"; F1 and Esc belong to the
+    // window itself.
+    void criarAcoesDaFilha();
+    void criarAcoesDaSessao();
+    void criarAtalhosDaJanela();
     void criarBarraDeStatus();
     void criarMenus();
     void executarNaFilha(TAtalho atalho);

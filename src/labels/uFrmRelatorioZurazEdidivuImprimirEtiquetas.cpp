@@ -50,7 +50,13 @@ TfrmRelatorioZurazEdidivuImprimirEtiquetas::TfrmRelatorioZurazEdidivuImprimirEti
 {
     setWindowTitle(QStringLiteral("Cross Docking - Imprimir Etiqueta"));
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(criarLinhaNumero());
+    layout->addWidget(criarGrupoSaidas(), 1);
+    resize(784, 562);
+}
 
+QHBoxLayout *TfrmRelatorioZurazEdidivuImprimirEtiquetas::criarLinhaNumero()
+{
     auto *linhaNumero = new QHBoxLayout;
     auto *rotuloNumero = new QLabel(QStringLiteral("Número da Estação"), this);
     edtNumero = new QLineEdit(this);
@@ -65,11 +71,22 @@ TfrmRelatorioZurazEdidivuImprimirEtiquetas::TfrmRelatorioZurazEdidivuImprimirEti
     linhaNumero->addWidget(rotuloNumero);
     linhaNumero->addWidget(edtNumero);
     linhaNumero->addStretch();
-    layout->addLayout(linhaNumero);
+    return linhaNumero;
+}
 
+QGroupBox *TfrmRelatorioZurazEdidivuImprimirEtiquetas::criarGrupoSaidas()
+{
     grpSaidas = new QGroupBox(QStringLiteral("Saídas"), this);
     grpSaidas->setObjectName(QStringLiteral("grpSaidas"));
     auto *dentro = new QVBoxLayout(grpSaidas);
+    criarListaSaidas();
+    dentro->addWidget(criarGradeSaidas());
+    dentro->addLayout(criarRodapeSaidas());
+    return grpSaidas;
+}
+
+void TfrmRelatorioZurazEdidivuImprimirEtiquetas::criarListaSaidas()
+{
     cdsSaidas = new TModeloPacote(this);
     cdsSaidas->setObjectName(QStringLiteral("cdsSaidas"));
     cdsSaidas->AdicionarCampo({CampoAtivo, TipoCampo::Inteiro});
@@ -92,7 +109,10 @@ TfrmRelatorioZurazEdidivuImprimirEtiquetas::TfrmRelatorioZurazEdidivuImprimirEti
         }
         return cores;
     });
+}
 
+QTableView *TfrmRelatorioZurazEdidivuImprimirEtiquetas::criarGradeSaidas()
+{
     dbgSaidas = new QTableView(grpSaidas);
     dbgSaidas->setObjectName(QStringLiteral("dbgSaidas"));
     dbgSaidas->setModel(cdsSaidas);
@@ -102,8 +122,11 @@ TfrmRelatorioZurazEdidivuImprimirEtiquetas::TfrmRelatorioZurazEdidivuImprimirEti
     dbgSaidas->verticalHeader()->hide();
     dbgSaidas->horizontalHeader()->setStretchLastSection(true);
     InstalarMarca(dbgSaidas, CampoAtivo);
-    dentro->addWidget(dbgSaidas);
+    return dbgSaidas;
+}
 
+QHBoxLayout *TfrmRelatorioZurazEdidivuImprimirEtiquetas::criarRodapeSaidas()
+{
     auto *rodape = new QHBoxLayout;
     chkTodos = new QCheckBox(QStringLiteral("Todos"), grpSaidas);
     chkTodos->setObjectName(QStringLiteral("chkTodos"));
@@ -116,9 +139,7 @@ TfrmRelatorioZurazEdidivuImprimirEtiquetas::TfrmRelatorioZurazEdidivuImprimirEti
     rodape->addWidget(chkTodos);
     rodape->addStretch();
     rodape->addWidget(btnVisualizar);
-    dentro->addLayout(rodape);
-    layout->addWidget(grpSaidas, 1);
-    resize(784, 562);
+    return rodape;
 }
 
 TfrmRelatorioZurazEdidivuImprimirEtiquetas::~TfrmRelatorioZurazEdidivuImprimirEtiquetas() = default;

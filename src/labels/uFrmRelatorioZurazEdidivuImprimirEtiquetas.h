@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QHBoxLayout;
 class TEstacao;
 class TEtiquetaCaixaFracionada;
 class TModeloPacote;
@@ -64,6 +65,13 @@ private:
     // Keeps only the ticked orders for the life of the scope.
     class TSelecionadas;
 
+    // The workstation number over the orders' group: its list, its grid and
+    // the line with "Todos" and "Visualizar".
+    QHBoxLayout *criarLinhaNumero();
+    QGroupBox *criarGrupoSaidas();
+    void criarListaSaidas();
+    QTableView *criarGradeSaidas();
+    QHBoxLayout *criarRodapeSaidas();
     void MarcarTodos(bool marcar);
     // Every live volume of the ticked orders: orders by client and order code,
     // volumes by volume code; cancelled volumes are skipped.

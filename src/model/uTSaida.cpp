@@ -130,15 +130,7 @@ void TSaida::Cancelar(THistorico &pHistorico)
 {
     RegistrarInfoFmt(QStringLiteral("Iniciando cancelamento da Saída %d."), FCodigo);
     AtualizarStatus();
-    const int status = FStatus.Codigo();
-    if (status == TSaidaStatus::Finalizada || status == TSaidaStatus::Cancelada) {
-        const QString mensagem =
-            QStringLiteral("Operação não permitida!\r\n")
-            + (status == TSaidaStatus::Finalizada ? QStringLiteral("Esta Saída já foi Finalizada!")
-                                                  : QStringLiteral("Esta Saída já foi Cancelada!"));
-        RegistrarAvisoFmt(QStringLiteral("Cancelamento bloqueado para Saída %d: status atual = %d."), FCodigo, status);
-        throw Erro(mensagem);
-    }
+    VerificarCancelavel();
 
     // Whatever happens from here on, the held status is read again at the end.
     struct StatusNoFim
@@ -154,7 +146,28 @@ void TSaida::Cancelar(THistorico &pHistorico)
         }
     } statusNoFim{*this};
 
-    const TPacoteDados volumes = ListarVolumes();
+    const TPacoteDados volumes = VolumesACancelar();
+    CancelarVolumes(volumes, pHistorico);
+    IntegrarCancelamentoComERP();
+    RegistrarInfoFmt(QStringLiteral("Cancelamento da Saída %d concluído com sucesso."), FCodigo);
+}
+
+void TSaida::VerificarCancelavel()
+{
+    const int status = FStatus.Codigo();
+    if (status == TSaidaStatus::Finalizada || status == TSaidaStatus::Cancelada) {
+        const QString mensagem =
+            QStringLiteral("Operação não permitida!\r\n")
+            + (status == TSaidaStatus::Finalizada ? QStringLiteral("Esta Saída já foi Finalizada!")
+                                                  : QStringLiteral("Esta Saída já foi Cancelada!"));
+        RegistrarAvisoFmt(QStringLiteral("Cancelamento bloqueado para Saída %d: status atual = %d."), FCodigo, status);
+        throw Erro(mensagem);
+    }
+}
+
+TPacoteDados TSaida::VolumesACancelar()
+{
+    TPacoteDados volumes = ListarVolumes();
     if (volumes.vazio())
         throw Erro(QStringLiteral(
             "Operação inválida!\r\nEsta Saída não possui volumes para ser cancelada. Tente Excluir a Saída"));
@@ -163,7 +176,11 @@ void TSaida::Cancelar(THistorico &pHistorico)
         menorStatus = qMin(menorStatus, volumes.linha(i).inteiro(u"cdVolumeStatus"));
     if (menorStatus == 8)
         throw Erro(QStringLiteral("Operação não permitida!\r\nEsta Saída já foi Carregada!"));
+    return volumes;
+}
 
+void TSaida::CancelarVolumes(const TPacoteDados &volumes, THistorico &pHistorico)
+{
     try {
         TTransacao transacao(dm<TdmSaida>().conexao());
         for (int i = 0; i < volumes.quantidadeLinhas(); ++i) {
@@ -178,7 +195,10 @@ void TSaida::Cancelar(THistorico &pHistorico)
     } catch (const Erro &erro) {
         RegistrarErroFmt(QStringLiteral("Erro ao cancelar Saída %d: %s"), FCodigo, erro.mensagem());
     }
+}
 
+void TSaida::IntegrarCancelamentoComERP()
+{
     try {
         IntegrarComERP(FCodigo);
     } catch (const Erro &erro) {
@@ -189,7 +209,6 @@ void TSaida::Cancelar(THistorico &pHistorico)
         RegistrarErroLog(mensagem.mid(Prefixo().size()));
         throw ErroIntegracaoERP(mensagem);
     }
-    RegistrarInfoFmt(QStringLiteral("Cancelamento da Saída %d concluído com sucesso."), FCodigo);
 }
 
 void TSaida::Excluir(qint64 pCodigo, THistorico &pHistorico)

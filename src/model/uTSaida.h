@@ -165,6 +165,13 @@ public:
     void RegistrarEntrega(THistorico &pHistorico);
 
 private:
+    // The steps of Cancelar: the held status must allow it; the volumes, none
+    // of them loaded yet; every volume that can be cancelled, in one
+    // transaction (a failure is logged); the ERP told once.
+    void VerificarCancelavel();
+    TPacoteDados VolumesACancelar();
+    void CancelarVolumes(const TPacoteDados &volumes, THistorico &pHistorico);
+    void IntegrarCancelamentoComERP();
     // Applies the step to every listed volume whose status qualifies.
     template<class Passo>
     void MoverVolumes(bool (*qualifica)(int status), Passo passo);

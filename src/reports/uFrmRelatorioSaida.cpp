@@ -46,9 +46,30 @@ TfrmRelatorioSaida::~TfrmRelatorioSaida() = default;
 
 void TfrmRelatorioSaida::criarTela()
 {
-    using RelatorioSaidaTela::AdicionarCampo;
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(criarCabecalho());
 
+    pgcSaida = new QTabWidget(this);
+    criarAbaItens();
+    criarAbaVolumes();
+    layout->addWidget(pgcSaida, 1);
+
+    setTabOrder(edtCodigoSaida, btnCancelarSaida);
+    setTabOrder(btnCancelarSaida, pgcSaida);
+
+    // Typing starts a new look-up: what was shown belongs to the old code.
+    connect(edtCodigoSaida, &QLineEdit::textEdited, this, [this] { limparDados(); });
+    connect(edtCodigoSaida, &QLineEdit::editingFinished, this, [this] {
+        if (!vgSaida)
+            CarregarSaida(edtCodigoSaida->text());
+    });
+    connect(btnCancelarSaida, &QPushButton::clicked, this, &TfrmRelatorioSaida::CancelarSaida);
+    connect(dbgVolumes, &QTableView::doubleClicked, this, &TfrmRelatorioSaida::AbrirVolumeSelecionado);
+}
+
+QWidget *TfrmRelatorioSaida::criarCabecalho()
+{
+    using RelatorioSaidaTela::AdicionarCampo;
     auto *cabecalho = new QWidget(this);
     auto *campos = new QGridLayout(cabecalho);
     campos->setContentsMargins(0, 0, 0, 0);
@@ -66,9 +87,11 @@ void TfrmRelatorioSaida::criarTela()
     campos->addWidget(btnCancelarSaida, 3, 5);
     campos->setColumnStretch(1, 1);
     campos->setColumnStretch(2, 1);
-    layout->addWidget(cabecalho);
+    return cabecalho;
+}
 
-    pgcSaida = new QTabWidget(this);
+void TfrmRelatorioSaida::criarAbaItens()
+{
     tbsItens = new QWidget(pgcSaida);
     auto *itens = new QVBoxLayout(tbsItens);
     cdsItens = new TModeloPacote(this);
@@ -87,7 +110,10 @@ void TfrmRelatorioSaida::criarTela()
     itens->addLayout(totaisItens);
     itens->addWidget(RelatorioSaidaTela::CriarLegenda(tbsItens, true));
     pgcSaida->addTab(tbsItens, QStringLiteral("Itens"));
+}
 
+void TfrmRelatorioSaida::criarAbaVolumes()
+{
     tbsVolumes = new QWidget(pgcSaida);
     auto *volumes = new QVBoxLayout(tbsVolumes);
     cdsVolumes = new TModeloPacote(this);
@@ -102,19 +128,6 @@ void TfrmRelatorioSaida::criarTela()
     totaisVolumes->addStretch();
     volumes->addLayout(totaisVolumes);
     pgcSaida->addTab(tbsVolumes, QStringLiteral("Volumes"));
-    layout->addWidget(pgcSaida, 1);
-
-    setTabOrder(edtCodigoSaida, btnCancelarSaida);
-    setTabOrder(btnCancelarSaida, pgcSaida);
-
-    // Typing starts a new look-up: what was shown belongs to the old code.
-    connect(edtCodigoSaida, &QLineEdit::textEdited, this, [this] { limparDados(); });
-    connect(edtCodigoSaida, &QLineEdit::editingFinished, this, [this] {
-        if (!vgSaida)
-            CarregarSaida(edtCodigoSaida->text());
-    });
-    connect(btnCancelarSaida, &QPushButton::clicked, this, &TfrmRelatorioSaida::CancelarSaida);
-    connect(dbgVolumes, &QTableView::doubleClicked, this, &TfrmRelatorioSaida::AbrirVolumeSelecionado);
 }
 
 void TfrmRelatorioSaida::configurarListas()

@@ -79,6 +79,11 @@ protected:
 
 private:
     void criarTela();
+    // The order's fields and its "Cancelar Saída" button.
+    QWidget *criarCabecalho();
+    // The pages of pgcSaida, in order.
+    void criarAbaItens();
+    void criarAbaVolumes();
     void configurarListas();
     // Everything but the typed code: what typing a new code clears.
     void limparDados();

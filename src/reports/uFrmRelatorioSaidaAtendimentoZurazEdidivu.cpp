@@ -20,6 +20,19 @@ TfrmRelatorioSaidaAtendimentoZurazEdidivu::TfrmRelatorioSaidaAtendimentoZurazEdi
 {
     setWindowTitle(QStringLiteral("Consultar Atendimento"));
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(criarCampos());
+    layout->addWidget(criarGrupoSaidas());
+
+    connect(edtCodigo, &QLineEdit::textChanged, this, [this] {
+        if (!m_preenchendo)
+            LimparProduto();
+    });
+    connect(btnPesquisar, &QPushButton::clicked, this, &TfrmRelatorioSaidaAtendimentoZurazEdidivu::PesquisarProduto);
+    resize(820, 520);
+}
+
+QGridLayout *TfrmRelatorioSaidaAtendimentoZurazEdidivu::criarCampos()
+{
     auto *campos = new QGridLayout;
     edtCodigo = new QLineEdit(this);
     edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
@@ -35,8 +48,11 @@ TfrmRelatorioSaidaAtendimentoZurazEdidivu::TfrmRelatorioSaidaAtendimentoZurazEdi
     campos->addWidget(btnPesquisar, 1, 1);
     campos->addWidget(edtProduto, 1, 2);
     campos->setColumnStretch(2, 1);
-    layout->addLayout(campos);
+    return campos;
+}
 
+QGroupBox *TfrmRelatorioSaidaAtendimentoZurazEdidivu::criarGrupoSaidas()
+{
     auto *grupo = new QGroupBox(QStringLiteral("Saídas"), this);
     auto *dentro = new QVBoxLayout(grupo);
     cdsSaidas = new TModeloPacote(this);
@@ -62,14 +78,7 @@ TfrmRelatorioSaidaAtendimentoZurazEdidivu::TfrmRelatorioSaidaAtendimentoZurazEdi
         totais->addWidget(rotulo);
     totais->addStretch();
     dentro->addLayout(totais);
-    layout->addWidget(grupo);
-
-    connect(edtCodigo, &QLineEdit::textChanged, this, [this] {
-        if (!m_preenchendo)
-            LimparProduto();
-    });
-    connect(btnPesquisar, &QPushButton::clicked, this, &TfrmRelatorioSaidaAtendimentoZurazEdidivu::PesquisarProduto);
-    resize(820, 520);
+    return grupo;
 }
 
 TfrmRelatorioSaidaAtendimentoZurazEdidivu::~TfrmRelatorioSaidaAtendimentoZurazEdidivu() = default;

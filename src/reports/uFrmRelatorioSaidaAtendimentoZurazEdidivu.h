@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <memory>
 
+class QGridLayout;
+class QGroupBox;
 class TModeloPacote;
 class TProduto;
 
@@ -39,6 +41,9 @@ protected:
     bool TeclaAntesDosControles(QKeyEvent *evento) override;
 
 private:
+    // The product's code and name over the group of its orders and totals.
+    QGridLayout *criarCampos();
+    QGroupBox *criarGrupoSaidas();
     void LimparProduto();
     void PesquisarProduto();
 

@@ -41,9 +41,30 @@ TfrmRelatorioSaidaVolume::~TfrmRelatorioSaidaVolume() = default;
 
 void TfrmRelatorioSaidaVolume::criarTela()
 {
-    using RelatorioSaidaTela::AdicionarCampo;
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(criarCabecalho());
 
+    pgcVolume = new QTabWidget(this);
+    criarAbaItens();
+    criarAbaHistorico();
+    criarAbaExpedicao();
+    layout->addWidget(pgcVolume, 1);
+
+    setTabOrder(edtCodigoVolume, btnCancelarVolume);
+    setTabOrder(btnCancelarVolume, pgcVolume);
+
+    // Typing starts a new look-up: what was shown belongs to the old code.
+    connect(edtCodigoVolume, &QLineEdit::textEdited, this, [this] { limparDados(); });
+    connect(edtCodigoVolume, &QLineEdit::editingFinished, this, [this] {
+        if (!vgVolume)
+            CarregarVolume(edtCodigoVolume->text());
+    });
+    connect(btnCancelarVolume, &QPushButton::clicked, this, &TfrmRelatorioSaidaVolume::CancelarVolume);
+}
+
+QWidget *TfrmRelatorioSaidaVolume::criarCabecalho()
+{
+    using RelatorioSaidaTela::AdicionarCampo;
     auto *cabecalho = new QWidget(this);
     auto *campos = new QGridLayout(cabecalho);
     campos->setContentsMargins(0, 0, 0, 0);
@@ -62,10 +83,11 @@ void TfrmRelatorioSaidaVolume::criarTela()
     campos->setColumnStretch(1, 1);
     campos->setColumnStretch(3, 1);
     campos->setColumnStretch(4, 1);
-    layout->addWidget(cabecalho);
+    return cabecalho;
+}
 
-    pgcVolume = new QTabWidget(this);
-
+void TfrmRelatorioSaidaVolume::criarAbaItens()
+{
     tbsItens = new QWidget(pgcVolume);
     auto *itens = new QVBoxLayout(tbsItens);
     cdsItens = new TModeloPacote(this);
@@ -94,14 +116,21 @@ void TfrmRelatorioSaidaVolume::criarTela()
     itens->addLayout(pesos);
     itens->addWidget(RelatorioSaidaTela::CriarLegenda(tbsItens, false));
     pgcVolume->addTab(tbsItens, QStringLiteral("Itens"));
+}
 
+void TfrmRelatorioSaidaVolume::criarAbaHistorico()
+{
     tbsHistorico = new QWidget(pgcVolume);
     auto *historico = new QVBoxLayout(tbsHistorico);
     cdsHistorico = new TModeloPacote(this);
     dbgHistorico = RelatorioSaidaTela::CriarGrade(tbsHistorico, cdsHistorico);
     historico->addWidget(dbgHistorico);
     pgcVolume->addTab(tbsHistorico, QStringLiteral("Histórico"));
+}
 
+void TfrmRelatorioSaidaVolume::criarAbaExpedicao()
+{
+    using RelatorioSaidaTela::AdicionarCampo;
     tbsExpedicao = new QWidget(pgcVolume);
     auto *expedicao = new QGridLayout(tbsExpedicao);
     edtCodigoCaixa = AdicionarCampo(expedicao, 0, 0, QStringLiteral("Cód. Caixa"));
@@ -111,18 +140,6 @@ void TfrmRelatorioSaidaVolume::criarTela()
     expedicao->setColumnStretch(1, 1);
     expedicao->setRowStretch(2, 1);
     pgcVolume->addTab(tbsExpedicao, QStringLiteral("Expedição"));
-    layout->addWidget(pgcVolume, 1);
-
-    setTabOrder(edtCodigoVolume, btnCancelarVolume);
-    setTabOrder(btnCancelarVolume, pgcVolume);
-
-    // Typing starts a new look-up: what was shown belongs to the old code.
-    connect(edtCodigoVolume, &QLineEdit::textEdited, this, [this] { limparDados(); });
-    connect(edtCodigoVolume, &QLineEdit::editingFinished, this, [this] {
-        if (!vgVolume)
-            CarregarVolume(edtCodigoVolume->text());
-    });
-    connect(btnCancelarVolume, &QPushButton::clicked, this, &TfrmRelatorioSaidaVolume::CancelarVolume);
 }
 
 void TfrmRelatorioSaidaVolume::configurarListas()

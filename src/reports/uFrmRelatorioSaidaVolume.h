@@ -66,6 +66,12 @@ protected:
 
 private:
     void criarTela();
+    // The volume's fields and its "Cancelar Volume" button.
+    QWidget *criarCabecalho();
+    // The pages of pgcVolume, in order.
+    void criarAbaItens();
+    void criarAbaHistorico();
+    void criarAbaExpedicao();
     void configurarListas();
     // Everything but the typed code: what typing a new code clears.
     void limparDados();
