@@ -75,7 +75,7 @@ public:
                 throw Erro(QStringLiteral("Acesso não permitido!"));
         });
     }
-    QMdiArea *area() const { return m_area; }
+    QMdiArea *area() const { return vgArea; }
 };
 
 // A window with a line edit, a check box, a radio button and a push button, in that order.

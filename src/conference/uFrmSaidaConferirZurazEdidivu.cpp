@@ -445,7 +445,7 @@ void TfrmSaidaConferirZurazEdidivu::ValidarEstacao()
     try {
         auto estacao = std::make_unique<TEstacao>();
         estacao->SetNome(Contexto().nomeComputador);
-        estacao->SetEnderecoIP(m_enderecoIP.isEmpty() ? TEstacao::EnderecoIPLocal() : m_enderecoIP);
+        estacao->SetEnderecoIP(vgEnderecoIP.isEmpty() ? TEstacao::EnderecoIPLocal() : vgEnderecoIP);
         estacao->ValidarEstacao();
         lblNumero->setText(QStringLiteral("Número: ") + estacao->Numero());
         lblNome->setText(QStringLiteral("Nome: ") + Contexto().nomeComputador);
@@ -469,14 +469,14 @@ void TfrmSaidaConferirZurazEdidivu::ValidarEstacao()
 
 bool TfrmSaidaConferirZurazEdidivu::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (m_guardandoTeclas) {
+    if (vgGuardandoTeclas) {
         const QEvent::Type tipo = evento->type();
         if (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease || tipo == QEvent::ShortcutOverride) {
             auto *widget = qobject_cast<QWidget *>(objeto);
             if (widget && (widget == this || isAncestorOf(widget))) {
                 if (tipo == QEvent::KeyPress) {
                     const auto *tecla = static_cast<QKeyEvent *>(evento);
-                    m_teclasPendentes.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, tecla->key(),
+                    vgTeclasPendentes.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, tecla->key(),
                                                                             tecla->modifiers(), tecla->text(),
                                                                             tecla->isAutoRepeat(), tecla->count()));
                 }
@@ -549,8 +549,8 @@ void TfrmSaidaConferirZurazEdidivu::GuardarTeclasPendentes()
 {
     // Whatever the keyboard (or the scanner) sent while the look-up ran is
     // waiting in the queue; it is kept, not delivered where the focus is now.
-    m_guardandoTeclas = true;
-    auto fim = qScopeGuard([this] { m_guardandoTeclas = false; });
+    vgGuardandoTeclas = true;
+    auto fim = qScopeGuard([this] { vgGuardandoTeclas = false; });
     QCoreApplication::processEvents();
 }
 
@@ -558,16 +558,16 @@ void TfrmSaidaConferirZurazEdidivu::ReproduzirTeclasPendentes()
 {
     // A scan typed during this one's look-up starts a look-up of its own when
     // its Enter comes; the keys that look-up keeps join the end of the queue.
-    if (m_reproduzindoTeclas)
+    if (vgReproduzindoTeclas)
         return;
-    m_reproduzindoTeclas = true;
+    vgReproduzindoTeclas = true;
     auto fim = qScopeGuard([this] {
-        m_reproduzindoTeclas = false;
-        m_teclasPendentes.clear();
+        vgReproduzindoTeclas = false;
+        vgTeclasPendentes.clear();
     });
-    while (!m_teclasPendentes.empty()) {
-        std::unique_ptr<QKeyEvent> tecla = std::move(m_teclasPendentes.front());
-        m_teclasPendentes.pop_front();
+    while (!vgTeclasPendentes.empty()) {
+        std::unique_ptr<QKeyEvent> tecla = std::move(vgTeclasPendentes.front());
+        vgTeclasPendentes.pop_front();
         if (!edtCodigoProduto->hasFocus())
             edtCodigoProduto->setFocus();
         QCoreApplication::sendEvent(edtCodigoProduto, tecla.get());

@@ -63,7 +63,7 @@ public:
 
     // The computer's IP address as the workstation check uses it; empty
     // means the first active interface's.
-    void DefinirEnderecoIP(const QString &endereco) { m_enderecoIP = endereco; }
+    void DefinirEnderecoIP(const QString &endereco) { vgEnderecoIP = endereco; }
     int EficienciaMinima() const { return vgEficienciaMinima; }
 
     QLineEdit *edtCodigoProduto;
@@ -124,8 +124,8 @@ private:
     std::unique_ptr<TProduto> vgProduto;
     std::unique_ptr<TSaidaVolume> vgVolume;
 
-    QString m_enderecoIP;
-    bool m_guardandoTeclas = false;
-    bool m_reproduzindoTeclas = false;
-    std::deque<std::unique_ptr<QKeyEvent>> m_teclasPendentes;
+    QString vgEnderecoIP;
+    bool vgGuardandoTeclas = false;
+    bool vgReproduzindoTeclas = false;
+    std::deque<std::unique_ptr<QKeyEvent>> vgTeclasPendentes;
 };

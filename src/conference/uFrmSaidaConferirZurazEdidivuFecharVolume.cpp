@@ -108,7 +108,7 @@ TfrmSaidaConferirZurazEdidivuFecharVolume::TfrmSaidaConferirZurazEdidivuFecharVo
 
 void TfrmSaidaConferirZurazEdidivuFecharVolume::DefinirSaidas(TModeloPacote *cdsSaidas, QItemSelectionModel *atual)
 {
-    m_atual = atual;
+    vgAtual = atual;
     auto *titulos = new TTitulosEscolha(this);
     titulos->setSourceModel(cdsSaidas);
     dbgSaidas->setModel(titulos);
@@ -132,8 +132,8 @@ void TfrmSaidaConferirZurazEdidivuFecharVolume::DefinirSaidas(TModeloPacote *cds
                                                   cdsSaidas->ColunaDoCampo(QStringLiteral("nmCliente"))));
     connect(dbgSaidas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) {
-                if (m_atual && atual.isValid())
-                    m_atual->setCurrentIndex(m_atual->model()->index(atual.row(), 0),
+                if (vgAtual && atual.isValid())
+                    vgAtual->setCurrentIndex(vgAtual->model()->index(atual.row(), 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             });
     dbgSaidas->setFocus();

@@ -27,5 +27,5 @@ protected:
     bool TeclaAntesDosControles(QKeyEvent *evento) override;
 
 private:
-    QItemSelectionModel *m_atual = nullptr;
+    QItemSelectionModel *vgAtual = nullptr;
 };

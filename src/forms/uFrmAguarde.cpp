@@ -41,9 +41,9 @@ TfrmAguarde::TfrmAguarde()
     layout->addWidget(lblAguarde, 1);
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
-    m_relogio.setInterval(500);
-    connect(&m_relogio, &QTimer::timeout, this, &TfrmAguarde::Avancar);
-    m_relogio.start();
+    vgRelogio.setInterval(500);
+    connect(&vgRelogio, &QTimer::timeout, this, &TfrmAguarde::Avancar);
+    vgRelogio.start();
 }
 
 void TfrmAguarde::Avancar()

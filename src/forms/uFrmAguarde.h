@@ -19,7 +19,7 @@ public:
 
 private:
     QLabel *lblAguarde;
-    QTimer m_relogio;
+    QTimer vgRelogio;
     qint64 Cont = 1;
 };
 

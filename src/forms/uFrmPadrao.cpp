@@ -17,7 +17,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 
-TfrmPadrao::TfrmPadrao(const TContextoLogin &contexto, QWidget *parent) : QDialog(parent), m_contexto(contexto)
+TfrmPadrao::TfrmPadrao(const TContextoLogin &contexto, QWidget *parent) : QDialog(parent), vgContexto(contexto)
 {
     setWindowTitle(QStringLiteral("Form Padrão"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -65,9 +65,9 @@ void TfrmPadrao::PrepararHistorico()
     if (!vgHistorico)
         vgHistorico = std::make_unique<THistorico>();
     vgHistorico->SetDataHora({});
-    vgHistorico->SetCodigoUsuario(m_contexto.usuario ? m_contexto.usuario->Codigo() : 0);
+    vgHistorico->SetCodigoUsuario(vgContexto.usuario ? vgContexto.usuario->Codigo() : 0);
     vgHistorico->SetCodigoFuncao(vgCodigoFuncao);
-    vgHistorico->SetEstacao(m_contexto.nomeComputador);
+    vgHistorico->SetEstacao(vgContexto.nomeComputador);
     vgHistorico->SetModulo(Ambiente::NomeAplicacao);
     vgHistorico->SetVersao(VersaoPrograma());
     vgHistorico->SetObservacao({});
@@ -134,14 +134,14 @@ void TfrmPadrao::Cancelar()
 
 void TfrmPadrao::ValidarAcesso()
 {
-    if (!m_contexto.usuario || !m_contexto.usuario->PossuiFuncao(vgCodigoFuncao))
+    if (!vgContexto.usuario || !vgContexto.usuario->PossuiFuncao(vgCodigoFuncao))
         MostrarMensagem(QStringLiteral("Acesso não permitido!\rVocê não tem permissão de acesso para esta função."));
 }
 
 int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
 {
-    if (m_contexto.usuario && m_contexto.usuario->PossuiFuncao(pCodigoFuncao))
-        return m_contexto.usuario->Codigo();
+    if (vgContexto.usuario && vgContexto.usuario->PossuiFuncao(pCodigoFuncao))
+        return vgContexto.usuario->Codigo();
     std::unique_ptr<TUsuario> autorizador;
     if (TPrompt::Atual().Perguntar(QStringLiteral("Função não permitida!\rVocê não tem permissão para executar essa "
                                                   "função.\rDeseja solicitar autorização de outro usuário?"),
@@ -150,8 +150,8 @@ int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
         // The authorising user must hold the function and the module; a
         // granted authorisation is logged with both users' codes.
         if (autorizador
-            && !autorizador->AutorizarFuncao(pCodigoFuncao, m_contexto.usuario ? m_contexto.usuario->Codigo() : 0,
-                                             m_contexto.codigoModulo))
+            && !autorizador->AutorizarFuncao(pCodigoFuncao, vgContexto.usuario ? vgContexto.usuario->Codigo() : 0,
+                                             vgContexto.codigoModulo))
             autorizador.reset();
     }
     if (!autorizador)
@@ -161,7 +161,7 @@ int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
 
 std::unique_ptr<TUsuario> TfrmPadrao::SolicitarAutorizacao()
 {
-    std::unique_ptr<TfrmUsuarioValidar> dialogo = CriarJanela<TfrmUsuarioValidar>(m_contexto, this);
+    std::unique_ptr<TfrmUsuarioValidar> dialogo = CriarJanela<TfrmUsuarioValidar>(vgContexto, this);
     if (dialogo->exec() != QDialog::Accepted)
         return nullptr;
     return dialogo->EntregarUsuario();
@@ -172,9 +172,9 @@ void TfrmPadrao::ImprimirRelatorio(const QString &nome, bool visualizar, const Q
     TParametrosRelatorio parametros;
     parametros.insert(QStringLiteral("Modulo"), Ambiente::NomeAplicacao);
     parametros.insert(QStringLiteral("Versao"), VersaoPrograma());
-    if (m_contexto.usuario)
+    if (vgContexto.usuario)
         parametros.insert(QStringLiteral("Usuario"),
-                          QStringLiteral("%1 - %2").arg(m_contexto.usuario->Codigo()).arg(m_contexto.usuario->Nome()));
+                          QStringLiteral("%1 - %2").arg(vgContexto.usuario->Codigo()).arg(vgContexto.usuario->Nome()));
     TExecutorRelatorio::Executar(
         nome, parametros,
         pdf ? TExecutorRelatorio::Destino::Pdf

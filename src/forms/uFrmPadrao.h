@@ -63,7 +63,7 @@ public:
     const TAtalhos &Atalhos() const { return vgAtalhos; }
     bool Habilitado() const { return vgHabilitado; }
     int CodigoFuncao() const { return vgCodigoFuncao; }
-    const TContextoLogin &Contexto() const { return m_contexto; }
+    const TContextoLogin &Contexto() const { return vgContexto; }
 
     // The authorisation of a second user; empty when cancelled.
     std::unique_ptr<TUsuario> SolicitarAutorizacao();
@@ -110,7 +110,7 @@ protected:
     TAtalhos vgAtalhos;
 
 private:
-    TContextoLogin m_contexto;
+    TContextoLogin vgContexto;
 };
 
 // Creates a standard window and runs its creation steps. The caller owns it

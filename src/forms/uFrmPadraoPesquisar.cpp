@@ -10,7 +10,7 @@
 #include <QTableView>
 
 TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
-    : QDialog(parent), m_cdsPesquisar(std::make_unique<TModeloPacote>())
+    : QDialog(parent), vgCdsPesquisar(std::make_unique<TModeloPacote>())
 {
     setWindowTitle(QStringLiteral("Form Padrão Pesquisar"));
     setMinimumSize(550, 300);
@@ -25,7 +25,7 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
     dbgPesquisar->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgPesquisar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgPesquisar->verticalHeader()->hide();
-    dbgPesquisar->setModel(m_cdsPesquisar.get());
+    dbgPesquisar->setModel(vgCdsPesquisar.get());
     lblTotal = new QLabel(QStringLiteral("Total de registros: "), this);
 
     layout->addWidget(new QLabel(QStringLiteral("Pesquisar por"), this), 0, 0);
@@ -41,7 +41,7 @@ TfrmPadraoPesquisar::TfrmPadraoPesquisar(QWidget *parent)
     connect(btnPesquisar, &QPushButton::clicked, this, &TfrmPadraoPesquisar::ExecutarPesquisa);
     connect(dbgPesquisar, &QTableView::doubleClicked, this, &TfrmPadraoPesquisar::escolher);
     connect(dbgPesquisar->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int coluna) { m_cdsPesquisar->OrdenarPorColuna(m_cdsPesquisar->CampoDaColuna(coluna)); });
+            [this](int coluna) { vgCdsPesquisar->OrdenarPorColuna(vgCdsPesquisar->CampoDaColuna(coluna)); });
     installEventFilter(this);
     edtPesquisar->installEventFilter(this);
     btnPesquisar->installEventFilter(this);
@@ -58,7 +58,7 @@ void TfrmPadraoPesquisar::ExecutarPesquisa()
     if (edtPesquisar->text().trimmed().isEmpty())
         return;
     Pesquisar();
-    const int total = m_cdsPesquisar->rowCount();
+    const int total = vgCdsPesquisar->rowCount();
     lblTotal->setText(QStringLiteral("Total de registros: %1").arg(total));
     if (total > 0) {
         dbgPesquisar->setFocus();
@@ -69,18 +69,18 @@ void TfrmPadraoPesquisar::ExecutarPesquisa()
 int TfrmPadraoPesquisar::LinhaAtual() const
 {
     const QModelIndex atual = dbgPesquisar->currentIndex();
-    return atual.isValid() ? atual.row() : (m_cdsPesquisar->rowCount() > 0 ? 0 : -1);
+    return atual.isValid() ? atual.row() : (vgCdsPesquisar->rowCount() > 0 ? 0 : -1);
 }
 
 QVariant TfrmPadraoPesquisar::ValorAtual(const QString &campo) const
 {
     const int linha = LinhaAtual();
-    return linha < 0 ? QVariant() : m_cdsPesquisar->Valor(linha, campo);
+    return linha < 0 ? QVariant() : vgCdsPesquisar->Valor(linha, campo);
 }
 
 void TfrmPadraoPesquisar::escolher()
 {
-    if (m_cdsPesquisar->rowCount() > 0)
+    if (vgCdsPesquisar->rowCount() > 0)
         accept();
 }
 

@@ -22,8 +22,8 @@ public:
     ~TfrmPadraoPesquisar() override;
 
     // The result rows and the current one (-1 when none).
-    TModeloPacote &cdsPesquisar() { return *m_cdsPesquisar; }
-    const TModeloPacote &cdsPesquisar() const { return *m_cdsPesquisar; }
+    TModeloPacote &cdsPesquisar() { return *vgCdsPesquisar; }
+    const TModeloPacote &cdsPesquisar() const { return *vgCdsPesquisar; }
     int LinhaAtual() const;
     QVariant ValorAtual(const QString &campo) const;
 
@@ -45,5 +45,5 @@ protected:
 
 private:
     void escolher();
-    std::unique_ptr<TModeloPacote> m_cdsPesquisar;
+    std::unique_ptr<TModeloPacote> vgCdsPesquisar;
 };

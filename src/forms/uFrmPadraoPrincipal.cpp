@@ -91,13 +91,13 @@ QUrl TfrmPadraoPrincipal::PaginaDoFabricante()
 }
 
 TfrmPadraoPrincipal::TfrmPadraoPrincipal(QWidget *parent)
-    : QMainWindow(parent), m_navegador([](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); })
+    : QMainWindow(parent), vgNavegador([](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); })
 {
     setWindowTitle(Ambiente::TituloJanelaPrincipal);
-    m_area = new TAreaJanelas(this);
-    m_area->setBackground(IdentidadeVisual::RoxoMarca);
-    setCentralWidget(m_area);
-    connect(m_area, &QMdiArea::subWindowActivated, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
+    vgArea = new TAreaJanelas(this);
+    vgArea->setBackground(IdentidadeVisual::RoxoMarca);
+    setCentralWidget(vgArea);
+    connect(vgArea, &QMdiArea::subWindowActivated, this, &TfrmPadraoPrincipal::HabilitarAtalhos);
 
     vgNomeComputador = NomeComputador();
     vgPath = Ambiente::PastaPrograma();
@@ -112,8 +112,8 @@ TfrmPadraoPrincipal::TfrmPadraoPrincipal(QWidget *parent)
 TfrmPadraoPrincipal::~TfrmPadraoPrincipal()
 {
     // Child windows hold the session's user and printer: they go first.
-    m_area->closeAllSubWindows();
-    const auto filhas = m_area->subWindowList();
+    vgArea->closeAllSubWindows();
+    const auto filhas = vgArea->subWindowList();
     qDeleteAll(filhas);
 }
 
@@ -130,19 +130,19 @@ TContextoLogin TfrmPadraoPrincipal::Contexto() const
 
 void TfrmPadraoPrincipal::criarBarraDeFerramentas()
 {
-    m_barra = addToolBar(QStringLiteral("Ações"));
-    m_barra->setObjectName(QStringLiteral("barraAcoes"));
-    m_barra->setMovable(false);
+    vgBarra = addToolBar(QStringLiteral("Ações"));
+    vgBarra->setObjectName(QStringLiteral("barraAcoes"));
+    vgBarra->setMovable(false);
     // The labels read on the slate: white, and a light grey while disabled.
-    m_barra->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; }"
+    vgBarra->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; }"
                                           "QToolButton { color: %2; }"
                                           "QToolButton:disabled { color: %3; }")
                                .arg(IdentidadeVisual::Ardosia.name(), IdentidadeVisual::TextoSobreArdosia.name(),
                                     IdentidadeVisual::TextoDesabilitadoSobreArdosia.name()));
-    m_barra->setIconSize(QSize(32, 32));
-    m_barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    vgBarra->setIconSize(QSize(32, 32));
+    vgBarra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     criarAcoesDaFilha();
-    m_barra->addSeparator();
+    vgBarra->addSeparator();
     criarAcoesDaSessao();
     criarAtalhosDaJanela();
 }
@@ -150,7 +150,7 @@ void TfrmPadraoPrincipal::criarBarraDeFerramentas()
 void TfrmPadraoPrincipal::criarAcoesDaFilha()
 {
     for (const TBotaoAcao &botao : BotoesAcoes) {
-        auto *acao = m_barra->addAction(style()->standardIcon(botao.icone), botao.texto);
+        auto *acao = vgBarra->addAction(style()->standardIcon(botao.icone), botao.texto);
         acao->setToolTip(botao.dica);
         acao->setShortcut(botao.tecla);
         // Shortcuts follow the active child window; Esc reaches it even when
@@ -158,18 +158,18 @@ void TfrmPadraoPrincipal::criarAcoesDaFilha()
         acao->setShortcutContext(Qt::WindowShortcut);
         const TAtalho atalho = botao.atalho;
         connect(acao, &QAction::triggered, this, [this, atalho] { executarNaFilha(atalho); });
-        m_acoes.insert(atalho, acao);
+        vgAcoes.insert(atalho, acao);
     }
 }
 
 void TfrmPadraoPrincipal::criarAcoesDaSessao()
 {
-    auto *login = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogYesButton), QStringLiteral("LogOn"));
+    auto *login = vgBarra->addAction(style()->standardIcon(QStyle::SP_DialogYesButton), QStringLiteral("LogOn"));
     connect(login, &QAction::triggered, this, &TfrmPadraoPrincipal::AlterarUsuario);
     auto *contato =
-        m_barra->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Contato Kestra"));
+        vgBarra->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Contato Kestra"));
     connect(contato, &QAction::triggered, this, &TfrmPadraoPrincipal::AbrirContato);
-    auto *sair = m_barra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Fechar"));
+    auto *sair = vgBarra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Fechar"));
     connect(sair, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -203,13 +203,13 @@ void TfrmPadraoPrincipal::criarBarraDeStatus()
         auto *painel = new QLabel(paineis[i].first, this);
         painel->setMinimumWidth(paineis[i].second);
         statusBar()->addWidget(painel, i == 2 ? 1 : 0);
-        m_paineis.append(painel);
+        vgPaineis.append(painel);
     }
-    m_relogio.setInterval(1000);
-    connect(&m_relogio, &QTimer::timeout, this,
-            [this] { m_paineis[3]->setText(TextoRelogio(QDateTime::currentDateTime())); });
-    m_relogio.start();
-    m_paineis[3]->setText(TextoRelogio(QDateTime::currentDateTime()));
+    vgRelogio.setInterval(1000);
+    connect(&vgRelogio, &QTimer::timeout, this,
+            [this] { vgPaineis[3]->setText(TextoRelogio(QDateTime::currentDateTime())); });
+    vgRelogio.start();
+    vgPaineis[3]->setText(TextoRelogio(QDateTime::currentDateTime()));
 }
 
 QString TfrmPadraoPrincipal::TextoRelogio(const QDateTime &momento)
@@ -219,7 +219,7 @@ QString TfrmPadraoPrincipal::TextoRelogio(const QDateTime &momento)
 
 QString TfrmPadraoPrincipal::TextoPainel(int painel) const
 {
-    return m_paineis.value(painel) ? m_paineis[painel]->text() : QString();
+    return vgPaineis.value(painel) ? vgPaineis[painel]->text() : QString();
 }
 
 QMenu *TfrmPadraoPrincipal::AdicionarMenu(const QString &titulo)
@@ -253,7 +253,7 @@ QMdiSubWindow *TfrmPadraoPrincipal::MostrarFilha(std::unique_ptr<TfrmPadrao> jan
     // A window that chose its size keeps it inside the frame; the frame
     // otherwise shrinks it to what its layout needs at least.
     const QSize tamanhoEscolhido = janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize();
-    QMdiSubWindow *moldura = m_area->addSubWindow(janela.get());
+    QMdiSubWindow *moldura = vgArea->addSubWindow(janela.get());
     moldura->setAttribute(Qt::WA_DeleteOnClose);
     TfrmPadrao *filha = EntregarAoPai(std::move(janela)); // the frame's child from here on
     if (tamanhoEscolhido.isValid())
@@ -262,16 +262,16 @@ QMdiSubWindow *TfrmPadraoPrincipal::MostrarFilha(std::unique_ptr<TfrmPadrao> jan
     connect(filha, &TfrmPadrao::fechada, moldura, &QMdiSubWindow::close);
     filha->show();
     moldura->show();
-    m_area->setActiveSubWindow(moldura);
+    vgArea->setActiveSubWindow(moldura);
     HabilitarAtalhos();
     return moldura;
 }
 
 void TfrmPadraoPrincipal::AtivarFilha(TfrmPadrao *janela)
 {
-    for (QMdiSubWindow *moldura : m_area->subWindowList()) {
+    for (QMdiSubWindow *moldura : vgArea->subWindowList()) {
         if (moldura->widget() == janela)
-            m_area->setActiveSubWindow(moldura);
+            vgArea->setActiveSubWindow(moldura);
     }
 }
 
@@ -279,9 +279,9 @@ void TfrmPadraoPrincipal::LiberarFilha(TfrmPadrao *janela)
 {
     if (!janela)
         return;
-    for (QMdiSubWindow *moldura : m_area->subWindowList()) {
+    for (QMdiSubWindow *moldura : vgArea->subWindowList()) {
         if (moldura->widget() == janela) {
-            m_area->removeSubWindow(moldura);
+            vgArea->removeSubWindow(moldura);
             // Out of the frame, the frame and the window inside it are ours to free.
             const std::unique_ptr<QMdiSubWindow> liberada(moldura);
             return;
@@ -294,26 +294,26 @@ bool TfrmPadraoPrincipal::focoEmFilha() const
     const QWidget *foco = QApplication::focusWidget();
     if (!foco)
         return false;
-    const auto filhas = m_area->subWindowList();
+    const auto filhas = vgArea->subWindowList();
     return std::any_of(filhas.cbegin(), filhas.cend(),
                        [foco](const QMdiSubWindow *moldura) { return moldura->isAncestorOf(foco); });
 }
 
 QRect TfrmPadraoPrincipal::RetanguloLogotipo() const
 {
-    const QRect naArea = static_cast<const TAreaJanelas *>(m_area)->RetanguloLogotipo();
-    return QRect(m_area->viewport()->mapTo(this, naArea.topLeft()), naArea.size());
+    const QRect naArea = static_cast<const TAreaJanelas *>(vgArea)->RetanguloLogotipo();
+    return QRect(vgArea->viewport()->mapTo(this, naArea.topLeft()), naArea.size());
 }
 
 TfrmAjuda *TfrmPadraoPrincipal::JanelaAjuda() const
 {
-    return m_ajuda;
+    return vgAjuda;
 }
 
 void TfrmPadraoPrincipal::AbrirAjuda()
 {
     const QString arquivo = vgPath + QStringLiteral("WMSKestra.html");
-    if (!m_ajuda) {
+    if (!vgAjuda) {
         auto ajuda = std::make_unique<TfrmAjuda>(this);
         if (!ajuda->CarregarPagina(arquivo)) {
             TPrompt::Atual().Mensagem(QStringLiteral("Arquivo de ajuda não encontrado:\r") + arquivo,
@@ -321,17 +321,17 @@ void TfrmPadraoPrincipal::AbrirAjuda()
             return;
         }
         ajuda->setAttribute(Qt::WA_DeleteOnClose);
-        m_ajuda = EntregarAoPai(std::move(ajuda));
+        vgAjuda = EntregarAoPai(std::move(ajuda));
     }
-    m_ajuda->show();
-    m_ajuda->raise();
-    m_ajuda->activateWindow();
+    vgAjuda->show();
+    vgAjuda->raise();
+    vgAjuda->activateWindow();
 }
 
 void TfrmPadraoPrincipal::AbrirContato()
 {
     const QUrl endereco = PaginaDoFabricante();
-    if (m_navegador && m_navegador(endereco))
+    if (vgNavegador && vgNavegador(endereco))
         return;
     LogWarn(QStringLiteral("Nenhum navegador abriu ") + endereco.toString());
     TPrompt::Atual().Mensagem(QStringLiteral("Não foi possível abrir a página da Kestra: nenhum navegador está "
@@ -342,17 +342,17 @@ void TfrmPadraoPrincipal::AbrirContato()
 
 TfrmPadrao *TfrmPadraoPrincipal::FilhaAtiva() const
 {
-    QMdiSubWindow *ativa = m_area->activeSubWindow();
+    QMdiSubWindow *ativa = vgArea->activeSubWindow();
     return ativa ? qobject_cast<TfrmPadrao *>(ativa->widget()) : nullptr;
 }
 
 void TfrmPadraoPrincipal::HabilitarAtalhos()
 {
-    for (QAction *acao : std::as_const(m_acoes))
+    for (QAction *acao : std::as_const(vgAcoes))
         acao->setEnabled(false);
     if (TfrmPadrao *filha = FilhaAtiva()) {
         for (TAtalho atalho : filha->Atalhos())
-            m_acoes.value(atalho)->setEnabled(true);
+            vgAcoes.value(atalho)->setEnabled(true);
     }
 }
 
@@ -410,7 +410,7 @@ bool TfrmPadraoPrincipal::EfetuarLogin()
     RetomarTeclado();
     if (aceito) {
         vgUsuario = login->EntregarUsuario();
-        m_paineis[2]->setText(QStringLiteral("Usuário: ") + vgUsuario->Nome());
+        vgPaineis[2]->setText(QStringLiteral("Usuário: ") + vgUsuario->Nome());
     }
     try {
         RegistrarVersaoModulo();
@@ -455,14 +455,14 @@ void TfrmPadraoPrincipal::RegistrarVersaoModulo()
 
 void TfrmPadraoPrincipal::LiberarSessao()
 {
-    m_area->closeAllSubWindows();
+    vgArea->closeAllSubWindows();
     vgUsuario.reset();
 }
 
 bool TfrmPadraoPrincipal::fecharFilhas()
 {
-    m_area->closeAllSubWindows();
-    if (m_area->subWindowList().isEmpty())
+    vgArea->closeAllSubWindows();
+    if (vgArea->subWindowList().isEmpty())
         return true;
     TPrompt::Atual().Mensagem(QStringLiteral("Há uma operação em andamento numa janela aberta.\rAguarde o seu término "
                                              "e tente novamente."),
@@ -481,9 +481,9 @@ void TfrmPadraoPrincipal::IniciarSessao()
 {
     if (!EfetuarLogin())
         return;
-    m_paineis[0]->setText(QStringLiteral("Versão: ") + VersaoPrograma());
+    vgPaineis[0]->setText(QStringLiteral("Versão: ") + VersaoPrograma());
     // Server and database only; the login dialog shows the server's version.
-    m_paineis[1]->setText(QStringLiteral("Servidor/Banco: ") + dm<TdmUsuario>().ServerBD());
+    vgPaineis[1]->setText(QStringLiteral("Servidor/Banco: ") + dm<TdmUsuario>().ServerBD());
 }
 
 void TfrmPadraoPrincipal::closeEvent(QCloseEvent *evento)

@@ -66,12 +66,12 @@ public:
     void AbrirContato();
     static QUrl PaginaDoFabricante();
     // How web addresses are opened (the system's browser unless replaced).
-    void DefinirNavegador(std::function<bool(const QUrl &)> navegador) { m_navegador = std::move(navegador); }
+    void DefinirNavegador(std::function<bool(const QUrl &)> navegador) { vgNavegador = std::move(navegador); }
 
     // Where the logo stands in the empty frame, in the frame's coordinates.
     QRect RetanguloLogotipo() const;
 
-    QAction *Acao(TAtalho atalho) const { return m_acoes.value(atalho); }
+    QAction *Acao(TAtalho atalho) const { return vgAcoes.value(atalho); }
     QString TextoPainel(int painel) const;
     // The clock panel's text for a moment, as "31/01/2024 14:05h".
     static QString TextoRelogio(const QDateTime &momento);
@@ -122,7 +122,7 @@ protected:
     std::unique_ptr<TImpressora> vgImpressora;
     QString vgNomeComputador;
     QString vgPath;
-    QMdiArea *m_area;
+    QMdiArea *vgArea;
 
 private:
     void criarBarraDeFerramentas();
@@ -139,10 +139,10 @@ private:
     bool fecharFilhas();
     bool focoEmFilha() const;
 
-    QMap<TAtalho, QAction *> m_acoes;
-    QToolBar *m_barra = nullptr;
-    QList<QLabel *> m_paineis;
-    QTimer m_relogio;
-    QPointer<TfrmAjuda> m_ajuda;
-    std::function<bool(const QUrl &)> m_navegador;
+    QMap<TAtalho, QAction *> vgAcoes;
+    QToolBar *vgBarra = nullptr;
+    QList<QLabel *> vgPaineis;
+    QTimer vgRelogio;
+    QPointer<TfrmAjuda> vgAjuda;
+    std::function<bool(const QUrl &)> vgNavegador;
 };

@@ -53,7 +53,7 @@ QAction *TfrmPrincipal::AcaoMenu(const QString &nome) const
 void TfrmPrincipal::Estao1Click()
 {
     try {
-        AbrirFilha(m_frmConfigurarEstacao, [](TfrmConfigurarEstacao &janela) { janela.ValidarAcesso(); });
+        AbrirFilha(vgFrmConfigurarEstacao, [](TfrmConfigurarEstacao &janela) { janela.ValidarAcesso(); });
     } catch (const Erro &erro) {
         LogErrorRaise(erro.mensagem());
     }
@@ -72,24 +72,24 @@ void TfrmPrincipal::Saida1Click()
 void TfrmPrincipal::MnConfTransferenciaClick()
 {
     // While a transfer window is open this item does nothing.
-    if (m_frmTransferencia)
+    if (vgFrmTransferencia)
         return;
     std::unique_ptr<TFrmZurazEdidivuTransferencia> janela =
         TFrmZurazEdidivuTransferencia::CriarAposLogin(Contexto(), this);
     RetomarTeclado();
     if (!janela)
         return;
-    m_frmTransferencia = janela.get();
+    vgFrmTransferencia = janela.get();
     MostrarFilha(std::move(janela));
 }
 void TfrmPrincipal::ImprimirEtiquetas1Click()
 {
-    AbrirFilha(m_frmImprimirEtiquetas,
+    AbrirFilha(vgFrmImprimirEtiquetas,
                [](TfrmRelatorioZurazEdidivuImprimirEtiquetas &janela) { janela.ValidarEstacao(); });
 }
 void TfrmPrincipal::Saida2Click()
 {
-    AbrirFilha(m_frmRelatorioSaida, [this](TfrmRelatorioSaida &janela) {
+    AbrirFilha(vgFrmRelatorioSaida, [this](TfrmRelatorioSaida &janela) {
         connect(&janela, &TfrmRelatorioSaida::abrirVolume, this, &TfrmPrincipal::AbrirVolumeDaSaida,
                 Qt::UniqueConnection);
     });
@@ -98,11 +98,11 @@ void TfrmPrincipal::Saida2Click()
 void TfrmPrincipal::AbrirVolumeDaSaida(qint64 codigoVolume)
 {
     Volume1Click();
-    if (m_frmRelatorioSaidaVolume)
-        m_frmRelatorioSaidaVolume->CarregarVolume(QString::number(codigoVolume));
+    if (vgFrmRelatorioSaidaVolume)
+        vgFrmRelatorioSaidaVolume->CarregarVolume(QString::number(codigoVolume));
 }
 
 void TfrmPrincipal::Volume1Click()
 {
-    AbrirFilha(m_frmRelatorioSaidaVolume, [](TfrmRelatorioSaidaVolume &) {});
+    AbrirFilha(vgFrmRelatorioSaidaVolume, [](TfrmRelatorioSaidaVolume &) {});
 }

@@ -27,9 +27,9 @@ public:
     void AbrirVolumeDaSaida(qint64 codigoVolume);
 
 private:
-    QPointer<class TfrmConfigurarEstacao> m_frmConfigurarEstacao;
-    QPointer<class TFrmZurazEdidivuTransferencia> m_frmTransferencia;
-    QPointer<class TfrmRelatorioSaida> m_frmRelatorioSaida;
-    QPointer<class TfrmRelatorioZurazEdidivuImprimirEtiquetas> m_frmImprimirEtiquetas;
-    QPointer<class TfrmRelatorioSaidaVolume> m_frmRelatorioSaidaVolume;
+    QPointer<class TfrmConfigurarEstacao> vgFrmConfigurarEstacao;
+    QPointer<class TFrmZurazEdidivuTransferencia> vgFrmTransferencia;
+    QPointer<class TfrmRelatorioSaida> vgFrmRelatorioSaida;
+    QPointer<class TfrmRelatorioZurazEdidivuImprimirEtiquetas> vgFrmImprimirEtiquetas;
+    QPointer<class TfrmRelatorioSaidaVolume> vgFrmRelatorioSaidaVolume;
 };

@@ -266,11 +266,11 @@ void TfrmRelatorioZurazEdidivuImprimirEtiquetas::ImprimirIdentificacao(TSaida &s
     pagina.adicionarLinha(RegistroDoVolume(saida, volume));
     Relatorios::Registrar(TRelatorioIdentificacaoVolume::Nome,
                           [pagina] { return std::make_unique<TRelatorioIdentificacaoVolume>(pagina); });
-    if (m_arquivoPdf.isEmpty()) {
+    if (vgArquivoPdf.isEmpty()) {
         ImprimirRelatorio(TRelatorioIdentificacaoVolume::Nome, false);
         return;
     }
-    const QFileInfo arquivo(m_arquivoPdf);
+    const QFileInfo arquivo(vgArquivoPdf);
     ImprimirRelatorio(
         TRelatorioIdentificacaoVolume::Nome, false,
         arquivo.dir().filePath(

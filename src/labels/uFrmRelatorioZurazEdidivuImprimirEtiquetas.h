@@ -47,7 +47,7 @@ public:
     // Sends each identification page to a PDF file of its own instead of the
     // printer: this file name with "-" and the volume code before the
     // extension ("identificacao.pdf": "identificacao-12.pdf").
-    void DefinirArquivoPdf(const QString &arquivo) { m_arquivoPdf = arquivo; }
+    void DefinirArquivoPdf(const QString &arquivo) { vgArquivoPdf = arquivo; }
 
     QLineEdit *edtNumero;
     QGroupBox *grpSaidas;
@@ -82,5 +82,5 @@ private:
     static QVariantList RegistroDoVolume(TSaida &saida, TSaidaVolume &volume);
 
     std::unique_ptr<TEstacao> vgEstacao;
-    QString m_arquivoPdf;
+    QString vgArquivoPdf;
 };

@@ -37,13 +37,13 @@ private:
 
 TfrmVisualizarEtiquetas::TfrmVisualizarEtiquetas(const TContextoLogin &contexto, QList<TEtiquetaVisualizada> etiquetas,
                                                  TImpressoraModelo modelo, QWidget *parent)
-    : TfrmPadrao(contexto, parent), m_etiquetas(std::move(etiquetas))
+    : TfrmPadrao(contexto, parent), vgEtiquetas(std::move(etiquetas))
 {
     setWindowTitle(QStringLiteral("Visualizar Etiquetas"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     lblTotal = new QLabel(
-        QStringLiteral("%1 etiqueta(s) - %2").arg(m_etiquetas.size()).arg(NomeModeloImpressora(modelo)), this);
+        QStringLiteral("%1 etiqueta(s) - %2").arg(vgEtiquetas.size()).arg(NomeModeloImpressora(modelo)), this);
     layout->addWidget(lblTotal);
 
     scbEtiquetas = new QScrollArea(this);
@@ -51,7 +51,7 @@ TfrmVisualizarEtiquetas::TfrmVisualizarEtiquetas(const TContextoLogin &contexto,
     scbEtiquetas->setWidgetResizable(true);
     auto *conteudo = new QWidget(scbEtiquetas);
     auto *lista = new QVBoxLayout(conteudo);
-    for (const TEtiquetaVisualizada &etiqueta : std::as_const(m_etiquetas)) {
+    for (const TEtiquetaVisualizada &etiqueta : std::as_const(vgEtiquetas)) {
         auto *titulo = new QLabel(etiqueta.titulo, conteudo);
         QFont negrito = titulo->font();
         negrito.setBold(true);

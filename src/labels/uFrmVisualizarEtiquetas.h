@@ -26,12 +26,12 @@ public:
     TfrmVisualizarEtiquetas(const TContextoLogin &contexto, QList<TEtiquetaVisualizada> etiquetas,
                             TImpressoraModelo modelo, QWidget *parent = nullptr);
 
-    int QuantidadeEtiquetas() const { return int(m_etiquetas.size()); }
+    int QuantidadeEtiquetas() const { return int(vgEtiquetas.size()); }
 
     QLabel *lblTotal;
     QScrollArea *scbEtiquetas;
     QPushButton *btnFechar;
 
 private:
-    QList<TEtiquetaVisualizada> m_etiquetas;
+    QList<TEtiquetaVisualizada> vgEtiquetas;
 };

@@ -17,7 +17,7 @@ TfrmProdutoPesquisar::TfrmProdutoPesquisar(QWidget *parent) : TfrmPadraoPesquisa
     // The stored address shown with the picking mask; nmEndereco itself stays hidden.
     resultado.AdicionarCampoCalculado(QStringLiteral("Endereco"), TipoCampo::Texto,
                                       [this](const TPacoteDados::Linha &linha) -> QVariant {
-                                          return AplicarMascaraEndereco(linha.texto(u"nmEndereco"), m_mascara);
+                                          return AplicarMascaraEndereco(linha.texto(u"nmEndereco"), vgMascara);
                                       });
     resultado.DefinirColunas({QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("Endereco"),
                               QStringLiteral("nmFabricante")});
@@ -29,7 +29,7 @@ TfrmProdutoPesquisar::TfrmProdutoPesquisar(QWidget *parent) : TfrmPadraoPesquisa
 
 void TfrmProdutoPesquisar::Pesquisar()
 {
-    m_mascara = TParametro::PegarParametro(QStringLiteral("endMascaraPicking"));
+    vgMascara = TParametro::PegarParametro(QStringLiteral("endMascaraPicking"));
     cdsPesquisar().Fechar();
     const QString texto = edtPesquisar->text();
     // Addresses are shown as "A.01.01.01" and stored as "01010101": the

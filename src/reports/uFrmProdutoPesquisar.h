@@ -18,5 +18,5 @@ protected:
 
 private:
     // The picking-address mask of the last search (endMascaraPicking).
-    QString m_mascara;
+    QString vgMascara;
 };

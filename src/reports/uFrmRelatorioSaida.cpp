@@ -151,7 +151,7 @@ void TfrmRelatorioSaida::configurarListas()
          {QStringLiteral("qtSolicitada"), QStringLiteral("qtAtendida"), QStringLiteral("qtEmbalagem")})
         cdsItens->DefinirFormato(campo, FormatoQuantidade);
     cdsItens->DefinirFormato(QStringLiteral("Peso"), QStringLiteral("####0.000"));
-    cdsItens->DefinirCores(CoresDosItens([this] { return m_volumeUtilCaixa; }));
+    cdsItens->DefinirCores(CoresDosItens([this] { return vgVolumeUtilCaixa; }));
 
     cdsVolumes->AdicionarCampoCalculado(
         QStringLiteral("Eficiencia"), TipoCampo::Decimal, [](const TPacoteDados::Linha &linha) -> QVariant {
@@ -214,7 +214,7 @@ void TfrmRelatorioSaida::limparDados()
     lblTotalVolumes->setText(QStringLiteral("Volumes: "));
     lblTotalPeso->setText(QStringLiteral("Peso Total: "));
     vgSaida.reset();
-    m_volumeUtilCaixa.reset();
+    vgVolumeUtilCaixa.reset();
     btnCancelarSaida->setEnabled(false);
     definirAtalhosDoEstado();
 }
@@ -223,7 +223,7 @@ void TfrmRelatorioSaida::CarregarSaida(const QString &texto)
 {
     // Disabling the windows while the wait window is up takes the focus
     // from the code field, which would ask for the same order again.
-    if (m_carregando)
+    if (vgCarregando)
         return;
     const QString digitos = ManterDigitos(RemoverEspacos(texto));
     if (digitos.isEmpty())
@@ -233,7 +233,7 @@ void TfrmRelatorioSaida::CarregarSaida(const QString &texto)
     if (!numero)
         MostrarMensagem(QStringLiteral("Código da Saída(%1) inválido!").arg(digitos));
 
-    const QScopedValueRollback carregando(m_carregando, true);
+    const QScopedValueRollback carregando(vgCarregando, true);
     TAguarde aguarde;
     limparDados();
     vgSaida = TSaida::PegarSaida(codigo);
@@ -273,7 +273,7 @@ void TfrmRelatorioSaida::preencherTela()
 // column without the grey rule, instead of stopping the report.
 void TfrmRelatorioSaida::preencherCliente()
 {
-    m_volumeUtilCaixa.reset();
+    vgVolumeUtilCaixa.reset();
     const TClienteDaSaida dados = ClienteDaSaida(*vgSaida);
     edtCodigoCliente->setText(dados.codigo);
     edtCliente->setText(dados.nome);
@@ -284,7 +284,7 @@ void TfrmRelatorioSaida::preencherCliente()
     TRota *rota = LerSeCadastrado([cliente] { return cliente->Rota(); });
     TCaixaTipo *tipo = rota ? LerSeCadastrado([rota] { return rota->TipoCaixa(); }) : nullptr;
     if (tipo)
-        m_volumeUtilCaixa = RelatorioSaida::VolumeUtilCaixa(tipo->Volume(), tipo->Aproveitamento());
+        vgVolumeUtilCaixa = RelatorioSaida::VolumeUtilCaixa(tipo->Volume(), tipo->Aproveitamento());
 }
 
 void TfrmRelatorioSaida::Pesquisar()

@@ -40,7 +40,7 @@ public:
     TSaida *Saida() const { return vgSaida.get(); }
     // The usable volume of the box type of the client's route; empty when
     // it cannot be known (no client, no route, no box type).
-    std::optional<double> VolumeUtilCaixa() const { return m_volumeUtilCaixa; }
+    std::optional<double> VolumeUtilCaixa() const { return vgVolumeUtilCaixa; }
 
     void Pesquisar() override;
     void Exportar() override;
@@ -93,6 +93,6 @@ private:
     void definirAtalhosDoEstado();
 
     std::unique_ptr<TSaida> vgSaida;
-    std::optional<double> m_volumeUtilCaixa;
-    bool m_carregando = false;
+    std::optional<double> vgVolumeUtilCaixa;
+    bool vgCarregando = false;
 };

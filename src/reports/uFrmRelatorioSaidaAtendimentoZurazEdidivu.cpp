@@ -24,7 +24,7 @@ TfrmRelatorioSaidaAtendimentoZurazEdidivu::TfrmRelatorioSaidaAtendimentoZurazEdi
     layout->addWidget(criarGrupoSaidas());
 
     connect(edtCodigo, &QLineEdit::textChanged, this, [this] {
-        if (!m_preenchendo)
+        if (!vgPreenchendo)
             LimparProduto();
     });
     connect(btnPesquisar, &QPushButton::clicked, this, &TfrmRelatorioSaidaAtendimentoZurazEdidivu::PesquisarProduto);
@@ -99,9 +99,9 @@ void TfrmRelatorioSaidaAtendimentoZurazEdidivu::EscolherProduto(const QString &p
         return;
     edtCodigo->clear();
     vgProduto = TProduto::PegarProduto(codigo);
-    m_preenchendo = true;
+    vgPreenchendo = true;
     edtCodigo->setText(QString::number(vgProduto->Codigo()));
-    m_preenchendo = false;
+    vgPreenchendo = false;
     edtProduto->setText(vgProduto->Nome());
     Pesquisar();
     dbgSaidas->setFocus();

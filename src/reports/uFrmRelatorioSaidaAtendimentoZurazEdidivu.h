@@ -48,5 +48,5 @@ private:
     void PesquisarProduto();
 
     std::unique_ptr<TProduto> vgProduto;
-    bool m_preenchendo = false;
+    bool vgPreenchendo = false;
 };

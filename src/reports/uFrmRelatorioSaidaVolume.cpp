@@ -209,13 +209,13 @@ void TfrmRelatorioSaidaVolume::CarregarVolume(const QString &texto)
 {
     // Disabling the windows while the wait window is up takes the focus
     // from the code field, which would ask for the same volume again.
-    if (m_carregando)
+    if (vgCarregando)
         return;
     const QString codigo = texto.trimmed();
     if (codigo.isEmpty())
         return;
 
-    const QScopedValueRollback carregando(m_carregando, true);
+    const QScopedValueRollback carregando(vgCarregando, true);
     TAguarde aguarde;
     limparDados();
     vgVolume = TSaidaVolume::PegarVolume(codigo);

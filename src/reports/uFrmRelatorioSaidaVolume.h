@@ -79,5 +79,5 @@ private:
     void preencherTela();
 
     std::unique_ptr<TSaidaVolume> vgVolume;
-    bool m_carregando = false;
+    bool vgCarregando = false;
 };

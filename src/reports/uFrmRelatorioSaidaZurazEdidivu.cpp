@@ -60,7 +60,7 @@ TfrmRelatorioSaidaZurazEdidivu::TfrmRelatorioSaidaZurazEdidivu(const TContextoLo
 
     // Typing another code clears what was shown for the last one.
     connect(edtCodigoSaida, &QLineEdit::textChanged, this, [this] {
-        if (!m_preenchendo)
+        if (!vgPreenchendo)
             LimparCampos();
     });
     resize(900, 560);
@@ -86,9 +86,9 @@ void TfrmRelatorioSaidaZurazEdidivu::CarregarSaida(const QString &pCodigo)
     TAguarde aguarde;
     LimparCampos();
     vgSaida = TSaida::PegarSaida(codigo.toLongLong());
-    m_preenchendo = true;
+    vgPreenchendo = true;
     edtCodigoSaida->setText(QString::number(vgSaida->Codigo()));
-    m_preenchendo = false;
+    vgPreenchendo = false;
     edtDataSaida->setText(vgSaida->Data().toString(QStringLiteral("dd/MM/yy")));
     edtDocumento->setText(vgSaida->Documento());
     const RelatorioSaida::TClienteDaSaida cliente = RelatorioSaida::ClienteDaSaida(*vgSaida);

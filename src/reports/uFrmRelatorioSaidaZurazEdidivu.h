@@ -43,5 +43,5 @@ protected:
 
 private:
     std::unique_ptr<TSaida> vgSaida;
-    bool m_preenchendo = false;
+    bool vgPreenchendo = false;
 };

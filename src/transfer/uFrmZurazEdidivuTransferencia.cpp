@@ -48,14 +48,14 @@ QLineEdit *contador(QWidget *pai)
 
 TFrmZurazEdidivuTransferencia::TFrmZurazEdidivuTransferencia(const TContextoLogin &contexto, int pUsuario,
                                                              const QString &pSenha, QWidget *parent)
-    : TfrmPadrao(contexto, parent), m_cdsRetorno(std::make_unique<TModeloPacote>())
+    : TfrmPadrao(contexto, parent), vgCdsRetorno(std::make_unique<TModeloPacote>())
 {
     setWindowTitle(QStringLiteral("ZurazEdidivu - Transferência"));
     const TIniFile ini(Contexto().pasta + Configuracao::NomeArquivo);
-    m_transferencia = std::make_unique<TZurazEdidivuTransferencia>(TZurazEdidivuTransferencia::LerConfiguracao(ini),
+    vgTransferencia = std::make_unique<TZurazEdidivuTransferencia>(TZurazEdidivuTransferencia::LerConfiguracao(ini),
                                                                    pUsuario, pSenha);
     montarTela();
-    edtservidor->setText(m_transferencia->servidor());
+    edtservidor->setText(vgTransferencia->servidor());
     mostrarConsulta();
 }
 
@@ -86,11 +86,11 @@ void TFrmZurazEdidivuTransferencia::montarTela()
     for (QPushButton *botao : {BtnConsultar, BtnConfirmar})
         botao->setAutoDefault(false);
 
-    m_cdsRetorno->Carregar(TPacoteDados(TZurazEdidivuTransferencia::CamposRetorno()));
+    vgCdsRetorno->Carregar(TPacoteDados(TZurazEdidivuTransferencia::CamposRetorno()));
     // "Sel." is never filled: an empty cell, not "Falso".
-    m_cdsRetorno->DefinirFormato(QStringLiteral("Sel."), QStringLiteral(";"));
+    vgCdsRetorno->DefinirFormato(QStringLiteral("Sel."), QStringLiteral(";"));
     DBGrid1 = new QTableView(this);
-    DBGrid1->setModel(m_cdsRetorno.get());
+    DBGrid1->setModel(vgCdsRetorno.get());
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -121,28 +121,28 @@ void TFrmZurazEdidivuTransferencia::montarTela()
 
 int TFrmZurazEdidivuTransferencia::pUsuario() const
 {
-    return m_transferencia->pUsuario();
+    return vgTransferencia->pUsuario();
 }
 
 int TFrmZurazEdidivuTransferencia::CodCd() const
 {
-    return m_transferencia->CodCd();
+    return vgTransferencia->CodCd();
 }
 
 const QStringList &TFrmZurazEdidivuTransferencia::RetornoWeb() const
 {
-    return m_transferencia->RetornoWeb();
+    return vgTransferencia->RetornoWeb();
 }
 
 void TFrmZurazEdidivuTransferencia::Consultar()
 {
-    if (m_emRequisicao)
+    if (vgEmRequisicao)
         return;
     // The old list and its confirmation go before the request is sent: while
     // it runs, and after it fails, nothing of the previous manifest is shown
     // as confirmable.
-    m_consultou = true;
-    m_cdsRetorno->Carregar(TPacoteDados(TZurazEdidivuTransferencia::CamposRetorno()));
+    vgConsultou = true;
+    vgCdsRetorno->Carregar(TPacoteDados(TZurazEdidivuTransferencia::CamposRetorno()));
     for (QWidget *campo : std::initializer_list<QWidget *>{CbNaturezaOper, BtnConfirmar})
         campo->setEnabled(false);
     for (QLineEdit *campo : {EdtQtde, EdtProc, EdtDisponivel})
@@ -152,7 +152,7 @@ void TFrmZurazEdidivuTransferencia::Consultar()
     // failed, the counters) before it is reported. The reader's own errors
     // reach the user as the reader raised them.
     try {
-        executarRequisicao([this] { m_transferencia->Consultar(EdtCdMinuta->text()); });
+        executarRequisicao([this] { vgTransferencia->Consultar(EdtCdMinuta->text()); });
     } catch (const ErroLeituraResposta &) {
         mostrarConsulta();
         throw;
@@ -165,12 +165,12 @@ void TFrmZurazEdidivuTransferencia::Consultar()
 
 void TFrmZurazEdidivuTransferencia::ConfirmarZurazEdidivu()
 {
-    if (m_emRequisicao)
+    if (vgEmRequisicao)
         return;
     const QString natureza = CbNaturezaOper->currentIndex() >= 0 ? CbNaturezaOper->currentText() : QString();
     QString resposta;
     try {
-        executarRequisicao([&] { resposta = m_transferencia->Confirmar(natureza, linhasNaOrdemDaGrade()); });
+        executarRequisicao([&] { resposta = vgTransferencia->Confirmar(natureza, linhasNaOrdemDaGrade()); });
     } catch (const Erro &erro) {
         MostrarMensagem(erro.mensagem());
     }
@@ -179,10 +179,10 @@ void TFrmZurazEdidivuTransferencia::ConfirmarZurazEdidivu()
 
 void TFrmZurazEdidivuTransferencia::mostrarConsulta()
 {
-    const TZurazEdidivuTransferencia &estado = *m_transferencia;
-    m_cdsRetorno->Carregar(estado.CdsRetorno());
+    const TZurazEdidivuTransferencia &estado = *vgTransferencia;
+    vgCdsRetorno->Carregar(estado.CdsRetorno());
     // The counters describe the list shown; blank until the first consultation.
-    if (m_consultou) {
+    if (vgConsultou) {
         EdtQtde->setText(QString::number(estado.Qtde()));
         EdtProc->setText(QString::number(estado.Processados()));
         EdtDisponivel->setText(QString::number(estado.Disponivel()));
@@ -197,10 +197,10 @@ void TFrmZurazEdidivuTransferencia::mostrarConsulta()
 QList<TLinhaRessuprimento> TFrmZurazEdidivuTransferencia::linhasNaOrdemDaGrade() const
 {
     QList<TLinhaRessuprimento> linhas;
-    for (int i = 0; i < m_cdsRetorno->QuantidadeLinhas(); ++i)
-        linhas.append({m_cdsRetorno->Valor(i, u"Ressuprimento").toLongLong(),
-                       m_cdsRetorno->Valor(i, u"Filial").toLongLong(),
-                       m_cdsRetorno->Valor(i, u"ZurazEdidivu").toString()});
+    for (int i = 0; i < vgCdsRetorno->QuantidadeLinhas(); ++i)
+        linhas.append({vgCdsRetorno->Valor(i, u"Ressuprimento").toLongLong(),
+                       vgCdsRetorno->Valor(i, u"Filial").toLongLong(),
+                       vgCdsRetorno->Valor(i, u"ZurazEdidivu").toString()});
     return linhas;
 }
 
@@ -208,7 +208,7 @@ void TFrmZurazEdidivuTransferencia::executarRequisicao(const std::function<void(
 {
     // The request waits in a local event loop: the window must neither take
     // another action nor go away until it returns.
-    m_emRequisicao = true;
+    vgEmRequisicao = true;
     const QPointer<QWidget> foco = focusWidget();
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -217,7 +217,7 @@ void TFrmZurazEdidivuTransferencia::executarRequisicao(const std::function<void(
         setEnabled(true);
         if (foco && foco->isEnabled())
             foco->setFocus();
-        m_emRequisicao = false;
+        vgEmRequisicao = false;
     });
     requisicao();
 }
@@ -235,7 +235,7 @@ void TFrmZurazEdidivuTransferencia::executarBotao(const std::function<void()> &a
 
 void TFrmZurazEdidivuTransferencia::closeEvent(QCloseEvent *evento)
 {
-    if (m_emRequisicao) {
+    if (vgEmRequisicao) {
         evento->ignore();
         return;
     }
@@ -244,6 +244,6 @@ void TFrmZurazEdidivuTransferencia::closeEvent(QCloseEvent *evento)
 
 void TFrmZurazEdidivuTransferencia::done(int resultado)
 {
-    if (!m_emRequisicao)
+    if (!vgEmRequisicao)
         TfrmPadrao::done(resultado);
 }

@@ -42,11 +42,11 @@ public:
     void Consultar();
     void ConfirmarZurazEdidivu();
 
-    bool EmRequisicao() const { return m_emRequisicao; }
+    bool EmRequisicao() const { return vgEmRequisicao; }
     int pUsuario() const;
     int CodCd() const;
     const QStringList &RetornoWeb() const;
-    TModeloPacote &CdsRetorno() const { return *m_cdsRetorno; }
+    TModeloPacote &CdsRetorno() const { return *vgCdsRetorno; }
 
     QLineEdit *edtservidor;
     QLineEdit *EdtCdMinuta;
@@ -69,8 +69,8 @@ private:
     void mostrarConsulta();
     QList<TLinhaRessuprimento> linhasNaOrdemDaGrade() const;
 
-    std::unique_ptr<TZurazEdidivuTransferencia> m_transferencia;
-    std::unique_ptr<TModeloPacote> m_cdsRetorno;
-    bool m_emRequisicao = false;
-    bool m_consultou = false;
+    std::unique_ptr<TZurazEdidivuTransferencia> vgTransferencia;
+    std::unique_ptr<TModeloPacote> vgCdsRetorno;
+    bool vgEmRequisicao = false;
+    bool vgConsultou = false;
 };

@@ -2,9 +2,12 @@
 // never compiled. The last include is a core one and must pass.
 #pragma once
 
+// The includes stay in the order the test expects:
+// clang-format off
+
+#include <QDialog>
+#include <QtWidgets/QWidget>
+#include <QPrinter>
 #include "uFrmPadrao.h"
 #include "uIdentidadeVisual.h"
-#include <QDialog>
 #include <QPainter>
-#include <QPrinter>
-#include <QtWidgets/QWidget>
