@@ -47,6 +47,7 @@ const QString TotalDoLote = QStringLiteral("qtd.qtEspera + qtd.qtProducao + qtd.
 TdmProduto::TdmProduto(TdmPrincipal &principal) : TDataModule(principal)
 {
     declararConferencia();
+    declararLeitura();
     declararCadastro();
     declararPesquisa();
     declararEstoque();
@@ -100,8 +101,8 @@ void TdmProduto::declararConferencia()
          Coluna::qtAtendida, Coluna::qtEmbalagem}};
 }
 
-// Reading and saving a product.
-void TdmProduto::declararCadastro()
+// Finding a product by code or barcode.
+void TdmProduto::declararLeitura()
 {
     const TDialeto &d = dialeto();
     const QString sem = d.leituraSemEspera();
@@ -140,30 +141,6 @@ void TdmProduto::declararCadastro()
                                       " order by achados.Ordem, achados.cdProduto")
                            .arg(achados),
                        {Coluna::cdProduto, Coluna::qtEAN}};
-
-    // The same columns as qryPegarProduto, in the same order, straight from
-    // the tables; the shelf-life dates are left to the entity.
-    qryPegarCadastro = {
-        QStringLiteral(
-            "select prd.cdProduto, prd.nmProduto, prd.Embalagem, prd.Altura, prd.Largura, prd.Comprimento, prd.Volume,"
-            "       prd.Peso, prd.Liquido, prd.EstoqueMinimo, prd.EstoqueMaximo,"
-            "       coalesce(prd.ValidadeMinimaEntrada, 0) as ValidadeMinimaEntrada, null as dtValidadeMinimaEntrada,"
-            "       coalesce(prd.ValidadeMinimaSaida, 0) as ValidadeMinimaSaida, null as dtValidadeMinimaSaida,"
-            "       coalesce(prd.cdFabricante, 0) as cdFabricante, coalesce(fab.nmFabricante, '') as nmFabricante,"
-            "       coalesce(prd.cdProdutoControle, 0) as cdProdutoControle,"
-            "       coalesce(ctl.nmProdutoControle, '') as nmProdutoControle,"
-            "       coalesce(prd.cdEndereco, 0) as cdEndereco, coalesce(edr.nmEndereco, '') as nmEndereco,"
-            "       (select min(ean.nmEAN) from tbProdutoEAN ean%1"
-            "         where ean.cdProduto = prd.cdProduto and ean.Principal = 1) as nmEAN,"
-            "       1 as qtEAN, coalesce(stt.ControlSNGPC, 0) as ControlSNGPC"
-            "  from tbProduto prd%1"
-            "  left join tbFabricante fab on fab.cdFabricante = prd.cdFabricante"
-            "  left join tbProdutoControle ctl on ctl.cdProdutoControle = prd.cdProdutoControle"
-            "  left join tbEndereco edr on edr.cdEndereco = prd.cdEndereco"
-            "  left join tbEnderecoSetor stt on stt.cdEnderecoSetor = edr.cdEnderecoSetor"
-            " where prd.cdProduto = :pCdProduto")
-            .arg(sem),
-        CamposProduto};
 }
 
 // The search of products by code, name, barcode and address.
@@ -195,6 +172,36 @@ void TdmProduto::declararPesquisa()
                  d.casaPadrao(QStringLiteral("ean.nmEAN"), QStringLiteral(":pNmEAN")),
                  d.casaPadrao(QStringLiteral("v.nmEndereco"), QStringLiteral(":pNmEndereco"))),
         CamposBasicos + CamposRelacionados + TColunas{Coluna::qtEAN}};
+}
+
+// A product's own record: read and saved.
+void TdmProduto::declararCadastro()
+{
+    const QString sem = dialeto().leituraSemEspera();
+
+    // The same columns as qryPegarProduto, in the same order, straight from
+    // the tables; the shelf-life dates are left to the entity.
+    qryPegarCadastro = {
+        QStringLiteral(
+            "select prd.cdProduto, prd.nmProduto, prd.Embalagem, prd.Altura, prd.Largura, prd.Comprimento, prd.Volume,"
+            "       prd.Peso, prd.Liquido, prd.EstoqueMinimo, prd.EstoqueMaximo,"
+            "       coalesce(prd.ValidadeMinimaEntrada, 0) as ValidadeMinimaEntrada, null as dtValidadeMinimaEntrada,"
+            "       coalesce(prd.ValidadeMinimaSaida, 0) as ValidadeMinimaSaida, null as dtValidadeMinimaSaida,"
+            "       coalesce(prd.cdFabricante, 0) as cdFabricante, coalesce(fab.nmFabricante, '') as nmFabricante,"
+            "       coalesce(prd.cdProdutoControle, 0) as cdProdutoControle,"
+            "       coalesce(ctl.nmProdutoControle, '') as nmProdutoControle,"
+            "       coalesce(prd.cdEndereco, 0) as cdEndereco, coalesce(edr.nmEndereco, '') as nmEndereco,"
+            "       (select min(ean.nmEAN) from tbProdutoEAN ean%1"
+            "         where ean.cdProduto = prd.cdProduto and ean.Principal = 1) as nmEAN,"
+            "       1 as qtEAN, coalesce(stt.ControlSNGPC, 0) as ControlSNGPC"
+            "  from tbProduto prd%1"
+            "  left join tbFabricante fab on fab.cdFabricante = prd.cdFabricante"
+            "  left join tbProdutoControle ctl on ctl.cdProdutoControle = prd.cdProdutoControle"
+            "  left join tbEndereco edr on edr.cdEndereco = prd.cdEndereco"
+            "  left join tbEnderecoSetor stt on stt.cdEnderecoSetor = edr.cdEnderecoSetor"
+            " where prd.cdProduto = :pCdProduto")
+            .arg(sem),
+        CamposProduto};
 
     // Products come from outside: an existing one has only its logistic
     // data changed.

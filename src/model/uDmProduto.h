@@ -46,6 +46,7 @@ public:
 
 private:
     void declararConferencia();
+    void declararLeitura();
     void declararCadastro();
     void declararPesquisa();
     void declararEstoque();
