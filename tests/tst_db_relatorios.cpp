@@ -167,26 +167,26 @@ class TstDbRelatorios : public QObject
                     .arg(cliente)
                     .arg(carga));
         };
-        const auto pedido = [](int saida, int produto, int quantidade) {
+        const auto pedido = [](int codigoSaida, int produto, int quantidade) {
             executar(QStringLiteral("insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) "
                                     "values (%1, %2, %3, 1)")
-                         .arg(saida)
+                         .arg(codigoSaida)
                          .arg(produto)
                          .arg(quantidade));
         };
-        const auto volume = [](int codigo, int saida, int numero, int tipo, int status) {
+        const auto volume = [](int codigo, int codigoSaida, int numero, int tipo, int status) {
             executar(QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
                                     "cdVolumeStatus) values (%1, %2, %3, %4, %5)")
                          .arg(codigo)
-                         .arg(saida)
+                         .arg(codigoSaida)
                          .arg(numero)
                          .arg(tipo)
                          .arg(status));
         };
-        const auto item = [](int volume, int produto, int solicitado, int atendido) {
+        const auto item = [](int codigoVolume, int produto, int solicitado, int atendido) {
             executar(QStringLiteral("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, "
                                     "qtEmbalagem) values (%1, %2, %3, %4, 1)")
-                         .arg(volume)
+                         .arg(codigoVolume)
                          .arg(produto)
                          .arg(solicitado)
                          .arg(atendido));

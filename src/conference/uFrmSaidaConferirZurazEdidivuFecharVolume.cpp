@@ -131,9 +131,9 @@ void TfrmSaidaConferirZurazEdidivuFecharVolume::DefinirSaidas(TModeloPacote *cds
         dbgSaidas->setCurrentIndex(titulos->index(qMin(linha, titulos->rowCount() - 1),
                                                   cdsSaidas->ColunaDoCampo(QStringLiteral("nmCliente"))));
     connect(dbgSaidas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (vgAtual && atual.isValid())
-                    vgAtual->setCurrentIndex(vgAtual->model()->index(atual.row(), 0),
+            [this](const QModelIndex &escolhida) {
+                if (vgAtual && escolhida.isValid())
+                    vgAtual->setCurrentIndex(vgAtual->model()->index(escolhida.row(), 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             });
     dbgSaidas->setFocus();
