@@ -1,0 +1,80 @@
+#include "uInvariantes.h"
+
+#include "uComando.h"
+#include "uConexao.h"
+
+#include <QStringList>
+
+namespace {
+
+// A volume still alive: neither in transit, delivered nor cancelled.
+const QString VolumeVivo = QStringLiteral("vol.cdVolumeStatus not in (9, 10, 11)");
+
+// The rows of one table that hang on a volume that no longer exists.
+QString orfaos(const QString &tabela)
+{
+    return QStringLiteral("select '%1' as Tabela, x.cdVolume from %1 x"
+                          " where not exists (select 1 from tbSaidaVolume v where v.cdVolume = x.cdVolume)")
+        .arg(tabela);
+}
+
+} // namespace
+
+const QList<TInvariante> &Invariantes()
+{
+    static const QList<TInvariante> lista{
+        {QStringLiteral("caixa em dois volumes vivos"),
+         QStringLiteral("select vol.cdCaixa, count(*) as qtVolumes from tbSaidaVolume vol"
+                        " where vol.cdCaixa is not null and %1 group by vol.cdCaixa having count(*) > 1")
+             .arg(VolumeVivo)},
+        {QStringLiteral("número de volume repetido na saída"),
+         QStringLiteral("select cdSaida, nrVolume, count(*) as qtVolumes from tbSaidaVolume"
+                        " group by cdSaida, nrVolume having count(*) > 1")},
+        {QStringLiteral("linhas de volume excluído"),
+         QStringList{orfaos(QStringLiteral("tbSaidaVolumeProduto")), orfaos(QStringLiteral("tbSaidaVolumeLote")),
+                     orfaos(QStringLiteral("tbSaidaVolumeConferencia")),
+                     orfaos(QStringLiteral("tbSaidaVolumeHistorico")), orfaos(QStringLiteral("tbSaidaVolumeLacre")),
+                     QStringLiteral("select 'tbEstoqueReserva' as Tabela, x.cdRegistro from tbEstoqueReserva x"
+                                    " where x.cdReservaMotivo = 1 and not exists"
+                                    " (select 1 from tbSaidaVolume v where v.cdVolume = x.cdRegistro)")}
+             .join(QStringLiteral(" union all "))},
+        // Units are taken from a lot's cross-docking stock while conferred
+        // into an open volume (status 3) of a cross-docking order, and once
+        // reserved in that stock; never more than the lot holds.
+        {QStringLiteral("lote com mais unidades tomadas que o estoque"),
+         QStringLiteral("select est.cdLote, est.qtLote, tom.qtTomada from tbEstoqueZurazEdidivu est"
+                        " inner join (select cdLote, sum(qt) as qtTomada from ("
+                        "   select cnf.cdLote, cnf.qtConferida as qt from tbSaidaVolumeConferencia cnf"
+                        "    inner join tbSaidaVolume vol on vol.cdVolume = cnf.cdVolume"
+                        "    inner join tbSaida sai on sai.cdSaida = vol.cdSaida"
+                        "    where cnf.cdEstoqueTipo = 2 and vol.cdVolumeStatus = 3 and sai.cdSaidaTipo = 2"
+                        "   union all"
+                        "   select res.cdLote, res.qtReservada from tbEstoqueReserva res where res.cdEstoqueTipo = 2"
+                        " ) tomadas group by cdLote) tom on tom.cdLote = est.cdLote"
+                        " where tom.qtTomada > est.qtLote")},
+    };
+    return lista;
+}
+
+QList<TResultadoInvariante> VerificarInvariantes(TConexao &conexao)
+{
+    QList<TResultadoInvariante> resultados;
+    for (const TInvariante &invariante : Invariantes())
+        resultados.append({invariante.nome, conexao.consultar(TComando(invariante.consulta))});
+    return resultados;
+}
+
+QString RelatorioInvariantes(const QList<TResultadoInvariante> &resultados)
+{
+    QStringList linhas;
+    for (const TResultadoInvariante &resultado : resultados) {
+        linhas << QStringLiteral("%1: %2").arg(resultado.nome).arg(resultado.linhas.quantidadeLinhas());
+        for (int i = 0; i < resultado.linhas.quantidadeLinhas(); ++i) {
+            QStringList valores;
+            for (const QVariant &valor : resultado.linhas.valores(i))
+                valores << valor.toString();
+            linhas << QStringLiteral("    ") + valores.join(QStringLiteral(" | "));
+        }
+    }
+    return linhas.join(u'\n');
+}

@@ -1,0 +1,107 @@
+#include "TesteApoio.h"
+#include "uDmPrincipal.h"
+#include "uInvariantes.h"
+#include "uModulosDados.h"
+
+#include <QTest>
+
+// The invariants that the reliability runs check: none is broken on the demo
+// data, and each one reports the fault it exists for, and only that one. On
+// the demo data box 9004 is in volume 11 (order 5010, status 6); lot 2 holds
+// 30 cross-docking units.
+class TstDbInvariantes : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TSessaoBanco> m_sessao;
+
+    static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
+
+    // Names of the invariants that fail, with their row counts.
+    static QStringList quebradas()
+    {
+        QStringList nomes;
+        for (const TResultadoInvariante &resultado : VerificarInvariantes(principal().cntPrincipal())) {
+            if (!resultado.linhas.vazio())
+                nomes << QStringLiteral("%1: %2").arg(resultado.nome).arg(resultado.linhas.quantidadeLinhas());
+        }
+        return nomes;
+    }
+
+private slots:
+    void init() { m_sessao = std::make_unique<TSessaoBanco>(TBancoTeste::Conteudo::Demo); }
+    void cleanup() { m_sessao.reset(); }
+
+    void dadosDeDemonstracao()
+    {
+        const QList<TResultadoInvariante> resultados = VerificarInvariantes(principal().cntPrincipal());
+        QCOMPARE(resultados.size(), Invariantes().size());
+        QVERIFY2(quebradas().isEmpty(), qPrintable(RelatorioInvariantes(resultados)));
+    }
+
+    void cadaFalhaNaSuaInvariante_data()
+    {
+        QTest::addColumn<QStringList>("falha");
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::newRow("caixa em dois volumes")
+            << QStringList{QStringLiteral("update tbSaidaVolume set cdCaixa = 9004 where cdVolume = 12")}
+            << QStringList{QStringLiteral("caixa em dois volumes vivos: 1")};
+        // A cancelled volume keeps the code of a box that went on to another.
+        QTest::newRow("caixa de volume cancelado não conta")
+            << QStringList{QStringLiteral("update tbSaidaVolume set cdCaixa = 9004, cdVolumeStatus = 11 "
+                                          "where cdVolume = 12")}
+            << QStringList{};
+        // Our schemas refuse a repeated volume number by a unique key, which
+        // the production database lacks: that invariant is checked on the
+        // demo data only.
+        QTest::newRow("linhas de volume excluído")
+            << QStringList{QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (99999, 'L-1')"),
+                           QStringLiteral("insert into tbEstoqueReserva (cdEstoqueTipo, cdLote, cdReservaMotivo, "
+                                          "cdRegistro, qtReservada) values (5, 1, 1, 99999, 1)")}
+            << QStringList{QStringLiteral("linhas de volume excluído: 2")};
+    }
+    void cadaFalhaNaSuaInvariante()
+    {
+        QFETCH(QStringList, falha);
+        QFETCH(QStringList, esperadas);
+        for (const QString &comando : falha)
+            principal().ExecuteSql(comando);
+        QCOMPARE(quebradas(), esperadas);
+    }
+
+    // A lot may be taken up to its last unit, not one unit more.
+    void loteNoLimite_data()
+    {
+        QTest::addColumn<int>("alemDoLivre");
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::newRow("tudo o que está livre") << 0 << QStringList{};
+        QTest::newRow("uma unidade a mais")
+            << 1 << QStringList{QStringLiteral("lote com mais unidades tomadas que o estoque: 1")};
+    }
+    void loteNoLimite()
+    {
+        QFETCH(int, alemDoLivre);
+        QFETCH(QStringList, esperadas);
+        const int livre =
+            principal()
+                .ExecuteScalar(
+                    QStringLiteral(
+                        "select est.qtLote - coalesce((select sum(cnf.qtConferida) from tbSaidaVolumeConferencia cnf"
+                        " inner join tbSaidaVolume vol on vol.cdVolume = cnf.cdVolume"
+                        " inner join tbSaida sai on sai.cdSaida = vol.cdSaida where cnf.cdLote = est.cdLote"
+                        " and cnf.cdEstoqueTipo = 2 and vol.cdVolumeStatus = 3 and sai.cdSaidaTipo = 2), 0)"
+                        " - coalesce((select sum(res.qtReservada) from tbEstoqueReserva res"
+                        " where res.cdLote = est.cdLote and res.cdEstoqueTipo = 2), 0)"
+                        " from tbEstoqueZurazEdidivu est where est.cdLote = 2"),
+                    -1)
+                .toInt();
+        QVERIFY(livre > 0);
+        principal().ExecuteSql(QStringLiteral("insert into tbEstoqueReserva (cdEstoqueTipo, cdLote, cdReservaMotivo, "
+                                              "cdRegistro, qtReservada) values (2, 2, 2, 0, %1)")
+                                   .arg(livre + alemDoLivre));
+        QCOMPARE(quebradas(), esperadas);
+    }
+};
+
+QTEST_MAIN(TstDbInvariantes)
+#include "tst_db_invariantes.moc"
