@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 // The session windows on the demo database: login, authorisation, password
 // change, the workstation window and the main window's frame.
@@ -39,6 +40,21 @@ class TstDbSessao : public QObject
         c.nomeComputador = QStringLiteral("DOCA-TESTE");
         c.pasta = Ambiente::PastaPrograma();
         return c;
+    }
+
+    // Once the login dialog is up, types the user and password and enters;
+    // depois runs right after.
+    static void entrarQuandoAbrir(const QString &codigo, const QString &senha, std::function<void()> depois = {})
+    {
+        QTimer::singleShot(0, [codigo, senha, depois] {
+            auto *login = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
+            QVERIFY(login);
+            login->edtCodigo->setText(codigo);
+            login->edtSenha->setText(senha);
+            login->Acessar();
+            if (depois)
+                depois();
+        });
     }
 
 private slots:
@@ -210,13 +226,7 @@ private slots:
         dm<TdmPrincipal>().ExecuteSql(QStringLiteral("update tbModulo set Versao = null where cdModulo = 9"));
         const TTrechoDoLog log;
         TfrmPrincipal principal;
-        QTimer::singleShot(0, [] {
-            auto *login = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
-            QVERIFY(login);
-            login->edtCodigo->setText(QStringLiteral("1"));
-            login->edtSenha->setText(QStringLiteral("4321"));
-            login->Acessar();
-        });
+        entrarQuandoAbrir(QStringLiteral("1"), QStringLiteral("4321"));
         principal.IniciarSessao();
         QVERIFY(principal.Usuario());
         QCOMPARE(principal.TextoPainel(2), QStringLiteral("Usuário: Supervisor Demo"));
@@ -244,13 +254,7 @@ private slots:
         const TTrechoDoLog log;
         dm<TdmPrincipal>().ExecuteSql(QStringLiteral("alter table tbModulo rename to tbModuloFora"));
         TfrmPrincipal principal;
-        QTimer::singleShot(0, [] {
-            auto *login = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
-            QVERIFY(login);
-            login->edtCodigo->setText(QStringLiteral("1"));
-            login->edtSenha->setText(QStringLiteral("4321"));
-            login->Acessar();
-        });
+        entrarQuandoAbrir(QStringLiteral("1"), QStringLiteral("4321"));
         principal.IniciarSessao();
         dm<TdmPrincipal>().ExecuteSql(QStringLiteral("alter table tbModuloFora rename to tbModulo"));
         QVERIFY(principal.Usuario());
@@ -278,12 +282,7 @@ private slots:
         TfrmPrincipal principal;
         bool encerrou = false;
         connect(&principal, &TfrmPrincipal::encerrarPrograma, [&] { encerrou = true; });
-        QTimer::singleShot(0, [] {
-            auto *login = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
-            QVERIFY(login);
-            login->edtCodigo->setText(QStringLiteral("4"));
-            login->edtSenha->setText(QStringLiteral("123"));
-            login->Acessar();
+        entrarQuandoAbrir(QStringLiteral("4"), QStringLiteral("123"), [] {
             // the change dialog follows the warning box
             QTimer::singleShot(0, [] {
                 auto *troca = qobject_cast<TfrmUsuarioAlterarSenha *>(QApplication::activeModalWidget());
