@@ -59,6 +59,37 @@ private slots:
                            QStringLiteral("insert into tbEstoqueReserva (cdEstoqueTipo, cdLote, cdReservaMotivo, "
                                           "cdRegistro, qtReservada) values (5, 1, 1, 99999, 1)")}
             << QStringList{QStringLiteral("linhas de volume excluído: 2")};
+        QTest::newRow("conferência em volume conferido")
+            << QStringList{QStringLiteral("insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, "
+                                          "cdEndereco, qtSolicitada, qtConferida) values (4, 3, 2, null, 12, 1)")}
+            << QStringList{QStringLiteral("unidades conferidas em volume fechado: 1")};
+        // Volume 5 asks 18 units of product 1001.
+        QTest::newRow("conferido acima do solicitado")
+            << QStringList{QStringLiteral("update tbSaidaVolumeConferencia set qtConferida = 19 where cdVolume = 5")}
+            << QStringList{QStringLiteral("conferido acima do solicitado: 1")};
+        QTest::newRow("conferido igual ao solicitado")
+            << QStringList{QStringLiteral("update tbSaidaVolumeConferencia set qtConferida = 18 where cdVolume = 5")}
+            << QStringList{};
+        QTest::newRow("caixa ocupada sem volume")
+            << QStringList{QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = 9001")}
+            << QStringList{QStringLiteral("caixa ocupada sem volume vivo: 1")};
+        QTest::newRow("caixa de volume vivo disponível")
+            << QStringList{QStringLiteral("update tbCaixa set cdCaixaStatus = 1 where cdCaixa = 9004")}
+            << QStringList{QStringLiteral("volume vivo com caixa não ocupada: 1")};
+        // Order 5004: volume 4 closed, volume 5 its extra volume in separation.
+        QTest::newRow("fechamento sem efeito")
+            << QStringList{QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 3 where cdVolume = 4")}
+            << QStringList{QStringLiteral("saída com dois volumes em separação: 1")};
+        QTest::newRow("reserva menor que o lote")
+            << QStringList{QStringLiteral("update tbEstoqueReserva set qtReservada = 11 "
+                                          "where cdReservaMotivo = 1 and cdRegistro = 4")}
+            << QStringList{QStringLiteral("lotes do volume fechado diferentes das reservas: 1")};
+        // Once the volume is in transit its reservations are the load's business.
+        QTest::newRow("reserva de volume em trânsito não conta")
+            << QStringList{QStringLiteral("update tbEstoqueReserva set qtReservada = 11 "
+                                          "where cdReservaMotivo = 1 and cdRegistro = 4"),
+                           QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 9 where cdVolume = 4")}
+            << QStringList{};
     }
     void cadaFalhaNaSuaInvariante()
     {

@@ -52,6 +52,48 @@ const QList<TInvariante> &Invariantes()
                         "   select res.cdLote, res.qtReservada from tbEstoqueReserva res where res.cdEstoqueTipo = 2"
                         " ) tomadas group by cdLote) tom on tom.cdLote = est.cdLote"
                         " where tom.qtTomada > est.qtLote")},
+        // The conference works on open volumes only: closing a volume turns
+        // its conference rows into lots, cancelling it clears them.
+        {QStringLiteral("unidades conferidas em volume fechado"),
+         QStringLiteral("select cnf.cdVolume, vol.cdVolumeStatus, sum(cnf.qtConferida) as qtConferida"
+                        " from tbSaidaVolumeConferencia cnf"
+                        " inner join tbSaidaVolume vol on vol.cdVolume = cnf.cdVolume"
+                        " where vol.cdVolumeStatus not in (1, 2, 3) and cnf.qtConferida > 0"
+                        " group by cnf.cdVolume, vol.cdVolumeStatus")},
+        {QStringLiteral("conferido acima do solicitado"),
+         QStringLiteral("select cnf.cdVolume, lot.cdProduto, svp.qtSolicitada, sum(cnf.qtConferida) as qtConferida"
+                        " from tbSaidaVolumeConferencia cnf"
+                        " inner join tbLote lot on lot.cdLote = cnf.cdLote"
+                        " inner join tbSaidaVolumeProduto svp"
+                        "    on svp.cdVolume = cnf.cdVolume and svp.cdProduto = lot.cdProduto"
+                        " group by cnf.cdVolume, lot.cdProduto, svp.qtSolicitada"
+                        " having sum(cnf.qtConferida) > svp.qtSolicitada")},
+        {QStringLiteral("caixa ocupada sem volume vivo"),
+         QStringLiteral("select cx.cdCaixa from tbCaixa cx where cx.cdCaixaStatus = 2 and not exists"
+                        " (select 1 from tbSaidaVolume vol where vol.cdCaixa = cx.cdCaixa and %1)")
+             .arg(VolumeVivo)},
+        {QStringLiteral("volume vivo com caixa não ocupada"),
+         QStringLiteral("select vol.cdVolume, vol.cdVolumeStatus, cx.cdCaixa, cx.cdCaixaStatus from tbSaidaVolume vol"
+                        " inner join tbCaixa cx on cx.cdCaixa = vol.cdCaixa"
+                        " where %1 and cx.cdCaixaStatus <> 2")
+             .arg(VolumeVivo)},
+        // A close leaves the order one volume in separation, the extra one.
+        {QStringLiteral("saída com dois volumes em separação"),
+         QStringLiteral("select cdSaida, count(*) as qtVolumes from tbSaidaVolume where cdVolumeStatus = 3"
+                        " group by cdSaida having count(*) > 1")},
+        // From closing to loading a volume's lots are what it holds reserved
+        // in the stock, lot by lot.
+        {QStringLiteral("lotes do volume fechado diferentes das reservas"),
+         QStringLiteral("select cdVolume, cdLote, sum(qtLote) as qtLote, sum(qtReserva) as qtReserva from ("
+                        "   select vlt.cdVolume, vlt.cdLote, vlt.qtAtendida as qtLote, 0 as qtReserva"
+                        "     from tbSaidaVolumeLote vlt"
+                        "   union all"
+                        "   select res.cdRegistro, res.cdLote, 0, res.qtReservada from tbEstoqueReserva res"
+                        "    where res.cdReservaMotivo = 1"
+                        " ) lados"
+                        " where exists (select 1 from tbSaidaVolume vol where vol.cdVolume = lados.cdVolume"
+                        "                 and vol.cdVolumeStatus between 4 and 8)"
+                        " group by cdVolume, cdLote having sum(qtLote) <> sum(qtReserva)")},
     };
     return lista;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "uAmbiente.h"
-#include "uDataLink.h"
+#include "BancoTeste.h"
 #include "uPacoteDados.h"
 #include "uPrompt.h"
 #include "uTHistorico.h"
@@ -14,52 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-// A fresh, empty database of the backend that KESTRA_TEST_UDL names (SQLite
-// when unset), in a temporary program folder that holds its cntPrincipal.udl
-// and becomes the program folder for the test. PostgreSQL and SQL Server get a
-// database of their own, dropped again at the end.
-class TBancoTeste
-{
-public:
-    enum class Conteudo { Vazio, Esquema, Demo };
-
-    explicit TBancoTeste(Conteudo conteudo = Conteudo::Vazio);
-    ~TBancoTeste();
-
-    const QString &pasta() const { return m_pastaPrograma; }
-    const TDataLink &link() const { return m_link; }
-    TDataLink::Motor motor() const { return m_link.motor(); }
-    QString nomeMotor() const;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_pastaPrograma;
-    TDataLink m_link;
-    TDataLink m_linkServidor; // the maintenance database, to drop ours
-    QString m_bancoCriado;
-};
-
-// A database of the test's backend with the program's data modules created on
-// it, as at start-up; released again at the end.
-class TSessaoBanco
-{
-public:
-    explicit TSessaoBanco(TBancoTeste::Conteudo conteudo = TBancoTeste::Conteudo::Esquema);
-    ~TSessaoBanco();
-    TBancoTeste &banco() { return m_banco; }
-
-private:
-    TBancoTeste m_banco;
-};
-
-// A clock that remembers what it was told and never touches the machine's.
-class TRelogioFalso final : public TRelogioSistema
-{
-public:
-    void Definir(const QDateTime &momento) override { definicoes.append(momento); }
-    QList<QDateTime> definicoes;
-};
 
 // Scripted answers for windows under test. Every box shown is recorded; a
 // question without a scripted answer fails the test.

@@ -1,0 +1,227 @@
+#include "uCenario.h"
+
+#include "uColunas.h"
+#include "uComando.h"
+#include "uConexao.h"
+#include "uDialeto.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr qint64 BaseProduto = 70000;
+constexpr int BaseLote = 7000;
+constexpr int BaseEstacao = 700;
+constexpr int BaseCliente = 7000;
+constexpr qint64 BaseCaixa = 70000;
+constexpr int TipoCaixaRastreada = 1;
+
+// Fixed dates: nothing here depends on the machine's clock.
+QDateTime Dia(int ano, int mes, int dia)
+{
+    return QDateTime(QDate(ano, mes, dia), QTime(0, 0));
+}
+
+int CodigoLote(int produto, int lote)
+{
+    return BaseLote + produto * Cenario::LotesPorProduto + lote + 1;
+}
+
+int CodigoCliente(int estacao, int cliente)
+{
+    return BaseCliente + estacao * Cenario::ClientesPorEstacao + cliente + 1;
+}
+
+void Executar(TConexao &conexao, const QString &texto, const QVariantList &valores)
+{
+    conexao.executar(Cenario::Comando(texto, valores));
+}
+
+void PrepararProdutos(TConexao &conexao)
+{
+    for (int p = 0; p < Cenario::Produtos; ++p) {
+        const qint64 produto = Cenario::CodigoProduto(p);
+        Executar(conexao,
+                 QStringLiteral("insert into tbProduto (cdProduto, nmProduto, Embalagem, Altura, Largura, Comprimento,"
+                                " Volume, Peso, Liquido, EstoqueMinimo, EstoqueMaximo, ValidadeMinimaEntrada,"
+                                " ValidadeMinimaSaida, cdEndereco, cdProdutoControle, cdFabricante)"
+                                " values (?, ?, 1, 10, 10, 10, 1000, 500, 0, 10, 100, 30, 15, null, 0, 1)"),
+                 {produto, QStringLiteral("Produto de Confiabilidade %1").arg(p + 1)});
+        Executar(conexao,
+                 QStringLiteral("insert into tbProdutoEAN (cdEAN, cdProduto, nmEAN, Principal, qtEAN)"
+                                " values (?, ?, ?, 1, 1)"),
+                 {int(BaseProduto) + p + 1, produto, Cenario::CodigoBarras(p)});
+        for (int l = 0; l < Cenario::LotesPorProduto; ++l) {
+            const int lote = CodigoLote(p, l);
+            Executar(conexao,
+                     QStringLiteral("insert into tbLote (cdLote, cdProduto, nmLote, dtFabricacao, dtVencimento)"
+                                    " values (?, ?, ?, ?, ?)"),
+                     {lote, produto, QStringLiteral("CF%1").arg(lote), Dia(2029, 1, 1), Dia(2030, 1 + l, 1 + p)});
+            Executar(conexao, QStringLiteral("insert into tbEstoqueZurazEdidivu (cdLote, qtLote) values (?, ?)"),
+                     {lote, Cenario::EstoqueInicialPorLote});
+        }
+    }
+}
+
+void PrepararEstacoes(TConexao &conexao, int estacoes)
+{
+    for (int e = 0; e < estacoes; ++e) {
+        Executar(conexao, QStringLiteral("insert into tbEstacao (cdEstacao, nrEstacao, nmEstacao) values (?, ?, ?)"),
+                 {Cenario::CodigoEstacao(e), QStringLiteral("C%1").arg(e + 1, 2, 10, QLatin1Char('0')),
+                  Cenario::NomeEstacao(e)});
+        for (int c = 0; c < Cenario::ClientesPorEstacao; ++c) {
+            const int cliente = CodigoCliente(e, c);
+            Executar(conexao,
+                     QStringLiteral("insert into tbCliente (cdCliente, nmCliente, cdRota, OrdemRota)"
+                                    " values (?, ?, 1, ?)"),
+                     {cliente, QStringLiteral("Loja de Confiabilidade %1").arg(cliente), cliente});
+            Executar(conexao,
+                     QStringLiteral("insert into tbEstacaoCliente (cdEstacao, cdCliente, Cor) values (?, ?, ?)"),
+                     {Cenario::CodigoEstacao(e), cliente, 0x80FF80 + c * 0x20});
+        }
+    }
+    for (const qint64 caixa : Cenario::CodigosCaixas(estacoes))
+        Executar(conexao,
+                 QStringLiteral("insert into tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetirada)"
+                                " values (?, ?, 1, null)"),
+                 {caixa, TipoCaixaRastreada});
+}
+
+// A "highest + 1" insert taken in turn with the workstations' own.
+qint64 InserirComProximoCodigo(TConexao &conexao, const QString &tabela, const QString &coluna, const QString &insercao,
+                               const QVariantList &valores)
+{
+    TComando comando = Cenario::Comando(conexao.dialeto().inserirRetornandoChave(insercao, coluna), valores,
+                                        {TCampo{coluna, TipoCampo::Inteiro64}});
+    comando.alocandoCodigoDe(tabela);
+    return conexao.consultar(comando).linha(0).inteiro64(coluna);
+}
+
+qint64 ChegarPedido(TConexao &conexao, int cliente, QRandomGenerator &sorteio)
+{
+    const qint64 saida = InserirComProximoCodigo(
+        conexao, QStringLiteral("tbSaida"), QStringLiteral("cdSaida"),
+        QStringLiteral("insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus,"
+                       " cdCarga, DataHoraProcessamento)%1"
+                       " select coalesce(max(cdSaida), 0) + 1, ?, 'CONFIABILIDADE', ?, 2, 2, null, ? from tbSaida"),
+        {Dia(2030, 1, 1), cliente, Dia(2030, 1, 1)});
+    const qint64 volume = InserirComProximoCodigo(
+        conexao, QStringLiteral("tbSaidaVolume"), QStringLiteral("cdVolume"),
+        QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)%1"
+                       " select coalesce(max(cdVolume), 0) + 1, ?, 1, ?, 1, null from tbSaidaVolume"),
+        {saida, TipoCaixaRastreada});
+    // Two or three different products, from a random first one on.
+    const int itens = 2 + int(sorteio.bounded(2));
+    const int primeiro = int(sorteio.bounded(Cenario::Produtos));
+    for (int i = 0; i < itens; ++i) {
+        const qint64 produto = Cenario::CodigoProduto((primeiro + i * 2) % Cenario::Produtos);
+        const int quantidade = 1 + int(sorteio.bounded(10));
+        Executar(conexao,
+                 QStringLiteral("insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem)"
+                                " values (?, ?, ?, 1)"),
+                 {saida, produto, quantidade});
+        Executar(conexao,
+                 QStringLiteral("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida,"
+                                " qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora)"
+                                " values (?, ?, ?, 0, 1, null, 0, null, null)"),
+                 {volume, produto, quantidade});
+    }
+    return saida;
+}
+
+} // namespace
+
+namespace Cenario {
+
+TComando Comando(const QString &texto, const QVariantList &valores, TColunas colunas)
+{
+    QString nomeado;
+    int marca = 0;
+    for (const QChar c : texto)
+        nomeado += c == u'?' ? QStringLiteral(":p%1").arg(++marca) : QString(c);
+    TComando comando(nomeado, std::move(colunas));
+    comando.definirEmOrdem(valores);
+    return comando;
+}
+
+qint64 CodigoProduto(int indice)
+{
+    return BaseProduto + indice + 1;
+}
+
+QString CodigoBarras(int indice)
+{
+    return QStringLiteral("7899990%1").arg(indice + 1, 6, 10, QLatin1Char('0'));
+}
+
+int CodigoEstacao(int indice)
+{
+    return BaseEstacao + indice + 1;
+}
+
+QString NomeEstacao(int indice)
+{
+    return QStringLiteral("CONFIABILIDADE-%1").arg(indice + 1, 2, 10, QLatin1Char('0'));
+}
+
+QList<qint64> CodigosCaixas(int estacoes)
+{
+    // Fewer boxes than the stations can hold at once: they wait for returns.
+    QList<qint64> caixas;
+    for (int i = 0; i < 2 * estacoes + 2; ++i)
+        caixas << BaseCaixa + i + 1;
+    return caixas;
+}
+
+void Preparar(TConexao &conexao, int estacoes)
+{
+    TTransacao transacao(conexao);
+    PrepararProdutos(conexao);
+    PrepararEstacoes(conexao, estacoes);
+    transacao.confirmar();
+}
+
+QList<qint64> ChegarPedidos(TConexao &conexao, int indiceEstacao, QRandomGenerator &sorteio)
+{
+    QList<qint64> saidas;
+    TTransacao transacao(conexao);
+    for (int c = 0; c < ClientesPorEstacao; ++c)
+        saidas << ChegarPedido(conexao, CodigoCliente(indiceEstacao, c), sorteio);
+    transacao.confirmar();
+    return saidas;
+}
+
+void ReceberEstoque(TConexao &conexao, int lote, int quantidade)
+{
+    Executar(conexao, QStringLiteral("update tbEstoqueZurazEdidivu set qtLote = qtLote + ? where cdLote = ?"),
+             {quantidade, lote});
+}
+
+int LoteAleatorio(QRandomGenerator &sorteio)
+{
+    return CodigoLote(int(sorteio.bounded(Produtos)), int(sorteio.bounded(LotesPorProduto)));
+}
+
+qint64 EntregarUmVolume(TConexao &conexao, int indiceEstacao)
+{
+    TTransacao transacao(conexao);
+    const TComando procura =
+        Comando(QStringLiteral("select vol.cdVolume, vol.cdCaixa from tbSaidaVolume vol"
+                               " inner join tbSaida sai on sai.cdSaida = vol.cdSaida"
+                               " inner join tbEstacaoCliente ecl on ecl.cdCliente = sai.cdCliente"
+                               " where ecl.cdEstacao = ? and vol.cdVolumeStatus = 6 and vol.cdCaixa is not null"
+                               " order by vol.cdVolume"),
+                {CodigoEstacao(indiceEstacao)}, {Coluna::cdVolume, Coluna::cdCaixa});
+    const TPacoteDados volumes = conexao.consultar(procura);
+    if (volumes.vazio())
+        return 0;
+    const qint64 volume = volumes.linha(0).inteiro64(u"cdVolume");
+    Executar(conexao, QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 10 where cdVolume = ?"), {volume});
+    Executar(conexao, QStringLiteral("update tbCaixa set cdCaixaStatus = 3 where cdCaixa = ?"),
+             {volumes.linha(0).inteiro64(u"cdCaixa")});
+    transacao.confirmar();
+    return volume;
+}
+
+} // namespace Cenario

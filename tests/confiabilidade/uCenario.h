@@ -1,0 +1,51 @@
+#pragma once
+
+#include "uComando.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class TConexao;
+class QRandomGenerator;
+
+// The floor the reliability runs work on, added to the demo data: a few
+// products with two lots each and little cross-docking stock, so that the
+// workstations compete for the same units; a small pool of returnable boxes
+// that they compete for too; one workstation per process with three clients
+// of its own. Orders arrive as the order-processing module would send them:
+// processed cross-docking orders with one open volume each.
+namespace Cenario {
+
+// The harness's own statements mark their values with "?", filled in order.
+TComando Comando(const QString &texto, const QVariantList &valores, TColunas colunas = {});
+
+constexpr int Produtos = 6;
+constexpr int LotesPorProduto = 2;
+constexpr int EstoqueInicialPorLote = 40;
+constexpr int ClientesPorEstacao = 3;
+
+qint64 CodigoProduto(int indice); // indice 0 .. Produtos - 1
+QString CodigoBarras(int indice); // the product's main barcode
+int CodigoEstacao(int indice);    // indice 0 .. estações - 1
+QString NomeEstacao(int indice);  // its computer name
+QList<qint64> CodigosCaixas(int estacoes);
+
+// Everything above but the orders, in one transaction.
+void Preparar(TConexao &conexao, int estacoes);
+
+// A processed order with one volume for each client of the workstation, each
+// asking two or three of the products; one transaction. Returns the orders.
+QList<qint64> ChegarPedidos(TConexao &conexao, int indiceEstacao, QRandomGenerator &sorteio);
+
+// Receiving adds units to a lot's cross-docking stock, as the receiving
+// module does.
+void ReceberEstoque(TConexao &conexao, int lote, int quantidade);
+int LoteAleatorio(QRandomGenerator &sorteio);
+
+// What the shipping modules do with a conferred volume once its load is
+// delivered: volume delivered, its box in the shop. Frees the box for
+// another volume. Returns the volume, or 0 when none was waiting.
+qint64 EntregarUmVolume(TConexao &conexao, int indiceEstacao);
+
+} // namespace Cenario

@@ -1,0 +1,234 @@
+#include "uOperador.h"
+
+#include "uAmbiente.h"
+#include "uCenario.h"
+#include "uDiario.h"
+#include "uErro.h"
+#include "uTCaixa.h"
+#include "uTConferencia.h"
+#include "uTEstacao.h"
+#include "uTProduto.h"
+#include "uTSaidaVolume.h"
+
+namespace {
+
+const QString MensagemNadaSeparado = QStringLiteral("Operação inválida!\r\nNenhum item foi separado para o volume.");
+
+TEstacao Estacao(int indice)
+{
+    return TEstacao(Cenario::CodigoEstacao(indice), QString(), Cenario::NomeEstacao(indice));
+}
+
+bool TemConferidos(TSaidaVolume &volume)
+{
+    const TPacoteDados itens = volume.ListarConferenciaProdutos();
+    for (int i = 0; i < itens.quantidadeLinhas(); ++i) {
+        if (itens.linha(i).inteiro(u"qtConferida") > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TOperador::TOperador(TConexao &conexao, int indiceEstacao, int estacoes, quint32 semente, TDiario &diario,
+                     TContagem &contagem)
+    : m_conexao(conexao), m_indiceEstacao(indiceEstacao), m_caixas(Cenario::CodigosCaixas(estacoes)),
+      m_sorteio(semente), m_diario(diario), m_contagem(contagem)
+{
+    m_historico = HistoricoDaEstacao(indiceEstacao);
+}
+
+THistorico HistoricoDaEstacao(int indiceEstacao)
+{
+    THistorico historico;
+    historico.SetCodigoUsuario(1);
+    historico.SetEstacao(Cenario::NomeEstacao(indiceEstacao));
+    historico.SetModulo(Ambiente::NomeAplicacao);
+    historico.SetVersao(VersaoPrograma());
+    return historico;
+}
+
+void TOperador::tentar(const QString &operacao, const std::function<QString()> &acao)
+{
+    try {
+        const QString resultado = acao();
+        m_contagem.sucesso(operacao);
+        m_diario.registrar(operacao, QStringLiteral("ok ") + resultado);
+    } catch (const Erro &erro) {
+        m_contagem.recusa(operacao, erro.mensagem());
+        m_diario.registrar(operacao, QStringLiteral("recusa: ") + erro.mensagem());
+    } catch (const std::exception &erro) {
+        m_contagem.falha(operacao, QString::fromUtf8(erro.what()));
+        m_diario.registrar(operacao, QStringLiteral("FALHA: ") + QString::fromUtf8(erro.what()));
+    }
+}
+
+int TOperador::rodadaAtual()
+{
+    return Estacao(m_indiceEstacao).ListarSaidas().quantidadeLinhas();
+}
+
+void TOperador::passo()
+{
+    int rodada = 0;
+    try {
+        rodada = rodadaAtual();
+    } catch (const Erro &erro) {
+        m_contagem.recusa(QStringLiteral("ler rodada"), erro.mensagem());
+        m_diario.registrar(QStringLiteral("ler rodada"), QStringLiteral("recusa: ") + erro.mensagem());
+        return;
+    }
+    if (rodada < 2) {
+        chegarPedidos();
+        return;
+    }
+    const quint32 sorte = m_sorteio.bounded(100u);
+    if (sorte < 60)
+        escanearEConferir();
+    else if (sorte < 78)
+        fecharVolume();
+    else if (sorte < 82)
+        finalizarRodada();
+    else if (sorte < 92)
+        entregarVolume();
+    else
+        receberEstoque();
+}
+
+void TOperador::escanearEConferir()
+{
+    const int indiceProduto = int(m_sorteio.bounded(Cenario::Produtos));
+    // What the operator does next is drawn before the scan, so that the
+    // draws do not depend on what the others did.
+    const quint32 escolhaLinha = m_sorteio.generate();
+    const quint32 escolhaQuantidade = m_sorteio.bounded(100u);
+    const quint32 quantidadeF3 = m_sorteio.generate();
+    tentar(QStringLiteral("conferir"), [&]() -> QString {
+        const std::unique_ptr<TProduto> produto =
+            TProduto::PegarProdutoConferencia(Cenario::CodigoBarras(indiceProduto));
+        const TPacoteDados saidas = produto->ListarSaidas(Cenario::CodigoEstacao(m_indiceEstacao));
+        if (saidas.vazio())
+            return QStringLiteral("produto %1 sem saídas na rodada").arg(produto->Codigo());
+        const TPacoteDados::Linha linha = saidas.linha(int(escolhaLinha % quint32(saidas.quantidadeLinhas())));
+        const int solicitada = linha.inteiro(u"qtSolicitada");
+        int quantidade = solicitada;
+        QString como = QStringLiteral("tudo");
+        if (escolhaQuantidade < 15) {
+            quantidade = 0;
+            como = QStringLiteral("zero");
+        } else if (escolhaQuantidade >= 50) {
+            quantidade = int(quantidadeF3 % quint32(solicitada + 3));
+            como = QStringLiteral("F3");
+        }
+        // The window refuses more than the volume asks before calling.
+        if (quantidade > solicitada)
+            throw Erro(MensagensConferencia::QuantidadeAcimaDaSolicitada);
+        const std::unique_ptr<TSaidaVolume> volume = TSaidaVolume::PegarVolume(linha.texto(u"cdVolume"));
+        TConferenciaVolume(*volume).ConferirItemZurazEdidivu(produto->Codigo(), quantidade, m_historico);
+        return QStringLiteral("volume %1 produto %2: %3 (%4) de %5")
+            .arg(volume->Codigo())
+            .arg(produto->Codigo())
+            .arg(quantidade)
+            .arg(como)
+            .arg(solicitada);
+    });
+}
+
+qint64 TOperador::prepararFechamento()
+{
+    const TPacoteDados rodada = Estacao(m_indiceEstacao).ListarSaidas();
+    if (rodada.vazio())
+        return 0;
+    // The operator picks an order of the round; its open volume must hold
+    // something, as the window checks before asking for the box.
+    const int inicio = int(m_sorteio.bounded(rodada.quantidadeLinhas()));
+    std::unique_ptr<TSaidaVolume> volume;
+    for (int i = 0; i < rodada.quantidadeLinhas() && !volume; ++i) {
+        auto candidato =
+            TSaidaVolume::PegarVolume(rodada.linha((inicio + i) % rodada.quantidadeLinhas()).texto(u"cdVolume"));
+        if (TemConferidos(*candidato))
+            volume = std::move(candidato);
+    }
+    if (!volume)
+        throw Erro(MensagemNadaSeparado);
+    // A close repeated after a failure keeps the box already linked.
+    qint64 caixa = volume->CodigoCaixa();
+    if (caixa <= 0)
+        caixa = m_caixas.at(int(m_sorteio.bounded(int(m_caixas.size()))));
+    volume->VincularCaixa(TCaixa::PegarCaixa(caixa));
+    return volume->Codigo();
+}
+
+void TOperador::fecharVolume()
+{
+    tentar(QStringLiteral("fechar volume"), [&]() -> QString {
+        const qint64 codigo = prepararFechamento();
+        if (codigo == 0)
+            return QStringLiteral("rodada vazia");
+        const std::unique_ptr<TSaidaVolume> volume = TSaidaVolume::PegarVolume(QString::number(codigo));
+        TConferenciaVolume(*volume).CriarVolumeExtraZurazEdidivu(m_historico, false);
+        return QStringLiteral("volume %1 com a caixa %2").arg(codigo).arg(volume->CodigoCaixa());
+    });
+}
+
+void TOperador::finalizarRodada()
+{
+    tentar(QStringLiteral("finalizar rodada"), [&]() -> QString {
+        TEstacao estacao = Estacao(m_indiceEstacao);
+        const TPacoteDados rodada = estacao.ListarSaidas();
+        estacao.FinalizarSeparacao(rodada, m_historico, false);
+        return QStringLiteral("%1 saídas").arg(rodada.quantidadeLinhas());
+    });
+}
+
+void TOperador::receberEstoque()
+{
+    const int lote = Cenario::LoteAleatorio(m_sorteio);
+    const int quantidade = 5 + int(m_sorteio.bounded(20));
+    tentar(QStringLiteral("receber estoque"), [&]() -> QString {
+        Cenario::ReceberEstoque(m_conexao, lote, quantidade);
+        return QStringLiteral("lote %1 +%2").arg(lote).arg(quantidade);
+    });
+}
+
+void TOperador::entregarVolume()
+{
+    tentar(QStringLiteral("entregar volume"), [&]() -> QString {
+        const qint64 volume = Cenario::EntregarUmVolume(m_conexao, m_indiceEstacao);
+        return volume ? QStringLiteral("volume %1").arg(volume) : QStringLiteral("nenhum volume conferido");
+    });
+}
+
+void TOperador::chegarPedidos()
+{
+    tentar(QStringLiteral("chegar pedidos"), [&]() -> QString {
+        QStringList codigos;
+        for (const qint64 saida : Cenario::ChegarPedidos(m_conexao, m_indiceEstacao, m_sorteio))
+            codigos << QString::number(saida);
+        return codigos.join(u',');
+    });
+}
+
+bool TOperador::conferirAlgo()
+{
+    const TEstacao estacao = Estacao(m_indiceEstacao);
+    for (int produto = 0; produto < Cenario::Produtos; ++produto) {
+        try {
+            const std::unique_ptr<TProduto> achado = TProduto::PegarProdutoConferencia(Cenario::CodigoBarras(produto));
+            const TPacoteDados saidas = achado->ListarSaidas(estacao.Codigo());
+            for (int i = 0; i < saidas.quantidadeLinhas(); ++i) {
+                const TPacoteDados::Linha linha = saidas.linha(i);
+                const std::unique_ptr<TSaidaVolume> volume = TSaidaVolume::PegarVolume(linha.texto(u"cdVolume"));
+                TConferenciaVolume(*volume).ConferirItemZurazEdidivu(achado->Codigo(), 1, m_historico);
+                m_diario.registrar(
+                    QStringLiteral("conferir"),
+                    QStringLiteral("ok volume %1 produto %2").arg(volume->Codigo()).arg(achado->Codigo()));
+                return true;
+            }
+        } catch (const Erro &erro) {
+            m_diario.registrar(QStringLiteral("conferir"), QStringLiteral("recusa: ") + erro.mensagem());
+        }
+    }
+    return false;
+}
