@@ -212,6 +212,24 @@ private slots:
         QCOMPARE(parametrosDeTeste(), 0);
     }
 
+    // A zero character in a text (a scanner's stray byte) is refused before
+    // the statement runs, with the program's own text on every engine; the
+    // session and its transaction go on.
+    void caractereNuloRecusado()
+    {
+        TTransacao transacao(conexao());
+        conexao().executar(inserirParametro(1));
+        const QString mensagem = mensagemDe([&] {
+            conexao().executar(
+                inserirParametro(2).definir(u"pNome", QStringLiteral("a") + QChar(0) + QStringLiteral("' or 1=1")));
+        });
+        QVERIFY2(mensagem.startsWith(QStringLiteral("Texto inválido!\rO texto informado contém um caractere nulo")),
+                 qPrintable(mensagem));
+        conexao().executar(inserirParametro(3));
+        transacao.confirmar();
+        QCOMPARE(parametrosDeTeste(), 2);
+    }
+
     // A statement that failed inside a transaction gives its server-side
     // prepared statement back once the transaction is over.
     void preparadaQueFalhaEhLiberada()

@@ -21,6 +21,17 @@ const QString MensagemChaveDuplicada = QStringLiteral(
 const QString MensagemEtapaFalhou =
     QStringLiteral("Operação não concluída!\rUma etapa da operação falhou; nada foi gravado.");
 
+// PostgreSQL's driver sends the values inside the statement's text, which a
+// zero character cuts short; no engine of ours keeps it in a text column.
+const QString MensagemCaractereNulo =
+    QStringLiteral("Texto inválido!\rO texto informado contém um caractere nulo (código 0), que não pode ser gravado "
+                   "nem pesquisado.");
+
+bool TemCaractereNulo(const QVariant &valor)
+{
+    return valor.metaType().id() == QMetaType::QString && valor.toString().contains(QChar(0));
+}
+
 const QString MensagemSemTexto = QStringLiteral("Falha no banco de dados (o servidor não informou o motivo).");
 
 const QString MensagemConexaoPerdida = QStringLiteral(
@@ -265,6 +276,10 @@ QSqlQuery &TConexao::rodar(const TComando &comando)
         return rodarDireto(comando.texto());
     if (m_registrarComandos)
         LogDebug(TextoSemBrancosFinais(comando.texto()));
+    for (const QVariant &valor : comando.valores()) {
+        if (TemCaractereNulo(valor))
+            throw ErroBanco(MensagemCaractereNulo);
+    }
     QSqlQuery &consulta = preparar(comando);
     for (int i = 0; i < comando.nomes().size(); ++i) {
         const QVariant &valor = comando.valores()[i];
