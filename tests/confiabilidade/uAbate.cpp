@@ -245,7 +245,13 @@ private:
         }
         if (Estacao(EstacaoDosFechamentos).ListarSaidas().quantidadeLinhas() < 2)
             m_fechamentos.chegarPedidos();
-        m_fechamentos.conferirAlgo();
+        if (!m_fechamentos.conferirAlgo()) {
+            // Nothing left to confer: the round is finished and a new one
+            // arrives, as at the workstation.
+            m_fechamentos.finalizarRodada();
+            m_fechamentos.chegarPedidos();
+            m_fechamentos.conferirAlgo();
+        }
         const qint64 volume = m_fechamentos.prepararFechamento();
         if (volume == 0)
             return true;

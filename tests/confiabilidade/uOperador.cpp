@@ -84,13 +84,15 @@ void TOperador::passo()
         return;
     }
     const quint32 sorte = m_sorteio.bounded(100u);
-    if (sorte < 60)
+    // Receiving brings fewer units than the floor asks for: the lots run
+    // dry now and then, and the stations compete for their last units.
+    if (sorte < 62)
         escanearEConferir();
-    else if (sorte < 78)
+    else if (sorte < 80)
         fecharVolume();
-    else if (sorte < 82)
+    else if (sorte < 84)
         finalizarRodada();
-    else if (sorte < 92)
+    else if (sorte < 96)
         entregarVolume();
     else
         receberEstoque();
@@ -185,7 +187,7 @@ void TOperador::finalizarRodada()
 void TOperador::receberEstoque()
 {
     const int lote = Cenario::LoteAleatorio(m_sorteio);
-    const int quantidade = 5 + int(m_sorteio.bounded(20));
+    const int quantidade = 1 + int(m_sorteio.bounded(10));
     tentar(QStringLiteral("receber estoque"), [&]() -> QString {
         Cenario::ReceberEstoque(m_conexao, lote, quantidade);
         return QStringLiteral("lote %1 +%2").arg(lote).arg(quantidade);
@@ -219,8 +221,11 @@ bool TOperador::conferirAlgo()
             const TPacoteDados saidas = achado->ListarSaidas(estacao.Codigo());
             for (int i = 0; i < saidas.quantidadeLinhas(); ++i) {
                 const TPacoteDados::Linha linha = saidas.linha(i);
+                const int atendida = linha.inteiro(u"qtAtendida");
+                if (atendida >= linha.inteiro(u"qtSolicitada"))
+                    continue;
                 const std::unique_ptr<TSaidaVolume> volume = TSaidaVolume::PegarVolume(linha.texto(u"cdVolume"));
-                TConferenciaVolume(*volume).ConferirItemZurazEdidivu(achado->Codigo(), 1, m_historico);
+                TConferenciaVolume(*volume).ConferirItemZurazEdidivu(achado->Codigo(), atendida + 1, m_historico);
                 m_diario.registrar(
                     QStringLiteral("conferir"),
                     QStringLiteral("ok volume %1 produto %2").arg(volume->Codigo()).arg(achado->Codigo()));

@@ -37,9 +37,9 @@ public:
     void entregarVolume();
     void chegarPedidos();
 
-    // One unit conferred into the first open volume of the round that asks
-    // for a product with stock, for a step that needs something to close;
-    // false when none could be.
+    // One more unit conferred into the first open volume of the round that
+    // still misses a product with stock, for a step that needs something to
+    // close; false when none could be.
     bool conferirAlgo();
     // An open volume of the round that holds conferred units, with a box of
     // the pool linked to it, as the box dialog does before the close itself;
