@@ -33,6 +33,8 @@ const QString Ajuda =
                    "  --vezes N          passos abatidos (20)\n"
                    "  --tempo-maximo S   limite de tempo de cada modo, em segundos (600)\n"
                    "  --semente N        semente dos sorteios (sorteada e impressa quando falta)\n"
+                   "  --plantar-falha    corrida: uma caixa fica ocupada sem volume (mostra como uma\n"
+                   "                     invariante quebrada é relatada)\n"
                    "  --parar-servidor CMD, --iniciar-servidor CMD\n"
                    "                     queda: comandos que param e iniciam o servidor; sem eles, os\n"
                    "                     processos do servidor que atendem a sessão são encerrados\n");
@@ -83,6 +85,8 @@ TOpcoes LerOpcoes(const QStringList &argumentos)
             opcoes.passo = Texto(argumentos, i);
         else if (nome == u"--volume")
             opcoes.volume = Texto(argumentos, i).toLongLong();
+        else if (nome == u"--plantar-falha")
+            opcoes.plantarFalha = true;
         else if (nome == u"--parar-servidor")
             opcoes.pararServidor = Texto(argumentos, i);
         else if (nome == u"--iniciar-servidor")

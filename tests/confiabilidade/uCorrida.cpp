@@ -3,6 +3,7 @@
 // run and once they are done.
 
 #include "uCenario.h"
+#include "uConexao.h"
 #include "uDiario.h"
 #include "uErro.h"
 #include "uModos.h"
@@ -52,6 +53,10 @@ int Corrida(const TOpcoes &pedidas)
     const TBancoDaCorrida banco(opcoes.servidor, opcoes.processos);
     opcoes.pasta = banco.pasta();
     TSessaoPrograma monitor(opcoes.pasta);
+    if (opcoes.plantarFalha)
+        monitor.conexao().executar(
+            Cenario::Comando(QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = ?"),
+                             {Cenario::CodigosCaixas(opcoes.processos).first()}));
 
     std::vector<TEstacaoEmCorrida> estacoes(opcoes.processos);
     QStringList diarios;

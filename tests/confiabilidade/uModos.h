@@ -18,6 +18,10 @@ struct TOpcoes
     int tempoMaximo = 600;                       // seconds, the guard of every mode
     quint32 semente = 0;                         // 0: drawn, and printed
 
+    // corrida: a box of the pool is left occupied without a volume, to show
+    // what a broken invariant looks like.
+    bool plantarFalha = false;
+
     // The child processes' own options.
     QString pasta;     // program folder of the run's database
     int indice = 0;    // the child's workstation
