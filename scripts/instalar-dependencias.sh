@@ -9,6 +9,7 @@ pacotes=(
     libgl1-mesa-dev
     libzint-dev
     tdsodbc unixodbc unixodbc-dev
+    dpkg-dev file
     postgresql
     xvfb xauth
 )

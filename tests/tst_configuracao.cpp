@@ -3,8 +3,12 @@
 #include "uDataLink.h"
 #include "uErro.h"
 #include "uIniFile.h"
+#include "uLocais.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -206,6 +210,130 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(Erro, TDataLink::LerArquivo(m_dir.filePath("faltando.udl")));
         QVERIFY_THROWS_EXCEPTION(Erro, TDataLink::LerArquivo(gravar("sem-provider.udl", "[oledb]\r\n; nada\r\n")));
+    }
+
+    // Where KestraWMS.ini is read and written, and where the logs go, for a
+    // program installed beside its files or in a folder users cannot write.
+    // Places: P beside the program, U the user's configuration folder, M the
+    // machine's folder; "-" none. The program folder that cannot be written
+    // lies under a plain file, so that not even root writes there.
+    void locaisDaConfiguracao_data()
+    {
+        QTest::addColumn<QString>("existentes"); // where a KestraWMS.ini is, e.g. "PM"
+        QTest::addColumn<bool>("programaGravavel");
+        QTest::addColumn<bool>("maquinaGravavel");
+        QTest::addColumn<QString>("lido");      // the file read
+        QTest::addColumn<QString>("gravado");   // the file the workstation window writes
+        QTest::addColumn<QString>("registros"); // P or D (the user's data folder): the Log and Relatorio folders
+
+        QTest::newRow("ao lado do programa vence a máquina") << "PM" << true << true << "P"
+                                                             << "P"
+                                                             << "P";
+        QTest::newRow("só na máquina, que aceita gravação") << "M" << true << true << "M"
+                                                            << "M"
+                                                            << "P";
+        QTest::newRow("só na máquina, programa somente leitura") << "M" << false << true << "M"
+                                                                 << "M"
+                                                                 << "D";
+        QTest::newRow("máquina somente leitura: cópia ao lado do programa") << "M" << true << false << "M"
+                                                                            << "P"
+                                                                            << "P";
+        QTest::newRow("máquina e programa somente leitura: cópia do usuário") << "M" << false << false << "M"
+                                                                              << "U"
+                                                                              << "D";
+        QTest::newRow("a cópia do usuário vence a máquina") << "UM" << false << true << "U"
+                                                            << "U"
+                                                            << "D";
+        QTest::newRow("nenhum, programa gravável") << "" << true << true << "P"
+                                                   << "P"
+                                                   << "P";
+        QTest::newRow("nenhum, programa somente leitura") << "" << false << true << "P"
+                                                          << "U"
+                                                          << "D";
+    }
+    void locaisDaConfiguracao()
+    {
+        QFETCH(QString, existentes);
+        QFETCH(bool, programaGravavel);
+        QFETCH(bool, maquinaGravavel);
+        QFETCH(QString, lido);
+        QFETCH(QString, gravado);
+        QFETCH(QString, registros);
+
+        QTemporaryDir raiz;
+        QVERIFY(raiz.isValid());
+        QFile bloqueio(raiz.filePath(QStringLiteral("arquivo-comum")));
+        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        Locais::TPastas pastas;
+        pastas.programa = programaGravavel ? raiz.filePath(QStringLiteral("programa/"))
+                                           : raiz.filePath(QStringLiteral("arquivo-comum/programa/"));
+        pastas.maquina = raiz.filePath(QStringLiteral("etc/"));
+        pastas.usuarioConfiguracao = raiz.filePath(QStringLiteral("usuario/config/"));
+        pastas.usuarioDados = raiz.filePath(QStringLiteral("usuario/dados/"));
+        const QHash<QChar, QString> pasta{{u'P', pastas.programa},
+                                          {u'M', pastas.maquina},
+                                          {u'U', pastas.usuarioConfiguracao},
+                                          {u'D', pastas.usuarioDados}};
+        for (const QChar lugar : existentes) {
+            QVERIFY(QDir().mkpath(pasta[lugar]));
+            QFile ini(QDir(pasta[lugar]).filePath(Configuracao::NomeArquivo));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(QStringLiteral("[ESTACAO]\r\nPorta=%1\r\nCodCd=7\r\n").arg(lugar).toUtf8());
+        }
+        if (!maquinaGravavel) {
+            QFile(QDir(pastas.maquina).filePath(Configuracao::NomeArquivo)).setPermissions(QFile::ReadOwner);
+            QFile(pastas.maquina).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+            if (Locais::PastaAceitaGravacao(pastas.maquina)) {
+                QFile(pastas.maquina).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("quem roda como root grava em qualquer pasta: não há máquina somente leitura");
+            }
+        }
+        const auto restaurar = qScopeGuard(
+            [&] { QFile(pastas.maquina).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+
+        const auto arquivoEm = [&](const QString &lugar) {
+            return QDir(pasta[lugar[0]]).filePath(Configuracao::NomeArquivo);
+        };
+        QCOMPARE(QDir::cleanPath(Locais::ArquivoConfiguracao(pastas)), QDir::cleanPath(arquivoEm(lido)));
+        const QString destino = Locais::ArquivoConfiguracaoParaGravar(pastas);
+        QCOMPARE(QDir::cleanPath(destino), QDir::cleanPath(arquivoEm(gravado)));
+        QCOMPARE(QDir::cleanPath(Locais::PastaRegistros(pastas)), QDir::cleanPath(pasta[registros[0]]));
+
+        // The window's change is what the program reads next, and a file that
+        // began as a copy keeps the keys it was not asked to change.
+        TIniFile ini(destino);
+        Configuracao::GravarImpressora(ini, 2, QStringLiteral("COM3"));
+        const TIniFile relido(Locais::ArquivoConfiguracao(pastas));
+        QCOMPARE(Configuracao::LerPortaImpressora(relido), QStringLiteral("COM3"));
+        QCOMPARE(Configuracao::LerCodigoDeposito(relido), existentes.isEmpty() ? 0 : 7);
+    }
+
+    // cntPrincipal.udl: beside the program, else in the machine's folder, the
+    // name matched without regard to case.
+    void localDoDataLink_data()
+    {
+        QTest::addColumn<QStringList>("arquivos"); // relative to a root with programa/ and etc/
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("ao lado do programa vence a máquina")
+            << QStringList{"programa/cntPrincipal.udl", "etc/cntPrincipal.udl"} << "programa/cntPrincipal.udl";
+        QTest::newRow("só na máquina, outra caixa") << QStringList{"etc/CntPrincipal.Udl"} << "etc/CntPrincipal.Udl";
+        QTest::newRow("nenhum: o caminho ao lado do programa") << QStringList{} << "programa/cntPrincipal.udl";
+    }
+    void localDoDataLink()
+    {
+        QFETCH(QStringList, arquivos);
+        QFETCH(QString, esperado);
+        QTemporaryDir raiz;
+        Locais::TPastas pastas;
+        pastas.programa = raiz.filePath(QStringLiteral("programa"));
+        pastas.maquina = raiz.filePath(QStringLiteral("etc"));
+        QVERIFY(QDir().mkpath(pastas.programa) && QDir().mkpath(pastas.maquina));
+        for (const QString &arquivo : arquivos) {
+            QFile udl(raiz.filePath(arquivo));
+            QVERIFY(udl.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(QDir::cleanPath(Locais::ArquivoConexao(pastas)), QDir::cleanPath(raiz.filePath(esperado)));
     }
 
     void versaoEmDecimal() { QCOMPARE(VersaoPrograma(), QStringLiteral("4.11.38.1")); }

@@ -5,40 +5,29 @@
 #include "uDataLink.h"
 #include "uErro.h"
 #include "uIniFile.h"
+#include "uLocais.h"
 #include "uLoggerSingleton.h"
 
-#include <QDir>
-
-namespace {
-const QString ArquivoConexao = QStringLiteral("cntPrincipal.udl");
-
-QString caminhoConexao(const QString &pasta)
-{
-    // Windows matches the name without regard to case; do the same here.
-    const QDir dir(pasta);
-    for (const QString &nome : dir.entryList(QDir::Files)) {
-        if (nome.compare(ArquivoConexao, Qt::CaseInsensitive) == 0)
-            return dir.filePath(nome);
-    }
-    return dir.filePath(ArquivoConexao);
-}
-} // namespace
+#include <QFileInfo>
 
 TdmPrincipal::TdmPrincipal(TRelogioSistema &relogio, const QString &pastaPrograma) : m_vlPath(pastaPrograma)
 {
+    const QString arquivoConexao = Locais::ArquivoConexao(Locais::DoSistema(m_vlPath));
     TDataLink link;
     try {
-        link = TDataLink::LerArquivo(caminhoConexao(m_vlPath));
+        link = TDataLink::LerArquivo(arquivoConexao);
     } catch (const Erro &erro) {
         throw ErroBanco(erro.mensagem(), ErroBanco::Tipo::Conexao);
     }
-    const int tempoLimite =
-        Configuracao::LerTempoLimiteOperacao(TIniFile(QDir(m_vlPath).filePath(Configuracao::NomeArquivo)));
-    m_cntPrincipal = std::make_unique<TConexao>(QStringLiteral("cntPrincipal"), link, m_vlPath);
+    const int tempoLimite = Configuracao::LerTempoLimiteOperacao(TIniFile(Configuracao::CaminhoArquivo(m_vlPath)));
+    // A relative database file (SQLite) is taken from the data link's own folder.
+    const QString pastaConexao = QFileInfo(arquivoConexao).absolutePath();
+    m_cntPrincipal = std::make_unique<TConexao>(QStringLiteral("cntPrincipal"), link, pastaConexao);
     m_cntPrincipal->definirTempoLimite(tempoLimite);
     m_cntPrincipal->abrir();
     m_cntPrincipal->registrarComandos(true);
-    m_FDConnection1 = std::make_unique<TConexao>(QStringLiteral("FDConnection1"), link, m_vlPath, TipoSessao::Segunda);
+    m_FDConnection1 =
+        std::make_unique<TConexao>(QStringLiteral("FDConnection1"), link, pastaConexao, TipoSessao::Segunda);
     m_FDConnection1->definirTempoLimite(tempoLimite);
     ConectarSegundaConexao();
     SincronizarRelogio(relogio);

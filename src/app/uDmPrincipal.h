@@ -17,7 +17,8 @@ public:
     static inline const QString MensagemErroConexao = QStringLiteral("Erro de conexão com Banco de Dados.");
     static inline const QString TituloErroConexao = QStringLiteral("Erro");
 
-    // Opens both sessions from "cntPrincipal.udl" in the program folder and
+    // Opens both sessions from "cntPrincipal.udl" (beside the program, else in
+    // the machine's configuration folder: uLocais.h) and
     // sets the workstation clock to the server's. Raises ErroBanco (type
     // Conexao) with the cause when either session cannot be opened.
     explicit TdmPrincipal(TRelogioSistema &relogio, const QString &pastaPrograma = Ambiente::PastaPrograma());

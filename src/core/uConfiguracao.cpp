@@ -2,15 +2,26 @@
 
 #include "uAmbiente.h"
 #include "uIniFile.h"
+#include "uLocais.h"
 
 namespace {
 const QString SecaoLog = QStringLiteral("Log");
 const QString SecaoEstacao = QStringLiteral("ESTACAO");
 } // namespace
 
+QString Configuracao::CaminhoArquivo(const QString &pastaPrograma)
+{
+    return Locais::ArquivoConfiguracao(Locais::DoSistema(pastaPrograma));
+}
+
 QString Configuracao::CaminhoArquivo()
 {
-    return Ambiente::PastaPrograma() + NomeArquivo;
+    return CaminhoArquivo(Ambiente::PastaPrograma());
+}
+
+QString Configuracao::CaminhoArquivoParaGravar(const QString &pastaPrograma)
+{
+    return Locais::ArquivoConfiguracaoParaGravar(Locais::DoSistema(pastaPrograma));
 }
 
 TLogLevel Configuracao::NivelLogDoTexto(const QString &texto)

@@ -14,7 +14,11 @@ inline const QString NomeArquivo = QStringLiteral("KestraWMS.ini");
 // The service-bus address used when the workstation has none configured.
 inline const QString ServidorZurazEdidivuPadrao = QStringLiteral("http://esb.kestra.local:8280");
 
-QString CaminhoArquivo(); // program folder + KestraWMS.ini
+// The KestraWMS.ini that the program reads, and the one a change is written
+// to, for the program in that folder (uLocais.h says where they are looked for).
+QString CaminhoArquivo(const QString &pastaPrograma);
+QString CaminhoArquivoParaGravar(const QString &pastaPrograma);
+QString CaminhoArquivo(); // for the running program's folder
 
 // [Log] Level: trimmed and upper-cased; anything unknown counts as INFO.
 TLogLevel LerNivelLog(const TIniFile &ini);

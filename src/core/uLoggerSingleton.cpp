@@ -4,6 +4,7 @@
 #include "uConfiguracao.h"
 #include "uErro.h"
 #include "uIniFile.h"
+#include "uLocais.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,9 +34,9 @@ TLoggerSingleton &TLoggerSingleton::ObterInstancia()
     // Never destroyed before the process ends: anything may still log while
     // static objects go away.
     static TLoggerSingleton *instancia = [] {
-        const QString pasta = Ambiente::PastaPrograma();
-        const TLogLevel nivel = Configuracao::LerNivelLog(TIniFile(pasta + Configuracao::NomeArquivo));
-        return new TLoggerSingleton(pasta, nivel, QDate::currentDate());
+        const QString programa = Ambiente::PastaPrograma();
+        const TLogLevel nivel = Configuracao::LerNivelLog(TIniFile(Configuracao::CaminhoArquivo(programa)));
+        return new TLoggerSingleton(Locais::PastaRegistros(Locais::DoSistema(programa)), nivel, QDate::currentDate());
     }();
     return *instancia;
 }

@@ -9,7 +9,8 @@
 
 enum TLogLevel { llDebug = 0, llInfo = 1, llWarn = 2, llError = 3 };
 
-// The program's daily log: "Log\Log<yyyymmdd>.txt" under the program folder,
+// The program's daily log: "Log\Log<yyyymmdd>.txt" under the program folder
+// (the user's data folder when the program folder is read-only: uLocais.h),
 // one line per entry, opened and closed for every line so that the file is
 // complete at any moment. Safe for several threads.
 class TLoggerSingleton
@@ -18,8 +19,8 @@ public:
     // The process-wide logger, created on first use from KestraWMS.ini.
     static TLoggerSingleton &ObterInstancia();
 
-    // A logger of its own over the given folder (the program's, for the
-    // process-wide one); the file carries the date given.
+    // A logger of its own over the given folder (Locais::PastaRegistros, for
+    // the process-wide one); the file carries the date given.
     TLoggerSingleton(const QString &pastaPrograma, TLogLevel nivel, const QDate &dia);
 
     void RegistrarLog(const QString &psTexto, TLogLevel ALevel);

@@ -49,7 +49,7 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(const TContextoLogin &contexto, QWi
 
 void TfrmConfigurarEstacao::CarregarConfiguracao()
 {
-    const TIniFile ini(Contexto().pasta + Configuracao::NomeArquivo);
+    const TIniFile ini(Configuracao::CaminhoArquivo(Contexto().pasta));
     const int modelo = Configuracao::LerModeloImpressora(ini);
     rdgImpressora->setExclusive(false);
     for (QAbstractButton *botao : rdgImpressora->buttons())
@@ -81,7 +81,7 @@ void TfrmConfigurarEstacao::SalvarRegistro()
         impressora->SetModelo(TImpressoraModelo(modelo));
         impressora->SetPorta(edtPorta->text());
     }
-    TIniFile ini(Contexto().pasta + Configuracao::NomeArquivo);
+    TIniFile ini(Configuracao::CaminhoArquivoParaGravar(Contexto().pasta));
     Configuracao::GravarImpressora(ini, modelo, edtPorta->text());
 }
 

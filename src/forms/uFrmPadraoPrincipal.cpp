@@ -394,7 +394,7 @@ void TfrmPadraoPrincipal::executarNaFilha(TAtalho atalho)
 void TfrmPadraoPrincipal::LerConfiguracaoImpressora()
 {
     try {
-        vgImpressora = TImpressora::LerConfiguracaoImpressora(TIniFile(vgPath + Configuracao::NomeArquivo));
+        vgImpressora = TImpressora::LerConfiguracaoImpressora(TIniFile(Configuracao::CaminhoArquivo(vgPath)));
     } catch (const Erro &) {
         vgImpressora.reset();
     }

@@ -51,7 +51,7 @@ TFrmZurazEdidivuTransferencia::TFrmZurazEdidivuTransferencia(const TContextoLogi
     : TfrmPadrao(contexto, parent), vgCdsRetorno(std::make_unique<TModeloPacote>())
 {
     setWindowTitle(QStringLiteral("ZurazEdidivu - Transferência"));
-    const TIniFile ini(Contexto().pasta + Configuracao::NomeArquivo);
+    const TIniFile ini(Configuracao::CaminhoArquivo(Contexto().pasta));
     vgTransferencia = std::make_unique<TZurazEdidivuTransferencia>(TZurazEdidivuTransferencia::LerConfiguracao(ini),
                                                                    pUsuario, pSenha);
     montarTela();
