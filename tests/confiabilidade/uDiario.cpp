@@ -97,7 +97,7 @@ QString TipoDaRecusa(const QString &mensagem)
     const QStringList linhas = mensagem.split(quebras, Qt::SkipEmptyParts);
     QString tipo = linhas.mid(0, 2).join(QStringLiteral(" / ")).trimmed();
     // What the operator typed, quoted back, is no kind of its own.
-    return tipo.replace(citado, QStringLiteral("\"…\"")).replace(digitos, QStringLiteral("#")).left(110);
+    return tipo.replace(citado, QStringLiteral("\"…\"")).replace(digitos, QStringLiteral("#")).left(160);
 }
 
 bool PareceTextoBruto(const QString &mensagem)
