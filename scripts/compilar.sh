@@ -9,6 +9,9 @@ shift || true
 lancador=()
 if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$raiz"
+    # Objects with debug information would otherwise be keyed by the build
+    # folder too, and never shared between checkouts.
+    export CCACHE_NOHASHDIR=1
     lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRA_WERROR=ON "${lancador[@]}" "$@" >/dev/null
