@@ -17,13 +17,20 @@ cp "$build/bin/bench_partida" "$pasta/"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 # The first start warms the disk cache; it is not counted.
-"$pasta/bench_partida" login >/dev/null
+# Qt's notes about the offscreen platform go to a file, shown only on failure.
+rodar() {
+    if ! "$pasta/bench_partida" "$1" 2>>"$pasta/mensagens.txt"; then
+        cat "$pasta/mensagens.txt" >&2
+        exit 1
+    fi
+}
+rodar login >/dev/null
 for modo in login principal; do
     tempos=()
     memoria=0
     for _ in $(seq "$vezes"); do
         inicio=$(date +%s%N)
-        memoria=$("$pasta/bench_partida" "$modo")
+        memoria=$(rodar "$modo")
         fim=$(date +%s%N)
         tempos+=($(((fim - inicio) / 1000000)))
     done
