@@ -66,11 +66,20 @@ QSqlQuery &TPisoSql::preparada(const QString &texto)
 
 double TPisoSql::Executar(const TComandosEnviados &comandos, bool desfazer)
 {
-    // Preparing belongs to the first run only, as in the program.
+    // Preparing belongs to the first run only, as in the program; and each
+    // session has a cache of its own, which the program's committed writes
+    // empty (SQLite): a first, unmeasured pass warms it as the program's own
+    // run before the measured one warmed the program's.
     for (const TComandoEnviado &comando : comandos) {
         if (!comando.valores.isEmpty())
             preparada(comando.texto);
     }
+    passar(comandos, desfazer);
+    return passar(comandos, desfazer);
+}
+
+double TPisoSql::passar(const TComandosEnviados &comandos, bool desfazer)
+{
     QSqlDatabase banco = QSqlDatabase::database(m_nomeQt, false);
     // The program's run inside the rolled-back transaction does not count
     // beginning and ending it either.

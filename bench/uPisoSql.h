@@ -34,7 +34,8 @@ private:
 
 // The floor of an operation: the statements it sent, run again on a bare Qt
 // SQL session of the same database, each prepared once for the life of the
-// object, every value of every row read, and nothing else. Session and
+// object, every value of every row read, and nothing else; timed on its
+// second pass. Session and
 // transaction control (statements without values that set, begin, check or
 // end) is left out; a writing operation is run inside one transaction that
 // is rolled back.
@@ -50,6 +51,7 @@ public:
     double Executar(const TComandosEnviados &comandos, bool desfazer);
 
 private:
+    double passar(const TComandosEnviados &comandos, bool desfazer);
     QSqlQuery &preparada(const QString &texto);
     static bool controle(const QString &texto);
 
