@@ -7,14 +7,16 @@
 // 0.1 for a quick run); repetições: samples of the short operations (default
 // 1000). Always on SQLite; also on PostgreSQL when KESTRA_BENCH_PG_UDL names
 // a data-link file of a server where databases may be created (a database of
-// its own is created there and dropped at the end).
+// its own is created there and dropped at the end); KESTRA_BENCH_SEM_SQLITE=1
+// leaves SQLite out.
 //
 // For each operation it prints median, p95 and maximum of the program's own
-// code path, the floor's median, their ratio and the statements the
-// operation sent. A writing operation is also run, before the measured run,
-// inside a transaction that is rolled back: its statements are the ones the
-// floor runs (in a transaction rolled back too), and the ratio compares those
-// two runs, neither of which commits.
+// code path as the operator meets it (first run, committing), the floor's
+// median, the ratio and the statements the operation sent. The ratio compares
+// the program's path run a second time with the floor run a second time, so
+// that both meet the same caches; a writing operation's two runs are made
+// inside a transaction that is rolled back, and the floor runs the statements
+// the first of them sent, also rolled back.
 
 #include "TesteApoio.h"
 #include "uAplicacao.h"
@@ -50,6 +52,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -195,34 +198,50 @@ public:
         for (int k = 0; k < aquecimento + vezes; ++k) {
             const std::function<void()> passo = preparar(k);
             TComandosEnviados enviados;
-            double ensaio = 0;
+            // The ratio compares the program's path and the floor with the
+            // same caches: each runs the statements once unmeasured, then
+            // once measured. The operation's own figures are its first run.
+            double ensaio = 0, piso = 0, tempo = 0;
+            quint64 comandos = 0;
+            const auto rodar = [&] {
+                const quint64 antes = conexao().comandosEnviados();
+                tempo = cronometrar(passo);
+                comandos = conexao().comandosEnviados() - antes;
+            };
             if (escreve) {
-                conexao().iniciarTransacao();
+                ensaioDesfeito(passo, &enviados);
+                ensaio = ensaioDesfeito(passo, nullptr);
+                piso = m_piso->Executar(enviados, true);
+                rodar();
+            } else {
                 {
                     TGravacaoComandos gravacao(conexao(), enviados);
-                    ensaio = cronometrar(passo);
+                    rodar();
                 }
-                conexao().desfazerTransacao();
+                ensaio = cronometrar(passo);
+                piso = m_piso->Executar(enviados, false);
             }
-            const double piso = escreve ? m_piso->Executar(enviados, true) : 0;
-            const quint64 antes = conexao().comandosEnviados();
-            double tempo = 0;
-            if (escreve) {
-                tempo = cronometrar(passo);
-            } else {
-                TGravacaoComandos gravacao(conexao(), enviados);
-                tempo = cronometrar(passo);
-            }
-            const double comandos = double(conexao().comandosEnviados() - antes);
             if (k < aquecimento)
                 continue;
             m.ms.push_back(tempo);
-            m.comandos.push_back(comandos);
-            if (escreve)
-                m.ensaio.push_back(ensaio);
-            m.piso.push_back(escreve ? piso : m_piso->Executar(enviados, false));
+            m.comandos.push_back(double(comandos));
+            m.ensaio.push_back(ensaio);
+            m.piso.push_back(piso);
         }
         relatar(m);
+    }
+
+    // The step inside a transaction that is rolled back; records its statements.
+    double ensaioDesfeito(const std::function<void()> &passo, TComandosEnviados *enviados)
+    {
+        conexao().iniciarTransacao();
+        std::optional<TGravacaoComandos> gravacao;
+        if (enviados)
+            gravacao.emplace(conexao(), *enviados);
+        const double tempo = cronometrar(passo);
+        gravacao.reset();
+        conexao().desfazerTransacao();
+        return tempo;
     }
 
     void executar()
@@ -384,6 +403,7 @@ private:
             if (s >= 10 && s < 10 + m_repeticoes) {
                 grades.ms.push_back(tempo);
                 grades.comandos.push_back(double(conexao().comandosEnviados() - antes));
+                grades.ensaio.push_back(cronometrar([&] { escanear(*janela, lido); }));
                 grades.piso.push_back(m_piso->Executar(enviados, false));
             }
             if (s + 1 == 1000)
@@ -623,7 +643,9 @@ int main(int argc, char *argv[])
     try {
         const TArmazemSintetico armazem(escala > 0 ? escala : 1.0);
         qunsetenv("KESTRA_TEST_UDL");
-        executar(QStringLiteral("SQLite"), armazem, repeticoes);
+        // KESTRA_BENCH_SEM_SQLITE=1 leaves SQLite out (a run on PostgreSQL only).
+        if (qgetenv("KESTRA_BENCH_SEM_SQLITE") != "1")
+            executar(QStringLiteral("SQLite"), armazem, repeticoes);
         const QByteArray pg = qgetenv("KESTRA_BENCH_PG_UDL");
         if (!pg.isEmpty()) {
             qputenv("KESTRA_TEST_UDL", pg);

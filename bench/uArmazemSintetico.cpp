@@ -293,9 +293,14 @@ void TArmazemSintetico::Carregar() const
                 .arg(BaseSaida)
                 .arg(agora));
 
-    TTransacao transacao(principal().cntPrincipal());
+    // Millions of rows per statement: far beyond an operator's time limit.
+    TConexao &conexao = principal().cntPrincipal();
+    const int tempoLimite = conexao.tempoLimite();
+    conexao.definirTempoLimite(3600);
+    TTransacao transacao(conexao);
     for (const TPasso &p : passos)
         principal().ExecuteSql(p.texto, p.valores);
     transacao.confirmar();
     principal().ExecuteSql(QStringLiteral("analyze"));
+    conexao.definirTempoLimite(tempoLimite);
 }
