@@ -52,6 +52,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+#include <malloc.h>
 #include <optional>
 #include <vector>
 
@@ -95,9 +96,11 @@ double quantil(std::vector<double> valores, double q)
     return valores[size_t(q * double(valores.size() - 1) + 0.5)];
 }
 
-// Resident memory of this process, in MB.
+// Resident memory of this process, in MB, once the heap freed by what ran
+// before (another engine's run, the load) has been given back to the system.
 double memoriaResidente()
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
