@@ -242,6 +242,10 @@ create index ixSaidaVolumeSaidaStatus on tbSaidaVolume (cdSaida, cdVolumeStatus)
 create index ixSaidaVolumeStatus on tbSaidaVolume (cdVolumeStatus);
 create index ixSaidaVolumeCaixa on tbSaidaVolume (cdCaixa);
 create index ixSaidaVolumeCaixaTipo on tbSaidaVolume (cdCaixaTipo);
+-- Open volumes only (a small part of the table): the conference skips closed
+-- volumes by code, and finds an order's open volume, without reading the table.
+create index ixSaidaVolumeAbertoVolume on tbSaidaVolume (cdVolume, cdSaida) where cdVolumeStatus in (1, 2, 3);
+create index ixSaidaVolumeAbertoSaida on tbSaidaVolume (cdSaida, cdVolume) where cdVolumeStatus in (1, 2, 3);
 
 -- Products of a volume, one row per volume and product
 create table tbSaidaVolumeProduto (
@@ -256,7 +260,7 @@ create table tbSaidaVolumeProduto (
   DataHora timestamp,
   primary key (cdVolume, cdProduto)
 );
-create index ixSaidaVolumeProdutoProduto on tbSaidaVolumeProduto (cdProduto);
+create index ixSaidaVolumeProdutoProduto on tbSaidaVolumeProduto (cdProduto, cdVolume);
 
 -- Lots that serve a volume (positional inserts: keep the column order).
 -- One row per volume, lot, stock area and address.

@@ -226,6 +226,9 @@ QSqlQuery &TConexao::rodarDireto(const QString &texto)
         LogDebug(TextoSemBrancosFinais(texto));
     m_direta.emplace(banco());
     m_direta->setForwardOnly(true);
+    ++m_comandosEnviados;
+    if (m_observador)
+        m_observador(texto, {});
     if (!m_direta->exec(texto))
         falhar(m_dialeto->diagnostico(*m_direta));
     return *m_direta;
@@ -286,6 +289,9 @@ QSqlQuery &TConexao::rodar(const TComando &comando)
         consulta.bindValue(i, valor.isValid() ? m_dialeto->paraParametro(valor)
                                               : QVariant(QMetaType::fromType<QString>()));
     }
+    ++m_comandosEnviados;
+    if (m_observador)
+        m_observador(comando.textoPosicional(), consulta.boundValues());
     if (!consulta.exec())
         falhar(m_dialeto->diagnostico(consulta), &comando);
     return consulta;

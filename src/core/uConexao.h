@@ -79,6 +79,13 @@ public:
         std::function<std::unique_ptr<TLeitorLinhas>(std::unique_ptr<TLeitorLinhas> leitor, const TComando &comando)>;
     void interceptarLeitura(Interceptador interceptador) { m_interceptador = std::move(interceptador); }
 
+    // For measurements: the statements sent to the server since the session
+    // was created (transaction control included), and an observer that sees
+    // each one as sent (text with positional markers, values as bound).
+    quint64 comandosEnviados() const { return m_comandosEnviados; }
+    using Observador = std::function<void(const QString &texto, const QVariantList &valores)>;
+    void observarComandos(Observador observador) { m_observador = std::move(observador); }
+
 private:
     QSqlDatabase banco() const;
     QSqlQuery &preparar(const TComando &comando);
@@ -116,6 +123,8 @@ private:
     std::vector<QSqlQuery> m_descartadas;
     std::optional<QSqlQuery> m_direta;
     Interceptador m_interceptador;
+    Observador m_observador;
+    quint64 m_comandosEnviados = 0;
     bool m_registrarComandos = false;
     bool m_emTransacao = false;
     bool m_somenteDesfazer = false;

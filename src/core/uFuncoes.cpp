@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -823,12 +824,21 @@ QStringList LinhasPlanilha(const TPlanilha &planilha)
 
 QByteArray ConteudoPlanilha(const TPlanilha &planilha)
 {
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QString &linha : LinhasPlanilha(planilha)) {
-        for (const QChar c : linha + QStringLiteral("\r\n")) {
-            bytes.append(char(c.unicode() & 0xFF));
-            bytes.append(char(c.unicode() >> 8));
-        }
+    const QStringList linhas = LinhasPlanilha(planilha);
+    qsizetype unidades = 1;
+    for (const QString &linha : linhas)
+        unidades += linha.size() + 2;
+    // Each UTF-16 unit as it stands, little endian, copied a line at a time.
+    QByteArray bytes(unidades * 2, Qt::Uninitialized);
+    char *destino = bytes.data();
+    const auto copiar = [&destino](const char16_t *origem, qsizetype quantidade) {
+        qToLittleEndian<char16_t>(origem, quantidade, destino);
+        destino += quantidade * 2;
+    };
+    copiar(u"\uFEFF", 1);
+    for (const QString &linha : linhas) {
+        copiar(reinterpret_cast<const char16_t *>(linha.utf16()), linha.size());
+        copiar(u"\r\n", 2);
     }
     return bytes;
 }

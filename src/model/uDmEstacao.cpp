@@ -48,28 +48,32 @@ void TdmEstacao::declararRodada()
 
     // The current round: every cross-docking order of the workstation's
     // clients with an open volume (status 1, 2, 3), with the newest open
-    // volume. Open volumes are few at any time, so the round starts from them
-    // rather than from every order the clients ever had.
+    // volume. It starts from the workstation's clients and looks up each of
+    // their orders' open volumes by order: the warehouse's open volumes are
+    // many (those of every other workstation and order type), a workstation's
+    // clients' orders far fewer.
     qryListarSaidas = {
-        QStringLiteral("select ecl.cdCliente, cli.nmCliente, ecl.Cor, sai.cdSaida, abt.cdVolume,"
-                       "       coalesce((select sum(spr.qtSolicitada) from tbSaidaProduto spr"
-                       "                  where spr.cdSaida = sai.cdSaida), 0) as qtSolicitada,"
-                       "       coalesce((select sum(cnf.qtConferida) from tbSaidaVolumeConferencia cnf"
-                       "                  inner join tbSaidaVolume vcf on vcf.cdVolume = cnf.cdVolume"
-                       "                  where vcf.cdSaida = sai.cdSaida), 0)"
-                       "     + coalesce((select sum(svp.qtAtendida) from tbSaidaVolumeProduto svp"
-                       "                  inner join tbSaidaVolume vfc on vfc.cdVolume = svp.cdVolume"
-                       "                  where vfc.cdSaida = sai.cdSaida"
-                       "                    and vfc.cdVolumeStatus in (4, 5, 6, 7, 8, 9, 10)), 0) as qtAtendida"
-                       "  from (select cdSaida, max(cdVolume) as cdVolume from tbSaidaVolume"
-                       "         where cdVolumeStatus in (1, 2, 3) group by cdSaida) abt"
-                       " inner join tbSaida sai on sai.cdSaida = abt.cdSaida"
-                       " inner join tbEstacaoCliente ecl on ecl.cdCliente = sai.cdCliente"
-                       " inner join tbCliente cli on cli.cdCliente = ecl.cdCliente"
-                       " where ecl.cdEstacao = :pCdEstacao"
-                       "   and sai.cdSaidaTipo = 2"
-                       "   and abt.cdVolume > 0"
-                       " order by ecl.cdCliente, sai.cdSaida"),
+        QStringLiteral(
+            "select rod.cdCliente, rod.nmCliente, rod.Cor, rod.cdSaida, rod.cdVolume,"
+            "       coalesce((select sum(spr.qtSolicitada) from tbSaidaProduto spr"
+            "                  where spr.cdSaida = rod.cdSaida), 0) as qtSolicitada,"
+            "       coalesce((select sum(cnf.qtConferida) from tbSaidaVolumeConferencia cnf"
+            "                  inner join tbSaidaVolume vcf on vcf.cdVolume = cnf.cdVolume"
+            "                  where vcf.cdSaida = rod.cdSaida), 0)"
+            "     + coalesce((select sum(svp.qtAtendida) from tbSaidaVolumeProduto svp"
+            "                  inner join tbSaidaVolume vfc on vfc.cdVolume = svp.cdVolume"
+            "                  where vfc.cdSaida = rod.cdSaida"
+            "                    and vfc.cdVolumeStatus in (4, 5, 6, 7, 8, 9, 10)), 0) as qtAtendida"
+            "  from (select ecl.cdCliente, cli.nmCliente, ecl.Cor, sai.cdSaida,"
+            "               (select max(abt.cdVolume) from tbSaidaVolume abt"
+            "                 where abt.cdSaida = sai.cdSaida and abt.cdVolumeStatus in (1, 2, 3)) as cdVolume"
+            "          from tbEstacaoCliente ecl"
+            "         inner join tbCliente cli on cli.cdCliente = ecl.cdCliente"
+            "         inner join tbSaida sai on sai.cdCliente = ecl.cdCliente"
+            "         where ecl.cdEstacao = :pCdEstacao"
+            "           and sai.cdSaidaTipo = 2) rod"
+            " where rod.cdVolume > 0"
+            " order by rod.cdCliente, rod.cdSaida"),
         CamposSaidas};
 
     // A client without a row at any workstation is shown in white.
