@@ -1,9 +1,21 @@
 #pragma once
 
+#include "uComando.h"
 #include "uDataModule.h"
 
+// Statements of the sectors of addresses (the older Tipo table first).
 class TdmEnderecoSetor : public TDataModule
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmEnderecoSetor(TdmPrincipal &principal);
+
+    TDeclaracao qryPesquisar;
+    TDeclaracao QryPesquisar2;
+    TDeclaracao qryListarEnderecoSetor;
+    TDeclaracao qryIncluirTipoAntigo;
+    TDeclaracao qryAlterarTipoAntigo;
+    TDeclaracao qryAtualizarSetor;
+    TDeclaracao qryInserirSetor;
+    TDeclaracao qryEnderecosDoSetor;
+    TDeclaracao qryExcluirTipoAntigo;
 };
