@@ -42,7 +42,7 @@ class TstDbEndereco : public QObject
 
     static int codigo(const QString &endereco)
     {
-        return int(numero(QStringLiteral("select cdEndereco from tbEndereco where nmEndereco = ?"), {endereco}));
+        return int(numero(QStringLiteral("select cdEndereco from tbEndereco where nmEndereco = :p"), {endereco}));
     }
 
     // The texts of a column, in the packet's order, joined by ",".
@@ -498,7 +498,7 @@ private slots:
         QVERIFY(novo > 0);
         QCOMPARE(endereco.Codigo(), novo);
         QCOMPARE(numero(QStringLiteral("select Cod_Tipo from Endereco where Localizacao = '04010101'")), 2);
-        QCOMPARE(numero(QStringLiteral("select Volume from tbEndereco where cdEndereco = ?"), {novo}), 5000);
+        QCOMPARE(numero(QStringLiteral("select Volume from tbEndereco where cdEndereco = :p"), {novo}), 5000);
         // The database gave the new address its type.
         QCOMPARE(TEndereco::PegarEndereco(novo)->Tipo().Codigo(), 1);
 
@@ -506,11 +506,11 @@ private slots:
         endereco.SetStatus(true);
         endereco.Salvar(hist);
         QCOMPARE(numero(QStringLiteral("select Cod_Tipo from Endereco where Localizacao = '04010101'")), 1);
-        QCOMPARE(numero(QStringLiteral("select Status from tbEndereco where cdEndereco = ?"), {novo}), 1);
-        QCOMPARE(numero(QStringLiteral("select cdEnderecoSetor from tbEndereco where cdEndereco = ?"), {novo}), 1);
+        QCOMPARE(numero(QStringLiteral("select Status from tbEndereco where cdEndereco = :p"), {novo}), 1);
+        QCOMPARE(numero(QStringLiteral("select cdEnderecoSetor from tbEndereco where cdEndereco = :p"), {novo}), 1);
         endereco.SetStatus(false);
         endereco.Salvar(hist);
-        QCOMPARE(numero(QStringLiteral("select Status from tbEndereco where cdEndereco = ?"), {novo}), 0);
+        QCOMPARE(numero(QStringLiteral("select Status from tbEndereco where cdEndereco = :p"), {novo}), 0);
         QCOMPARE(historicos(), (QStringList{QStringLiteral("%1: Novo Cadastro de Rua de Picking").arg(novo),
                                             QStringLiteral("%1: Alteração  Cadastro de Rua de Picking").arg(novo),
                                             QStringLiteral("%1: Alteração  Cadastro de Rua de Picking").arg(novo)}));
@@ -527,7 +527,7 @@ private slots:
         const TTrechoDoLog log;
         {
             const FalhaSimulada falha(m_sessao->banco().motor(), QStringLiteral("tbEndereco"),
-                                      QStringLiteral("nmEndereco = '04010102'"));
+                                      QStringLiteral("new.nmEndereco = '04010102'"));
             const QString mensagem = mensagemDe([&] { endereco.Salvar(hist); });
             QVERIFY2(mensagem.startsWith(QStringLiteral("[TEndereco] ")), qPrintable(mensagem));
             QVERIFY2(mensagem.contains(QStringLiteral("falha simulada")), qPrintable(mensagem));
@@ -589,11 +589,11 @@ private slots:
                  }),
                  mensagem);
         QCOMPARE(TEndereco::SearchEndereco(0, endereco), !permanece);
-        QCOMPARE(numero(QStringLiteral("select count(*) from Endereco where Localizacao = ?"), {endereco}),
+        QCOMPARE(numero(QStringLiteral("select count(*) from Endereco where Localizacao = :p"), {endereco}),
                  permanece ? 1 : 0);
         if (permanece)
             QCOMPARE(
-                int(numero(QStringLiteral("select coalesce(Status, 0) from tbEndereco where cdEndereco = ?"), {cd})),
+                int(numero(QStringLiteral("select coalesce(Status, 0) from tbEndereco where cdEndereco = :p"), {cd})),
                 status);
         if (!mensagem.isEmpty()) {
             QCOMPARE(historicos(), QStringList());
