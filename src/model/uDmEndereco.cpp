@@ -182,9 +182,9 @@ void TdmEndereco::declararListas()
                        "   and ((:pCdEnderecoTipo in (1, 2) and edr.cdEnderecoTipo = :pCdEnderecoTipo)"
                        "     or (:pCdEnderecoTipo > 2 and edr.cdEnderecoTipo < :pCdEnderecoTipo))"
                        "   and (:pStatus = 3 or coalesce(edr.Status, 0) = :pStatus)"
-                       "   and (cast(:pPickUse as varchar(1)) = 'T'"
-                       "     or (cast(:pPickUse as varchar(1)) = 'O' and prd.cdProduto is not null)"
-                       "     or (cast(:pPickUse as varchar(1)) = 'D' and prd.cdProduto is null))"
+                       "   and (cast(:pPickUse as varchar(255)) = 'T'"
+                       "     or (cast(:pPickUse as varchar(255)) = 'O' and prd.cdProduto is not null)"
+                       "     or (cast(:pPickUse as varchar(255)) = 'D' and prd.cdProduto is null))"
                        "   %2"
                        " order by edr.nmEndereco")
             .arg(TemEstoque.arg(QStringLiteral("edr.cdEndereco")), MarcaSetores),
@@ -213,8 +213,8 @@ void TdmEndereco::declararListas()
     // Picking addresses with their stock and cubage (cm3 to m3).
     qryListarEnderecamento = {TextoListarEnderecamento(d),
                               {Coluna::cdEndereco, Coluna::nmEndereco, Coluna::nmEnderecoSetor, Coluna::cdProduto,
-                               Coluna::nmProduto, Coluna::Status, Coluna::ComTipo(Coluna::Quantidade, TipoCampo::Inteiro64),
-                               Coluna::VolumeM3}};
+                               Coluna::nmProduto, Coluna::Status,
+                               Coluna::ComTipo(Coluna::Quantidade, TipoCampo::Inteiro64), Coluna::VolumeM3}};
 
     // Picking slots of products with neither a receipt nor a shipped volume
     // since the limit; with the product's older stock.
@@ -255,9 +255,9 @@ void TdmEndereco::declararListas()
                        "  left join tbProduto prd on prd.cdProduto = est.COD_PROD"
                        " where (cast(:pEnderecoInicial as varchar(255)) = '' or edr.nmEndereco >= :pEnderecoInicial)"
                        "   and (cast(:pEnderecoFinal as varchar(255)) = '' or edr.nmEndereco <= :pEnderecoFinal)"
-                       "   and (cast(:pSituacao as varchar(1)) not in ('O', 'D')"
-                       "     or (cast(:pSituacao as varchar(1)) = 'O' and prd.nmProduto is not null)"
-                       "     or (cast(:pSituacao as varchar(1)) = 'D' and prd.nmProduto is null))"
+                       "   and (cast(:pSituacao as varchar(255)) not in ('O', 'D')"
+                       "     or (cast(:pSituacao as varchar(255)) = 'O' and prd.nmProduto is not null)"
+                       "     or (cast(:pSituacao as varchar(255)) = 'D' and prd.nmProduto is null))"
                        "   %1"
                        " group by edr.cdEndereco, edr.nmEndereco, stt.nmEnderecoSetor, tpo.nmEnderecoTipo,"
                        " prd.cdProduto, prd.nmProduto, edr.Status"
