@@ -104,6 +104,10 @@ private slots:
         QTest::addColumn<QString>("pesquisarTipo");
         QTest::addColumn<QString>("setorDoEnderecamento");
         QTest::addColumn<QString>("enderecoPorPadrao");
+        QTest::addColumn<QString>("enderecoExato");
+        const QString exato =
+            QStringLiteral(" where edr.cdEndereco = :pCdEndereco or edr.nmEndereco = cast(:pNmEndereco"
+                           " as %1) order by edr.cdEndereco");
         QTest::newRow("SQL Server")
             << int(TDataLink::Motor::SqlServer)
             << "select nmEnderecoTipo, cdEnderecoTipo, coalesce(VolumePadrao, 0) as VolumePadrao"
@@ -112,7 +116,8 @@ private slots:
                " order by cdEnderecoTipo"
             << " where edr.cdEnderecoTipo = 1 and CAST(edr.cdEnderecoSetor as varchar(30))"
                " like :pCodigoSetor   and"
-            << " where edr.nmEndereco like :pNmEndereco order by edr.nmEndereco";
+            << " where edr.nmEndereco like :pNmEndereco order by edr.nmEndereco"
+            << exato.arg(QStringLiteral("varchar(8000)"));
         QTest::newRow("PostgreSQL")
             << int(TDataLink::Motor::PostgreSql)
             << "select nmEnderecoTipo, cdEnderecoTipo, coalesce(VolumePadrao, 0) as VolumePadrao"
@@ -121,7 +126,8 @@ private slots:
                " order by cdEnderecoTipo"
             << " where edr.cdEnderecoTipo = 1 and CAST(edr.cdEnderecoSetor as varchar)"
                " like :pCodigoSetor escape ''   and"
-            << " where edr.nmEndereco like :pNmEndereco escape '' order by edr.nmEndereco";
+            << " where edr.nmEndereco like :pNmEndereco escape '' order by edr.nmEndereco"
+            << exato.arg(QStringLiteral("text"));
         QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
                                 << "select nmEnderecoTipo, cdEnderecoTipo, coalesce(VolumePadrao, 0) as VolumePadrao"
                                    " from tbEnderecoTipo where CAST(cdEnderecoTipo as text) like"
@@ -129,7 +135,8 @@ private slots:
                                    " order by cdEnderecoTipo"
                                 << " where edr.cdEnderecoTipo = 1 and CAST(edr.cdEnderecoSetor as text)"
                                    " like :pCodigoSetor   and"
-                                << " where edr.nmEndereco like :pNmEndereco order by edr.nmEndereco";
+                                << " where edr.nmEndereco like :pNmEndereco order by edr.nmEndereco"
+                                << exato.arg(QStringLiteral("text"));
     }
     void enderecos()
     {
@@ -140,6 +147,9 @@ private slots:
         QTEST(TdmEndereco::TextoPesquisarTipo(*dialeto), "pesquisarTipo");
         const QString enderecamento = TdmEndereco::TextoListarEnderecamento(*dialeto);
         QVERIFY2(enderecamento.contains(setorDoEnderecamento), qPrintable(enderecamento));
+        const QString pegar = TdmEndereco::TextoPegarEndereco(*dialeto);
+        QFETCH(QString, enderecoExato);
+        QVERIFY2(pegar.endsWith(enderecoExato), qPrintable(pegar));
         const QString porPadrao = TdmEndereco::TextoPegarEnderecoNome(*dialeto);
         QVERIFY2(porPadrao.endsWith(enderecoPorPadrao), qPrintable(porPadrao));
     }

@@ -74,6 +74,15 @@ TComando TdmEndereco::ComSetores(const TDeclaracao &declaracao, const QString &c
     return comando;
 }
 
+// The text in the column's type, so that SQL Server seeks the address.
+QString TdmEndereco::TextoPegarEndereco(const TDialeto &d)
+{
+    return CamposEndereco
+           + QStringLiteral(" where edr.cdEndereco = :pCdEndereco or edr.nmEndereco = %1"
+                            " order by edr.cdEndereco")
+                 .arg(d.textoComparavel(QStringLiteral(":pNmEndereco")));
+}
+
 QString TdmEndereco::TextoPegarEnderecoNome(const TDialeto &d)
 {
     return CamposEndereco
@@ -111,10 +120,7 @@ QString TdmEndereco::TextoPesquisarTipo(const TDialeto &d)
 void TdmEndereco::declararCargas()
 {
     const TDialeto &d = dialeto();
-    qryPegarEndereco = {CamposEndereco
-                            + QStringLiteral(" where edr.cdEndereco = :pCdEndereco or edr.nmEndereco = :pNmEndereco"
-                                             " order by edr.cdEndereco"),
-                        ColunasEndereco};
+    qryPegarEndereco = {TextoPegarEndereco(d), ColunasEndereco};
     qryPegarEnderecoNome = {TextoPegarEnderecoNome(d), ColunasEndereco};
     qryPesquisar = {
         CamposVisao
@@ -148,7 +154,8 @@ void TdmEndereco::declararGravacoes()
                        " values (:pNmEndereco, :pCdEnderecoSetor, 1, :pCdEnderecoRua, '00', '00')");
     qryAlterarEnderecoAntigo = QStringLiteral("update Endereco set Cod_Tipo = :pCdEnderecoSetor, Rua = :pCdEnderecoRua"
                                               " where Localizacao = :pNmEndereco");
-    qryCodigoDoEndereco = {QStringLiteral("select cdEndereco from tbEndereco where nmEndereco = :pNmEndereco"),
+    qryCodigoDoEndereco = {QStringLiteral("select cdEndereco from tbEndereco where nmEndereco = %1")
+                               .arg(dialeto().textoComparavel(QStringLiteral(":pNmEndereco"))),
                            {Coluna::cdEndereco}};
     // The type is not written: the database gives a new address its type.
     qryAtualizarEndereco =

@@ -19,6 +19,7 @@ public:
     static TComando ComSetores(const TDeclaracao &declaracao, const QString &coluna, const QString &lista);
 
     // The statements whose text differs per engine.
+    static QString TextoPegarEndereco(const TDialeto &d);
     static QString TextoPegarEnderecoNome(const TDialeto &d);
     static QString TextoListarEnderecamento(const TDialeto &d);
     static QString TextoPesquisarTipo(const TDialeto &d);

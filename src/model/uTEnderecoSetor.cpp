@@ -119,8 +119,7 @@ void TEnderecoSetor::Salvar(THistorico &pHistorico)
                 .definir(u"pControlSNGPC", FSNGPC ? 1 : 0)
                 .definir(u"pBeepLoteSNGPC", FBeepLoteSNGPC ? 1 : 0);
         };
-        if (conexao.executar(comValores(modulo.qryAtualizarSetor())) == 0)
-            conexao.executar(comValores(modulo.qryInserirSetor()));
+        conexao.atualizarSenaoInserir(comValores(modulo.qryAtualizarSetor()), comValores(modulo.qryInserirSetor()));
         pHistorico.RegistrarEm(FCodigo, novo ? QStringLiteral("Inclusão de Novo Setor de Endereço")
                                              : QStringLiteral("Alteração do Cadastro de Setor de Endereços"));
         transacao.confirmar();
