@@ -741,6 +741,24 @@ private slots:
                                             QStringLiteral("100: Exclusão de Setor de Endereços")}));
     }
 
+    void setorQueFalhaGuardaOCodigoLido()
+    {
+        limparHistorico();
+        const QString antes = retrato();
+        TEnderecoSetor setor(0, QStringLiteral("Congelados"));
+        THistorico hist = historico();
+        {
+            const FalhaSimulada falha(m_sessao->banco().motor(), QStringLiteral("tbEnderecoSetor"),
+                                      QStringLiteral("new.nmEnderecoSetor = 'Congelados'"));
+            const QString mensagem = mensagemDe([&] { setor.Salvar(hist); });
+            QVERIFY2(mensagem.startsWith(QStringLiteral("[TEnderecoSetor] ")), qPrintable(mensagem));
+            QVERIFY2(mensagem.contains(QStringLiteral("falha simulada")), qPrintable(mensagem));
+        }
+        QCOMPARE(retrato(), antes);
+        QCOMPARE(historicos(), QStringList());
+        QCOMPARE(setor.Codigo(), 100);
+    }
+
     // ---------------------------------------------------------------- types
 
     void tiposDeEndereco()
@@ -750,6 +768,17 @@ private slots:
         QCOMPARE(textos(TEnderecoTipo::Pesquisar(QString(), QStringLiteral("Pal%")), u"nmEnderecoTipo"),
                  QStringLiteral("Pallet"));
         QCOMPARE(TEnderecoTipo::Pesquisar(QString(), QStringLiteral("x' or '1'='1")).quantidadeLinhas(), 0);
+
+        // The lists of types read on the second session, which does not see
+        // the main session's open work.
+        {
+            TTransacao transacao(principal().cntPrincipal());
+            principal().ExecuteSql(QStringLiteral("insert into tbEnderecoTipo (cdEnderecoTipo, nmEnderecoTipo)"
+                                                  " values (50, 'Em aberto')"));
+            QCOMPARE(TEnderecoTipo::ListarEnderecoTipo().quantidadeLinhas(), 2);
+            QCOMPARE(TEnderecoTipo::Pesquisar(QStringLiteral("50"), QString()).quantidadeLinhas(), 0);
+        }
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbEnderecoTipo")), 2);
 
         TEnderecoTipo tipo(0, QStringLiteral("Blocado"), 250);
         THistorico hist = historico();
