@@ -55,11 +55,14 @@ public:
     // The stored text: letters typed by an operator are kept as their numbers.
     const QString &Endereco() const { return FEndereco; }
     void SetEndereco(const QString &endereco) { FEndereco = endereco; }
-    TEnderecoRua &Rua() const { return *FRua; }
+    const TEnderecoRua &Rua() const { return *FRua; }
+    TEnderecoRua &Rua() { return *FRua; }
     void SetRua(std::unique_ptr<TEnderecoRua> rua);
-    TEnderecoSetor &Setor() const { return *FSetor; }
+    const TEnderecoSetor &Setor() const { return *FSetor; }
+    TEnderecoSetor &Setor() { return *FSetor; }
     void SetSetor(std::unique_ptr<TEnderecoSetor> setor);
-    TEnderecoTipo &Tipo() const { return *FTipo; }
+    const TEnderecoTipo &Tipo() const { return *FTipo; }
+    TEnderecoTipo &Tipo() { return *FTipo; }
     void SetTipo(std::unique_ptr<TEnderecoTipo> tipo);
     int Volume() const { return FVolume; }
     void SetVolume(int volume) { FVolume = volume; }
