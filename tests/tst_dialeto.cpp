@@ -2,6 +2,7 @@
 #include "uComando.h"
 #include "uDialeto.h"
 #include "uDmEndereco.h"
+#include "uDmEnderecoSetor.h"
 #include "uDmEstoqueZurazEdidivu.h"
 #include "uPrompt.h"
 
@@ -152,6 +153,31 @@ private slots:
         QVERIFY2(pegar.endsWith(enderecoExato), qPrintable(pegar));
         const QString porPadrao = TdmEndereco::TextoPegarEnderecoNome(*dialeto);
         QVERIFY2(porPadrao.endsWith(enderecoPorPadrao), qPrintable(porPadrao));
+    }
+
+    // A sector filter of "%" is not applied; another is a pattern on the
+    // code's text form.
+    void pesquisaDeSetores_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("filtroDoCodigo");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer)
+                                    << " where (cast(:pCdEnderecoSetor as varchar(255)) = '%'"
+                                       " or CAST(stt.cdEnderecoSetor as varchar(30)) like :pCdEnderecoSetor) and";
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql)
+                                    << " where (cast(:pCdEnderecoSetor as varchar(255)) = '%'"
+                                       " or CAST(stt.cdEnderecoSetor as varchar) like :pCdEnderecoSetor escape '')"
+                                       " and";
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
+                                << " where (cast(:pCdEnderecoSetor as varchar(255)) = '%'"
+                                   " or CAST(stt.cdEnderecoSetor as text) like :pCdEnderecoSetor) and";
+    }
+    void pesquisaDeSetores()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, filtroDoCodigo);
+        const QString texto = TdmEnderecoSetor::TextoPesquisar(*TDialeto::Criar(TDataLink::Motor(motor)));
+        QVERIFY2(texto.contains(filtroDoCodigo), qPrintable(texto));
     }
 
     // A list of sector codes becomes one bound value per element; an element

@@ -3,27 +3,33 @@
 #include "uColunasEndereco.h"
 #include "uPersistencia.h"
 
-TdmEnderecoSetor::TdmEnderecoSetor(TdmPrincipal &principal) : TDataModule(principal)
+QString TdmEnderecoSetor::TextoPesquisar(const TDialeto &d)
 {
-    const TDialeto &d = dialeto();
     // A filter of "%" is not applied; the type filter reaches the sector's
     // addresses, so a sector without addresses only comes when it is "%".
     const auto filtro = [&d](const QString &parametro, const QString &coluna) {
         return QStringLiteral("(cast(%1 as varchar(255)) = '%' or %2)").arg(parametro, d.casaPadrao(coluna, parametro));
     };
-    qryPesquisar = {
-        QStringLiteral("select distinct stt.cdEnderecoSetor, stt.nmEnderecoSetor, stt.cdProdutoControle,"
-                       " ctl.nmProdutoControle, stt.ExigirLote, stt.SeparacaoConf, stt.ControlSNGPC, stt.BeepLoteSNGPC"
-                       "  from tbEnderecoSetor stt"
-                       "  left join tbProdutoControle ctl on ctl.cdProdutoControle = stt.cdProdutoControle"
-                       "  left join tbEndereco edr on edr.cdEnderecoSetor = stt.cdEnderecoSetor"
-                       " where %1 and %2 and %3"
-                       " order by stt.cdEnderecoSetor")
-            .arg(filtro(QStringLiteral(":pCdEnderecoSetor"), d.comoTexto(QStringLiteral("stt.cdEnderecoSetor"))),
-                 filtro(QStringLiteral(":pNmEnderecoSetor"), QStringLiteral("stt.nmEnderecoSetor")),
-                 filtro(QStringLiteral(":pCdEnderecoTipo"), d.comoTexto(QStringLiteral("edr.cdEnderecoTipo")))),
-        {Coluna::cdEnderecoSetor, Coluna::nmEnderecoSetor, Coluna::cdProdutoControle, Coluna::nmProdutoControle,
-         Coluna::ExigirLote, Coluna::SeparacaoConf, Coluna::ControlSNGPC, Coluna::BeepLoteSNGPC}};
+    return QStringLiteral(
+               "select distinct stt.cdEnderecoSetor, stt.nmEnderecoSetor, stt.cdProdutoControle,"
+               " ctl.nmProdutoControle, stt.ExigirLote, stt.SeparacaoConf, stt.ControlSNGPC, stt.BeepLoteSNGPC"
+               "  from tbEnderecoSetor stt"
+               "  left join tbProdutoControle ctl on ctl.cdProdutoControle = stt.cdProdutoControle"
+               "  left join tbEndereco edr on edr.cdEnderecoSetor = stt.cdEnderecoSetor"
+               " where %1 and %2 and %3"
+               " order by stt.cdEnderecoSetor")
+        .arg(filtro(QStringLiteral(":pCdEnderecoSetor"), d.comoTexto(QStringLiteral("stt.cdEnderecoSetor"))),
+             filtro(QStringLiteral(":pNmEnderecoSetor"), QStringLiteral("stt.nmEnderecoSetor")),
+             filtro(QStringLiteral(":pCdEnderecoTipo"), d.comoTexto(QStringLiteral("edr.cdEnderecoTipo"))));
+}
+
+TdmEnderecoSetor::TdmEnderecoSetor(TdmPrincipal &principal) : TDataModule(principal)
+{
+    const TDialeto &d = dialeto();
+    qryPesquisar = {TextoPesquisar(d),
+                    {Coluna::cdEnderecoSetor, Coluna::nmEnderecoSetor, Coluna::cdProdutoControle,
+                     Coluna::nmProdutoControle, Coluna::ExigirLote, Coluna::SeparacaoConf, Coluna::ControlSNGPC,
+                     Coluna::BeepLoteSNGPC}};
     QryPesquisar2 = {
         QStringLiteral("select distinct stt.cdEnderecoSetor, stt.nmEnderecoSetor, stt.cdProdutoControle,"
                        " ctl.nmProdutoControle, stt.ExigirLote, stt.ControlSNGPC, stt.BeepLoteSNGPC"

@@ -9,6 +9,9 @@ class TdmEnderecoSetor : public TDataModule
 public:
     explicit TdmEnderecoSetor(TdmPrincipal &principal);
 
+    // The sector search, whose text differs per engine.
+    static QString TextoPesquisar(const TDialeto &d);
+
     TDeclaracao qryPesquisar;
     TDeclaracao QryPesquisar2;
     TDeclaracao qryListarEnderecoSetor;
