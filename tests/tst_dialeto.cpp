@@ -1,6 +1,8 @@
 #include "TesteApoio.h"
 #include "uComando.h"
 #include "uDialeto.h"
+#include "uDmEndereco.h"
+#include "uDmEnderecoSetor.h"
 #include "uDmEstoqueZurazEdidivu.h"
 #include "uPrompt.h"
 
@@ -93,6 +95,107 @@ private slots:
               "semCaixa");
         QTEST(d->contemSemCaixa(QStringLiteral("nrEstacao"), d->textoComparavel(QStringLiteral(":pNrEstacao"))),
               "padrao");
+    }
+
+    // The address statements that compare a code as text or a text with a
+    // pattern: the code's text form and the pattern's escape per engine.
+    void enderecos_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("pesquisarTipo");
+        QTest::addColumn<QString>("setorDoEnderecamento");
+        QTest::addColumn<QString>("enderecoPorPadrao");
+        QTest::addColumn<QString>("enderecoExato");
+        const QString exato =
+            QStringLiteral(" where edr.cdEndereco = :pCdEndereco or edr.nmEndereco = cast(:pNmEndereco"
+                           " as %1) order by edr.cdEndereco");
+        QTest::newRow("SQL Server")
+            << int(TDataLink::Motor::SqlServer)
+            << "select nmEnderecoTipo, cdEnderecoTipo, coalesce(VolumePadrao, 0) as VolumePadrao"
+               " from tbEnderecoTipo where CAST(cdEnderecoTipo as varchar(30)) like"
+               " :pCdEnderecoTipo and nmEnderecoTipo like :pNmEnderecoTipo"
+               " order by cdEnderecoTipo"
+            << " where edr.cdEnderecoTipo = 1 and CAST(edr.cdEnderecoSetor as varchar(30))"
+               " like :pCodigoSetor   and"
+            << " where edr.nmEndereco like :pNmEndereco order by edr.nmEndereco"
+            << exato.arg(QStringLiteral("varchar(8000)"));
+        QTest::newRow("PostgreSQL")
+            << int(TDataLink::Motor::PostgreSql)
+            << "select nmEnderecoTipo, cdEnderecoTipo, coalesce(VolumePadrao, 0) as VolumePadrao"
+               " from tbEnderecoTipo where CAST(cdEnderecoTipo as varchar) like"
+               " :pCdEnderecoTipo escape '' and nmEnderecoTipo like :pNmEnderecoTipo escape ''"
+               " order by cdEnderecoTipo"
+            << " where edr.cdEnderecoTipo = 1 and CAST(edr.cdEnderecoSetor as varchar)"
+               " like :pCodigoSetor escape ''   and"
+            << " where edr.nmEndereco like :pNmEndereco escape '' order by edr.nmEndereco"
+            << exato.arg(QStringLiteral("text"));
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
+                                << "select nmEnderecoTipo, cdEnderecoTipo, coalesce(VolumePadrao, 0) as VolumePadrao"
+                                   " from tbEnderecoTipo where CAST(cdEnderecoTipo as text) like"
+                                   " :pCdEnderecoTipo and nmEnderecoTipo like :pNmEnderecoTipo"
+                                   " order by cdEnderecoTipo"
+                                << " where edr.cdEnderecoTipo = 1 and CAST(edr.cdEnderecoSetor as text)"
+                                   " like :pCodigoSetor   and"
+                                << " where edr.nmEndereco like :pNmEndereco order by edr.nmEndereco"
+                                << exato.arg(QStringLiteral("text"));
+    }
+    void enderecos()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, setorDoEnderecamento);
+        QFETCH(QString, enderecoPorPadrao);
+        const auto dialeto = TDialeto::Criar(TDataLink::Motor(motor));
+        QTEST(TdmEndereco::TextoPesquisarTipo(*dialeto), "pesquisarTipo");
+        const QString enderecamento = TdmEndereco::TextoListarEnderecamento(*dialeto);
+        QVERIFY2(enderecamento.contains(setorDoEnderecamento), qPrintable(enderecamento));
+        const QString pegar = TdmEndereco::TextoPegarEndereco(*dialeto);
+        QFETCH(QString, enderecoExato);
+        QVERIFY2(pegar.endsWith(enderecoExato), qPrintable(pegar));
+        const QString porPadrao = TdmEndereco::TextoPegarEnderecoNome(*dialeto);
+        QVERIFY2(porPadrao.endsWith(enderecoPorPadrao), qPrintable(porPadrao));
+    }
+
+    // A sector filter of "%" is not applied; another is a pattern on the
+    // code's text form.
+    void pesquisaDeSetores_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("filtroDoCodigo");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer)
+                                    << " where (cast(:pCdEnderecoSetor as varchar(255)) = '%'"
+                                       " or CAST(stt.cdEnderecoSetor as varchar(30)) like :pCdEnderecoSetor) and";
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql)
+                                    << " where (cast(:pCdEnderecoSetor as varchar(255)) = '%'"
+                                       " or CAST(stt.cdEnderecoSetor as varchar) like :pCdEnderecoSetor escape '')"
+                                       " and";
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
+                                << " where (cast(:pCdEnderecoSetor as varchar(255)) = '%'"
+                                   " or CAST(stt.cdEnderecoSetor as text) like :pCdEnderecoSetor) and";
+    }
+    void pesquisaDeSetores()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, filtroDoCodigo);
+        const QString texto = TdmEnderecoSetor::TextoPesquisar(*TDialeto::Criar(TDataLink::Motor(motor)));
+        QVERIFY2(texto.contains(filtroDoCodigo), qPrintable(texto));
+    }
+
+    // A list of sector codes becomes one bound value per element; an element
+    // that is not a code is bound as NULL and matches nothing.
+    void listaDeSetoresLigada()
+    {
+        const TDeclaracao declaracao(QStringLiteral("select cdEndereco from tbEndereco where Status = 0 ")
+                                     + TdmEndereco::MarcaSetores + QStringLiteral(" order by 1"));
+        const TComando comando =
+            TdmEndereco::ComSetores(declaracao, QStringLiteral("cdEnderecoSetor"), QStringLiteral("1, 2) or (1=1,3"));
+        QCOMPARE(comando.texto(), QStringLiteral("select cdEndereco from tbEndereco where Status = 0 "
+                                                 " and cdEnderecoSetor in (:pSetor0, :pSetor1, :pSetor2) order by 1"));
+        QCOMPARE(comando.valores().size(), 3);
+        QCOMPARE(comando.valores().at(0), QVariant(1));
+        QVERIFY(comando.valores().at(1).isNull());
+        QCOMPARE(comando.valores().at(2), QVariant(3));
+        QCOMPARE(TdmEndereco::ComSetores(declaracao, QStringLiteral("cdEnderecoSetor"), QStringLiteral(" ")).texto(),
+                 QStringLiteral("select cdEndereco from tbEndereco where Status = 0  order by 1"));
     }
 
     // The conference's lock on a product's cross-docking stock starts from

@@ -195,6 +195,11 @@ update tbEndereco set Volume = 72000 where cdEnderecoTipo = 1;
 update tbEndereco set Volume = 1728000 where cdEnderecoTipo = 2 and nmEndereco <> '99999999';
 -- One blocked picking address
 update tbEndereco set Status = 1 where nmEndereco = '01010201';
+-- Two free picking addresses on street B, without product or stock: one in sector 1
+-- whose status was never recorded (NULL, read as free), one in sector 2
+insert into Endereco (Localizacao, Cod_Tipo, OrdemP, Rua, Nivel, Lado) values ('03010101', 1, 1, 2, '00', '00');
+insert into Endereco (Localizacao, Cod_Tipo, OrdemP, Rua, Nivel, Lado) values ('03010102', 2, 1, 2, '00', '00');
+update tbEndereco set Status = null where nmEndereco = '03010101';
 
 -- ===================================================================================
 -- Manufacturers, suppliers, products, barcodes and lots

@@ -1,9 +1,24 @@
 #pragma once
 
+#include "uComando.h"
 #include "uDataModule.h"
 
+// Statements of the sectors of addresses (the older Tipo table first).
 class TdmEnderecoSetor : public TDataModule
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmEnderecoSetor(TdmPrincipal &principal);
+
+    // The sector search, whose text differs per engine.
+    static QString TextoPesquisar(const TDialeto &d);
+
+    TDeclaracao qryPesquisar;
+    TDeclaracao QryPesquisar2;
+    TDeclaracao qryListarEnderecoSetor;
+    TDeclaracao qryIncluirTipoAntigo;
+    TDeclaracao qryAlterarTipoAntigo;
+    TDeclaracao qryAtualizarSetor;
+    TDeclaracao qryInserirSetor;
+    TDeclaracao qryEnderecosDoSetor;
+    TDeclaracao qryExcluirTipoAntigo;
 };

@@ -13,8 +13,13 @@ public:
                                         QStringLiteral("nmProdutoControle")}),
           qryPegar(QStringLiteral("select cdProdutoControle, nmProdutoControle from tbProdutoControle"
                                   " where cdProdutoControle = :pProdutoControle"),
-                   {Coluna::cdProdutoControle, Coluna::nmProdutoControle})
+                   {Coluna::cdProdutoControle, Coluna::nmProdutoControle}),
+          qryListarControles(QStringLiteral("select cdProdutoControle, nmProdutoControle from tbProdutoControle"
+                                            " order by cdProdutoControle"),
+                             {Coluna::cdProdutoControle, Coluna::nmProdutoControle})
     {}
 
+    // Both run on the second session (FDConnection1).
     const TDeclaracao qryPegar;
+    const TDeclaracao qryListarControles;
 };

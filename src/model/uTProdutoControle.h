@@ -5,7 +5,8 @@
 
 #include <memory>
 
-// The kind of control a product is under (code 1: control by lot).
+// The kind of control a product is under (code 1: control by lot). Read on
+// the second session, which does not see the main session's open work.
 class TProdutoControle : public TClasseCodigoDe<TdmProdutoControle>
 {
 public:
@@ -13,7 +14,7 @@ public:
     QString NomeClasse() const override { return QStringLiteral("TProdutoControle"); }
 
     // cdProdutoControle, nmProdutoControle of every kind.
-    static TPacoteDados ListarControles() { return Listar(); }
+    static TPacoteDados ListarControles();
     // A code that no row has gives a kind with code 0 and no name, not an error.
     static std::unique_ptr<TProdutoControle> PegarProdutoControle(int pCodigo);
 };
