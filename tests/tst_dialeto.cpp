@@ -129,7 +129,7 @@ private slots:
                                     << QStringLiteral("CAST(lot.cdProduto as varchar(30)) like :pProduto"
                                                       " and lot.nmLote like :pLote");
         QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql)
-                                    << QStringLiteral("CAST(lot.cdProduto as text) like :pProduto escape ''"
+                                    << QStringLiteral("CAST(lot.cdProduto as varchar) like :pProduto escape ''"
                                                       " and lot.nmLote like :pLote escape ''");
         QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
                                 << QStringLiteral("CAST(lot.cdProduto as text) like :pProduto"

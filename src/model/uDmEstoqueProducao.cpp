@@ -150,7 +150,7 @@ void TdmEstoqueProducao::declararLeituras()
             "        select '99999999', est.cdLote, est.qtLote, 0, est.dtEntrada"
             "          from tbEstoqueEspera est"
             "         inner join tbLote lot on lot.cdLote = est.cdLote"
-            "         where %1 or (%3 = '0' and %2 = '')) x"
+            "         where %1 or (%3 = '0' and coalesce(%2, '') = '')) x"
             " inner join tbEndereco ende on ende.nmEndereco = x.nmEndereco"
             "  left join tbEnderecoTipo tip on tip.cdEnderecoTipo = ende.cdEnderecoTipo"
             " inner join tbLote lot on lot.cdLote = x.cdLote"
