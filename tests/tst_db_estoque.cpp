@@ -549,6 +549,75 @@ private slots:
         QTEST(linhas.join(u' '), "linhas");
     }
 
+    // The orders a shipping monitor covers: dates (date part, inclusive) and
+    // the filters, each ignored at 0. Orders of 2026-03-02: 5001-5009, 5013,
+    // 5014; client 101 also has 5011 (2026-02-20, load 1); 5012 has load 2.
+    void monitorSaidas_data()
+    {
+        QTest::addColumn<int>("cliente");
+        QTest::addColumn<int>("cargaIni");
+        QTest::addColumn<int>("cargaFin");
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<int>("rotaIni");
+        QTest::addColumn<int>("rotaFin");
+        QTest::addColumn<QString>("saidas");
+        QTest::newRow("o dia") << 0 << 0 << 0 << QStringLiteral("02/03/2026") << 0 << 0
+                               << QStringLiteral("5001,5002,5003,5004,5005,5006,5007,5008,5009,5013,5014");
+        QTest::newRow("cliente") << 101 << 0 << 0 << QStringLiteral("01/02/2026") << 0 << 0
+                                 << QStringLiteral("5011,5001,5004,5007");
+        QTest::newRow("carga inicial") << 0 << 2 << 0 << QStringLiteral("01/02/2026") << 0 << 0
+                                       << QStringLiteral("5012");
+        QTest::newRow("carga final") << 0 << 0 << 1 << QStringLiteral("01/02/2026") << 0 << 0 << QStringLiteral("5011");
+        QTest::newRow("rota") << 0 << 0 << 0 << QStringLiteral("02/03/2026") << 2 << 2
+                              << QStringLiteral("5003,5005,5013");
+        QTest::newRow("rota inicial") << 0 << 0 << 0 << QStringLiteral("02/03/2026") << 3 << 0
+                                      << QStringLiteral("5006,5008");
+    }
+
+    void monitorSaidas()
+    {
+        QFETCH(int, cliente);
+        QFETCH(int, cargaIni);
+        QFETCH(int, cargaFin);
+        QFETCH(QString, de);
+        QFETCH(int, rotaIni);
+        QFETCH(int, rotaFin);
+        const TPacoteDados dados = TEstoqueExpedicao::MonitorSaidas(cliente, cargaIni, cargaFin, de,
+                                                                    QStringLiteral("02/03/2026"), rotaIni, rotaFin);
+        QStringList saidas;
+        for (int i = 0; i < dados.quantidadeLinhas(); ++i)
+            saidas << QString::number(dados.linha(i).inteiro64(u"cdSaida"));
+        QTEST(saidas.join(u','), "saidas");
+    }
+
+    void monitorPorStatus()
+    {
+        const auto resumo = [](const TPacoteDados &dados) {
+            QStringList linhas;
+            for (int i = 0; i < dados.quantidadeLinhas(); ++i)
+                linhas << QStringLiteral("%1:%2")
+                              .arg(dados.linha(i).inteiro(u"cdSaidaStatus"))
+                              .arg(dados.linha(i).inteiro(u"qtSaidas"));
+            return linhas.join(u' ');
+        };
+        QCOMPARE(resumo(TEstoqueExpedicao::Monitor(0, 0, 0, QStringLiteral("02/03/2026"), QStringLiteral("02/03/2026"),
+                                                   0, 0)),
+                 QStringLiteral("0:10 6:1 99:0"));
+        QCOMPARE(resumo(TEstoqueExpedicao::Monitor(101, 0, 0, QStringLiteral("01/02/2026"),
+                                                   QStringLiteral("02/03/2026"), 0, 0)),
+                 QStringLiteral("0:3 5:1 99:12"));
+    }
+
+    void dataDoMonitor()
+    {
+        const QDate hoje(2026, 3, 2);
+        QCOMPARE(TEstoqueExpedicao::DataDoMonitor(TEstoqueExpedicao::MascaraDataVazia, hoje),
+                 QStringLiteral("2026-03-02"));
+        QCOMPARE(TEstoqueExpedicao::DataDoMonitor(QStringLiteral("15/01/2026"), hoje), QStringLiteral("2026-01-15"));
+        QCOMPARE(mensagemDe([&] { TEstoqueExpedicao::DataDoMonitor(QStringLiteral("31/02/2026"), hoje); }),
+                 QStringLiteral("Data da Saída inválida!"));
+    }
+
     // Hostile text in every filter and code finds nothing and changes nothing.
     void textoHostil_data()
     {

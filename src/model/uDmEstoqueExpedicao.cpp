@@ -13,4 +13,35 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao(TdmPrincipal &principal) : TDataModule(
     };
     qryListarEstoque = {TextoListarEstoqueArea(dialeto(), QStringLiteral("tbEstoqueExpedicao"), 5),
                         ColunasListarEstoqueArea()};
+
+    // The orders the monitors cover (aliases sai and cli).
+    const QString filtro = QStringLiteral("%1 between :pDtSaidaIni and :pDtSaidaFin"
+                                          " and (:pCdCliente = 0 or sai.cdCliente = :pCdCliente)"
+                                          " and (:pCdCargaIni = 0 or sai.cdCarga >= :pCdCargaIni)"
+                                          " and (:pCdCargaFin = 0 or sai.cdCarga <= :pCdCargaFin)"
+                                          " and (:pCdRotaIni = 0 or coalesce(cli.cdRota, 0) >= :pCdRotaIni)"
+                                          " and (:pCdRotaFin = 0 or coalesce(cli.cdRota, 0) <= :pCdRotaFin)")
+                               .arg(dialeto().data(QStringLiteral("sai.dtSaida")));
+    const QString saidas = QStringLiteral(" from tbSaida sai left join tbCliente cli on cli.cdCliente = sai.cdCliente");
+    const QString grupo = QStringLiteral("case when sai.cdSaidaStatus < 4 then 0 else sai.cdSaidaStatus end");
+    qryMonitor = {QStringLiteral("select %1 as cdSaidaStatus, count(*) as qtSaidas%2"
+                                 " where %3 and sai.cdSaidaStatus <= 6 group by %1"
+                                 " union all "
+                                 "select 99, coalesce(sum(vp.qtAtendida), 0)%2"
+                                 " inner join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida"
+                                 " inner join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume"
+                                 " where %3 and sai.cdSaidaStatus = 5"
+                                 " order by 1")
+                      .arg(grupo, saidas, filtro),
+                  {Coluna::cdSaidaStatus, Coluna::qtSaidas}};
+    qryMonitorSaidas = {
+        QStringLiteral("select sai.cdSaida, sai.dtSaida, tip.nmSaidaTipo, st.nmSaidaStatus, sai.cdSaidaStatus,"
+                       " rot.nmRota, cli.nmCliente, sai.cdCarga%1"
+                       "  left join tbRota rot on rot.cdRota = cli.cdRota"
+                       "  left join tbSaidaTipo tip on tip.cdSaidaTipo = sai.cdSaidaTipo"
+                       "  left join tbSaidaStatus st on st.cdSaidaStatus = sai.cdSaidaStatus"
+                       " where %2 order by sai.dtSaida, sai.cdSaida")
+            .arg(saidas, filtro),
+        {Coluna::cdSaida, Coluna::dtSaida, Coluna::nmSaidaTipo, Coluna::nmSaidaStatus, Coluna::cdSaidaStatus,
+         Coluna::nmRota, Coluna::nmCliente, Coluna::cdCarga}};
 }

@@ -15,4 +15,13 @@ public:
     TAlteracaoArea qrySalvar;
     // pProduto, pLote: like patterns.
     TDeclaracao qryListarEstoque;
+
+    // --- Shipping monitors: the orders dated from pDtSaidaIni to pDtSaidaFin
+    // ("YYYY-mm-dd", date part), of client pCdCliente, loads from pCdCargaIni
+    // to pCdCargaFin and client routes from pCdRotaIni to pCdRotaFin, each
+    // filter ignored when its value is 0.
+    // Per status group (0: below 4; 4, 5, 6) the number of orders, and status
+    // 99 with the units served of the orders at status 5.
+    TDeclaracao qryMonitor;
+    TDeclaracao qryMonitorSaidas;
 };

@@ -1,7 +1,27 @@
 #include "uTEstoqueExpedicao.h"
 
 #include "uDmEstoqueExpedicao.h"
+#include "uFuncoes.h"
 #include "uModulosDados.h"
+
+namespace {
+
+TPacoteDados ExecutarMonitor(const TDeclaracao &monitor, int pCdCliente, int pCdCargaIni, int pCdCargaFin,
+                             const QString &pDtSaidaIni, const QString &pDtSaidaFin, int pCdRotaIni, int pCdRotaFin)
+{
+    const QDate hoje = QDate::currentDate();
+    return dm<TdmEstoqueExpedicao>().conexao().consultar(
+        monitor()
+            .definir(u"pDtSaidaIni", TEstoqueExpedicao::DataDoMonitor(pDtSaidaIni, hoje))
+            .definir(u"pDtSaidaFin", TEstoqueExpedicao::DataDoMonitor(pDtSaidaFin, hoje))
+            .definir(u"pCdCliente", pCdCliente)
+            .definir(u"pCdCargaIni", pCdCargaIni)
+            .definir(u"pCdCargaFin", pCdCargaFin)
+            .definir(u"pCdRotaIni", pCdRotaIni)
+            .definir(u"pCdRotaFin", pCdRotaFin));
+}
+
+} // namespace
 
 void TEstoqueExpedicao::Salvar(int pCodigoLote, int pQtdLote)
 {
@@ -18,4 +38,25 @@ TPacoteDados TEstoqueExpedicao::ListarEstoque(const QString &pProduto, const QSt
 {
     TdmEstoqueExpedicao &modulo = dm<TdmEstoqueExpedicao>();
     return ListarEstoqueArea(modulo.conexao(), modulo.qryListarEstoque, pProduto, pLote);
+}
+
+QString TEstoqueExpedicao::DataDoMonitor(const QString &texto, const QDate &hoje)
+{
+    const QDate data = texto == MascaraDataVazia ? hoje : ConverterData(texto, QStringLiteral("Data da Saída"));
+    return data.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+TPacoteDados TEstoqueExpedicao::Monitor(int pCdCliente, int pCdCargaIni, int pCdCargaFin, const QString &pDtSaidaIni,
+                                        const QString &pDtSaidaFin, int pCdRotaIni, int pCdRotaFin)
+{
+    return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitor, pCdCliente, pCdCargaIni, pCdCargaFin, pDtSaidaIni,
+                           pDtSaidaFin, pCdRotaIni, pCdRotaFin);
+}
+
+TPacoteDados TEstoqueExpedicao::MonitorSaidas(int pCdCliente, int pCdCargaIni, int pCdCargaFin,
+                                              const QString &pDtSaidaIni, const QString &pDtSaidaFin, int pCdRotaIni,
+                                              int pCdRotaFin)
+{
+    return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitorSaidas, pCdCliente, pCdCargaIni, pCdCargaFin,
+                           pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin);
 }
