@@ -608,6 +608,30 @@ private slots:
                  QStringLiteral("0:3 5:1 99:12"));
     }
 
+    // Order 5011 of client 101 (2026-02-20): one volume with 12 units of
+    // product 1002 in packages of 12, all served.
+    void monitoresPorProdutoECliente()
+    {
+        const QString dia = QStringLiteral("20/02/2026");
+        const TPacoteDados produtos = TEstoqueExpedicao::MonitorProdutos(101, 0, 0, dia, dia, 0, 0);
+        QCOMPARE(produtos.quantidadeLinhas(), 1);
+        const TPacoteDados::Linha produto = produtos.linha(0);
+        QCOMPARE(produto.inteiro64(u"cdProduto"), 1002);
+        QCOMPARE(produto.inteiro(u"qtSolicitada"), 1);
+        QCOMPARE(produto.inteiro(u"qtAtendida"), 1);
+        QCOMPARE(produto.inteiro(u"QtCorte"), 0);
+        QCOMPARE(produto.texto(u"nmEndereco"), QStringLiteral("01010102"));
+
+        const TPacoteDados clientes = TEstoqueExpedicao::MonitorClientes(101, 0, 0, dia, dia, 0, 0);
+        QCOMPARE(clientes.quantidadeLinhas(), 1);
+        const TPacoteDados::Linha cliente = clientes.linha(0);
+        QCOMPARE(cliente.inteiro(u"qtSaidas"), 1);
+        QCOMPARE(cliente.inteiro64(u"qtSolicitada"), 12);
+        QCOMPARE(cliente.inteiro64(u"qtAtendida"), 12);
+        QCOMPARE(cliente.inteiro(u"qtVolumes"), 1);
+        QVERIFY(TEstoqueExpedicao::MonitorClientes(102, 0, 0, dia, dia, 0, 0).vazio());
+    }
+
     void dataDoMonitor()
     {
         const QDate hoje(2026, 3, 2);

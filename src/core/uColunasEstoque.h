@@ -22,6 +22,7 @@ inline const TCampo nmReservaMotivo{QStringLiteral("nmReservaMotivo"), TipoCampo
 inline const TCampo nmSegregadoMotivo{QStringLiteral("nmSegregadoMotivo"), TipoCampo::Texto};
 inline const TCampo NumeroNotaFiscal{QStringLiteral("NumeroNotaFiscal"), TipoCampo::Texto};
 inline const TCampo PreVencido{QStringLiteral("PreVencido"), TipoCampo::Inteiro64};
+inline const TCampo QtCorte{QStringLiteral("QtCorte"), TipoCampo::Inteiro};
 inline const TCampo qtDisponivel{QStringLiteral("qtDisponivel"), TipoCampo::Inteiro};
 inline const TCampo Reserva{QStringLiteral("Reserva"), TipoCampo::Inteiro};
 inline const TCampo Tipo{QStringLiteral("Tipo"), TipoCampo::Texto};

@@ -44,4 +44,36 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao(TdmPrincipal &principal) : TDataModule(
             .arg(saidas, filtro),
         {Coluna::cdSaida, Coluna::dtSaida, Coluna::nmSaidaTipo, Coluna::nmSaidaStatus, Coluna::cdSaidaStatus,
          Coluna::nmRota, Coluna::nmCliente, Coluna::cdCarga}};
+
+    const QString itens = QStringLiteral(" inner join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida"
+                                         " inner join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume");
+    qryMonitorProdutos = {QStringLiteral("select prd.cdProduto, prd.nmProduto, vp.qtEmbalagem,"
+                                         " sum(vp.qtSolicitada) / nullif(vp.qtEmbalagem, 0) as qtSolicitada,"
+                                         " sum(vp.qtAtendida) / nullif(vp.qtEmbalagem, 0) as qtAtendida,"
+                                         " sum(coalesce(vp.QtCorte, 0)) / nullif(vp.qtEmbalagem, 0) as QtCorte,"
+                                         " pic.nmEndereco%1%2"
+                                         " inner join tbProduto prd on prd.cdProduto = vp.cdProduto"
+                                         "  left join tbEndereco pic on pic.cdEndereco = prd.cdEndereco"
+                                         " where %3"
+                                         " group by prd.cdProduto, prd.nmProduto, vp.qtEmbalagem, pic.nmEndereco"
+                                         " order by prd.nmProduto, vp.qtEmbalagem")
+                              .arg(saidas, itens, filtro),
+                          {Coluna::cdProduto, Coluna::nmProduto, Coluna::qtEmbalagem, Coluna::qtSolicitada,
+                           Coluna::qtAtendida, Coluna::QtCorte, Coluna::nmEndereco}};
+    qryMonitorClientes = {
+        QStringLiteral("select cli.cdCliente, cli.nmCliente, rot.nmRota, count(distinct sai.cdSaida) as qtSaidas,"
+                       " coalesce(sum(vp.qtSolicitada), 0) as qtSolicitada,"
+                       " coalesce(sum(vp.qtAtendida), 0) as qtAtendida,"
+                       " coalesce(sum(vp.QtCorte), 0) as QtCorte, count(distinct vol.cdVolume) as qtVolumes%1"
+                       "  left join tbRota rot on rot.cdRota = cli.cdRota"
+                       "  left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida"
+                       "  left join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume"
+                       " where %2"
+                       " group by cli.cdCliente, cli.nmCliente, rot.nmRota"
+                       " order by cli.nmCliente")
+            .arg(saidas, filtro),
+        {Coluna::cdCliente, Coluna::nmCliente, Coluna::nmRota, Coluna::qtSaidas,
+         Coluna::ComTipo(Coluna::qtSolicitada, TipoCampo::Inteiro64),
+         Coluna::ComTipo(Coluna::qtAtendida, TipoCampo::Inteiro64),
+         Coluna::ComTipo(Coluna::QtCorte, TipoCampo::Inteiro64), Coluna::qtVolumes}};
 }

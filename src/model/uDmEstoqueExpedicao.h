@@ -24,4 +24,8 @@ public:
     // 99 with the units served of the orders at status 5.
     TDeclaracao qryMonitor;
     TDeclaracao qryMonitorSaidas;
+    // Per product and package size: packages requested, served and cut.
+    TDeclaracao qryMonitorProdutos;
+    // Per client: orders, units requested, served and cut, and volumes.
+    TDeclaracao qryMonitorClientes;
 };

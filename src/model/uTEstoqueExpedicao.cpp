@@ -60,3 +60,19 @@ TPacoteDados TEstoqueExpedicao::MonitorSaidas(int pCdCliente, int pCdCargaIni, i
     return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitorSaidas, pCdCliente, pCdCargaIni, pCdCargaFin,
                            pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin);
 }
+
+TPacoteDados TEstoqueExpedicao::MonitorProdutos(int pCdCliente, int pCdCargaIni, int pCdCargaFin,
+                                                const QString &pDtSaidaIni, const QString &pDtSaidaFin, int pCdRotaIni,
+                                                int pCdRotaFin)
+{
+    return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitorProdutos, pCdCliente, pCdCargaIni, pCdCargaFin,
+                           pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin);
+}
+
+TPacoteDados TEstoqueExpedicao::MonitorClientes(int pCdCliente, int pCdCargaIni, int pCdCargaFin,
+                                                const QString &pDtSaidaIni, const QString &pDtSaidaFin, int pCdRotaIni,
+                                                int pCdRotaFin)
+{
+    return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitorClientes, pCdCliente, pCdCargaIni, pCdCargaFin,
+                           pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin);
+}
