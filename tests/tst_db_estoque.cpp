@@ -632,6 +632,23 @@ private slots:
         QVERIFY(TEstoqueExpedicao::MonitorClientes(102, 0, 0, dia, dia, 0, 0).vazio());
     }
 
+    // Loads 1 (2.5 kg, 72000 cm3) and 2 (6.5 kg) of client 101's and 102's
+    // orders, by dispatch date.
+    void monitorCargas()
+    {
+        const TPacoteDados cargas =
+            TEstoqueExpedicao::MonitorCargas(0, 0, 0, QStringLiteral("01/02/2026"), QStringLiteral("28/02/2026"), 0, 0);
+        QCOMPARE(cargas.quantidadeLinhas(), 2);
+        QCOMPARE(cargas.linha(0).inteiro(u"cdCarga"), 2);
+        QCOMPARE(cargas.linha(0).decimal(u"PesoCarga"), 6.5);
+        QCOMPARE(cargas.linha(1).inteiro(u"cdCarga"), 1);
+        QCOMPARE(cargas.linha(1).decimal(u"PesoCarga"), 2.5);
+        QCOMPARE(cargas.linha(1).decimal(u"VolumeCarga"), 0.072);
+        QVERIFY(
+            TEstoqueExpedicao::MonitorCargas(0, 0, 0, QStringLiteral("02/03/2026"), QStringLiteral("02/03/2026"), 0, 0)
+                .vazio());
+    }
+
     void dataDoMonitor()
     {
         const QDate hoje(2026, 3, 2);

@@ -76,4 +76,20 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao(TdmPrincipal &principal) : TDataModule(
          Coluna::ComTipo(Coluna::qtSolicitada, TipoCampo::Inteiro64),
          Coluna::ComTipo(Coluna::qtAtendida, TipoCampo::Inteiro64),
          Coluna::ComTipo(Coluna::QtCorte, TipoCampo::Inteiro64), Coluna::qtVolumes}};
+
+    qryMonitorCargas = {
+        QStringLiteral("select car.cdCarga, cst.nmCargaStatus, car.dtExpedicao, rot.nmRota, cam.nmCaminhao, cam.Placa,"
+                       " mot.nmMotorista, cast(car.PesoCarga / 1000.0 as numeric(18, 3)) as PesoCarga,"
+                       " cast(car.VolumeCarga / 1000000.0 as numeric(18, 6)) as VolumeCarga"
+                       "  from tbCarga car"
+                       "  left join tbCargaStatus cst on cst.cdCargaStatus = car.cdCargaStatus"
+                       "  left join tbRota rot on rot.cdRota = car.cdRota"
+                       "  left join tbTransportadoraCaminhao cam on cam.cdCaminhao = car.cdCaminhao"
+                       "  left join tbTransportadoraMotorista mot on mot.cdMotorista = car.cdMotorista"
+                       " where car.cdCarga in (select sai.cdCarga%1 where %2)"
+                       " order by car.dtExpedicao, car.cdCarga")
+            .arg(saidas, filtro),
+        {Coluna::cdCarga, Coluna::nmCargaStatus, Coluna::dtExpedicao, Coluna::nmRota, Coluna::nmCaminhao, Coluna::Placa,
+         Coluna::nmMotorista, Coluna::ComTipo(Coluna::PesoCarga, TipoCampo::Decimal),
+         Coluna::ComTipo(Coluna::VolumeCarga, TipoCampo::Decimal)}};
 }

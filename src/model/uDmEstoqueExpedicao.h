@@ -28,4 +28,6 @@ public:
     TDeclaracao qryMonitorProdutos;
     // Per client: orders, units requested, served and cut, and volumes.
     TDeclaracao qryMonitorClientes;
+    // Each load of the orders, weight in kg and volume in m3.
+    TDeclaracao qryMonitorCargas;
 };

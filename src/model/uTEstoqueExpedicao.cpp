@@ -76,3 +76,11 @@ TPacoteDados TEstoqueExpedicao::MonitorClientes(int pCdCliente, int pCdCargaIni,
     return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitorClientes, pCdCliente, pCdCargaIni, pCdCargaFin,
                            pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin);
 }
+
+TPacoteDados TEstoqueExpedicao::MonitorCargas(int pCdCliente, int pCdCargaIni, int pCdCargaFin,
+                                              const QString &pDtSaidaIni, const QString &pDtSaidaFin, int pCdRotaIni,
+                                              int pCdRotaFin)
+{
+    return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitorCargas, pCdCliente, pCdCargaIni, pCdCargaFin,
+                           pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin);
+}
