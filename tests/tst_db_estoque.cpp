@@ -659,6 +659,35 @@ private slots:
                  QStringLiteral("Data da Saída inválida!"));
     }
 
+    // Expiry at a fixed moment, 2026-08-15 (180 days on: 2027-02-11): lot 3
+    // (48 at 01010102) expires 2026-09-30 and lot 1 (60 at 01010101, 240 at
+    // 010100101) 2027-01-10, lot 5 (24 at 02010101) only 2027-04-30.
+    void vencimentos()
+    {
+        const QDateTime agora(QDate(2026, 8, 15), QTime(12, 0));
+        principal().ExecuteSql(QStringLiteral("insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada)"
+                                              " values (:e, 7, 9, '2026-03-01 06:30:00.000')"),
+                               {endereco(QStringLiteral("01010101"))});
+        const TPacoteDados painel = TEstoqueProducao::DhsEstoque(agora);
+        qint64 total = 0, preVencido = 0, vencido = 0;
+        for (int i = 0; i < painel.quantidadeLinhas(); ++i) {
+            total += painel.linha(i).inteiro64(u"qtTotal");
+            preVencido += painel.linha(i).inteiro64(u"PreVencido");
+            vencido += painel.linha(i).inteiro64(u"Vencido");
+        }
+        QCOMPARE(total, 60 + 48 + 24 + 240 + 9);
+        QCOMPARE(preVencido, 48 + 60 + 240);
+        QCOMPARE(vencido, 9); // lot 7 expired on 2026-07-15
+
+        const TPacoteDados alerta = TEstoqueProducao::AlertaProdVenc(QDateTime(QDate(2026, 9, 10), QTime(0, 0)));
+        QCOMPARE(alerta.quantidadeLinhas(), 2);
+        QCOMPARE(alerta.linha(0).texto(u"Tipo"), QStringLiteral("0"));
+        QCOMPARE(alerta.linha(0).inteiro64(u"Quantidade"), 0);
+        QCOMPARE(alerta.linha(1).texto(u"Tipo"), QStringLiteral("1"));
+        QCOMPARE(alerta.linha(1).inteiro64(u"Quantidade"), 48); // FE2601 expires 2026-09-30
+        QVERIFY(TEstoqueProducao::DhsEstoque().quantidadeLinhas() > 0);
+    }
+
     // Hostile text in every filter and code finds nothing and changes nothing.
     void textoHostil_data()
     {

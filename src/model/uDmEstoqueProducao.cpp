@@ -170,6 +170,27 @@ void TdmEstoqueProducao::declararLeituras()
                                              " where (:pCdProduto = 0 or CdProduto = :pCdProduto)"
                                              " order by NmProduto, NmLote");
 
+    qryAgora = {QStringLiteral("select %1 as DataHora").arg(d.agora()), {Coluna::DataHora}};
+    qryDhsEstoque = {QStringLiteral("select tip.nmEnderecoTipo, setr.nmEnderecoSetor, sum(est.qtLote) as qtTotal,"
+                                    " sum(case when lot.dtVencimento > :pAgora and lot.dtVencimento <= :pLimite"
+                                    "          then est.qtLote else 0 end) as PreVencido,"
+                                    " sum(case when lot.dtVencimento <= :pAgora then est.qtLote else 0 end) as Vencido"
+                                    "  from tbEstoqueProducao est"
+                                    " inner join tbEndereco ende on ende.cdEndereco = est.cdEndereco"
+                                    " inner join tbLote lot on lot.cdLote = est.cdLote"
+                                    "  left join tbEnderecoTipo tip on tip.cdEnderecoTipo = ende.cdEnderecoTipo"
+                                    "  left join tbEnderecoSetor setr on setr.cdEnderecoSetor = ende.cdEnderecoSetor"
+                                    " group by tip.nmEnderecoTipo, setr.nmEnderecoSetor"
+                                    " order by tip.nmEnderecoTipo, setr.nmEnderecoSetor"),
+                     {Coluna::nmEnderecoTipo, Coluna::nmEnderecoSetor,
+                      Coluna::ComTipo(Coluna::qtTotal, TipoCampo::Inteiro64), Coluna::PreVencido, Coluna::Vencido}};
+    qryAlertaProdVenc = {QStringLiteral("select '0' as Tipo, coalesce(sum(Quantidade), 0) as Quantidade from Estoque"
+                                        " where Quantidade > 0 and DTVENCTO <= :pAgora"
+                                        " union all "
+                                        "select '1', coalesce(sum(Quantidade), 0) from Estoque"
+                                        " where Quantidade > 0 and DTVENCTO > :pAgora and DTVENCTO <= :pLimite"),
+                         {Coluna::Tipo, Coluna::ComTipo(Coluna::Quantidade, TipoCampo::Inteiro64)}};
+
     qrySalvarRetorno = QStringLiteral("insert into tbEvento (dtEvento, tpEvento, Origem, Dados)"
                                       " values (%1, 'ESTOQUE', 'WMSKestra', :pXML)")
                            .arg(d.agora());

@@ -34,6 +34,14 @@ public:
     TDeclaracao qryPegarEstoqueConsultaColetor;
     // pCdProduto (0: every product).
     TDeclaracao qryGetEstoqueExportaERP;
+    // The server's current time (DataHora).
+    TDeclaracao qryAgora;
+    // Per address type and sector: the address stock (qtTotal), the part
+    // whose lot expires after pAgora up to pLimite (PreVencido) and the part
+    // already expired (Vencido).
+    TDeclaracao qryDhsEstoque;
+    // The older stock: Tipo '0' expired at pAgora, '1' expiring up to pLimite.
+    TDeclaracao qryAlertaProdVenc;
     // pXML: the payload of a stock event.
     TDeclaracao qrySalvarRetorno;
 

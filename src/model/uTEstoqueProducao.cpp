@@ -82,6 +82,42 @@ TPacoteDados TEstoqueProducao::GetEstoqueExportaERP(qint64 pCdProduto, int)
     return modulo.conexao().consultar(modulo.qryGetEstoqueExportaERP().definir(u"pCdProduto", pCdProduto));
 }
 
+namespace {
+
+QDateTime AgoraDoServidor()
+{
+    TdmEstoqueProducao &modulo = dm<TdmEstoqueProducao>();
+    return modulo.conexao().consultar(modulo.qryAgora()).linha(0).dataHora(u"DataHora");
+}
+
+TPacoteDados ConsultarVencimentos(const TDeclaracao &consulta, const QDateTime &agora, int dias)
+{
+    return dm<TdmEstoqueProducao>().conexao().consultar(
+        consulta().definir(u"pAgora", agora).definir(u"pLimite", agora.addDays(dias)));
+}
+
+} // namespace
+
+TPacoteDados TEstoqueProducao::DhsEstoque()
+{
+    return DhsEstoque(AgoraDoServidor());
+}
+
+TPacoteDados TEstoqueProducao::DhsEstoque(const QDateTime &agora)
+{
+    return ConsultarVencimentos(dm<TdmEstoqueProducao>().qryDhsEstoque, agora, 180);
+}
+
+TPacoteDados TEstoqueProducao::AlertaProdVenc()
+{
+    return AlertaProdVenc(AgoraDoServidor());
+}
+
+TPacoteDados TEstoqueProducao::AlertaProdVenc(const QDateTime &agora)
+{
+    return ConsultarVencimentos(dm<TdmEstoqueProducao>().qryAlertaProdVenc, agora, 30);
+}
+
 void TEstoqueProducao::SalvarRetorno(const QString &pXML)
 {
     TdmEstoqueProducao &modulo = dm<TdmEstoqueProducao>();

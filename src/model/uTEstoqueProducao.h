@@ -3,6 +3,7 @@
 #include "uPacoteDados.h"
 #include "uTPadrao.h"
 
+#include <QDateTime>
 #include <QPair>
 
 class TConexao;
@@ -43,6 +44,14 @@ public:
     // The stock as exported to the enterprise system (product 0: all); the
     // sector is accepted for the callers and filters nothing.
     static TPacoteDados GetEstoqueExportaERP(qint64 pCdProduto, int pCdSetor);
+    // Dashboard: per address type and sector, the stock, the part expiring
+    // within 180 days and the part expired, at the server's time (or at the
+    // moment given).
+    static TPacoteDados DhsEstoque();
+    static TPacoteDados DhsEstoque(const QDateTime &agora);
+    // The older stock expired (Tipo '0') and expiring within 30 days ('1').
+    static TPacoteDados AlertaProdVenc();
+    static TPacoteDados AlertaProdVenc(const QDateTime &agora);
     // Records a stock event for the integration.
     static void SalvarRetorno(const QString &pXML);
 
