@@ -649,6 +649,25 @@ private slots:
                 .vazio());
     }
 
+    // Volume 13 of order 5011: returnable box type 1 (1500 g, 72000 cm3)
+    // with one package of 12 units of 1002 (1000 g each package as counted
+    // by the box rule); a closed package of one 1003 (500 g, 1080 cm3).
+    void monitorVolumes()
+    {
+        principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo,"
+                                              " cdVolumeStatus, cdCaixa) values (900, 5011, 2, 0, 9, null)"));
+        principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada,"
+                                              " qtAtendida, qtEmbalagem) values (900, 1003, 1, 1, 1)"));
+        const QString dia = QStringLiteral("20/02/2026");
+        const TPacoteDados volumes = TEstoqueExpedicao::MonitorVolumes(0, 0, 0, dia, dia, 0, 0);
+        QCOMPARE(codigosOrdenados(volumes, u"cdVolume"), QStringLiteral("13,900"));
+        QCOMPARE(volumes.linha(0).decimal(u"Peso"), 2.5);
+        QCOMPARE(volumes.linha(0).decimal(u"Volume"), 0.072);
+        QCOMPARE(volumes.linha(1).decimal(u"Peso"), 0.5);
+        QCOMPARE(volumes.linha(1).decimal(u"Volume"), 0.00108);
+        QCOMPARE(volumes.linha(1).texto(u"nmCaixaTipo"), QStringLiteral("Caixa Fechada"));
+    }
+
     void dataDoMonitor()
     {
         const QDate hoje(2026, 3, 2);

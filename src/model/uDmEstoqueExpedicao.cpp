@@ -92,4 +92,25 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao(TdmPrincipal &principal) : TDataModule(
         {Coluna::cdCarga, Coluna::nmCargaStatus, Coluna::dtExpedicao, Coluna::nmRota, Coluna::nmCaminhao, Coluna::Placa,
          Coluna::nmMotorista, Coluna::ComTipo(Coluna::PesoCarga, TipoCampo::Decimal),
          Coluna::ComTipo(Coluna::VolumeCarga, TipoCampo::Decimal)}};
+
+    const QString produtosDoVolume = QStringLiteral("(select sum(%1) from tbSaidaVolumeProduto vp"
+                                                    " inner join tbProduto prd on prd.cdProduto = vp.cdProduto"
+                                                    " where vp.cdVolume = vol.cdVolume)");
+    const QString peso =
+        QStringLiteral("case when vol.cdCaixaTipo = 0 then %1 else ctp.Peso + coalesce(%2, 0) end")
+            .arg(produtosDoVolume.arg(QStringLiteral("prd.Embalagem * prd.Peso")),
+                 produtosDoVolume.arg(QStringLiteral("(vp.qtAtendida / nullif(vp.qtEmbalagem, 0)) * prd.Peso")));
+    const QString volume = QStringLiteral("case when vol.cdCaixaTipo = 0 then %1 else ctp.Volume end")
+                               .arg(produtosDoVolume.arg(QStringLiteral("prd.Embalagem * prd.Volume")));
+    qryMonitorVolumes = {
+        QStringLiteral("select sai.cdSaida, vol.cdVolume, vol.nrVolume, vst.nmVolumeStatus, ctp.nmCaixaTipo,"
+                       " cast(%1 / 1000.0 as numeric(18, 3)) as Peso,"
+                       " cast(%2 / 1000000.0 as numeric(18, 6)) as Volume%3"
+                       " inner join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida"
+                       "  left join tbSaidaVolumeStatus vst on vst.cdVolumeStatus = vol.cdVolumeStatus"
+                       "  left join tbCaixaTipo ctp on ctp.cdCaixaTipo = vol.cdCaixaTipo"
+                       " where %4 order by sai.cdSaida, vol.cdVolume")
+            .arg(peso, volume, saidas, filtro),
+        {Coluna::cdSaida, Coluna::cdVolume, Coluna::nrVolume, Coluna::nmVolumeStatus, Coluna::nmCaixaTipo,
+         Coluna::ComTipo(Coluna::Peso, TipoCampo::Decimal), Coluna::ComTipo(Coluna::Volume, TipoCampo::Decimal)}};
 }

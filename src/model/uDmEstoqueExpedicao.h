@@ -28,6 +28,10 @@ public:
     TDeclaracao qryMonitorProdutos;
     // Per client: orders, units requested, served and cut, and volumes.
     TDeclaracao qryMonitorClientes;
+    // Each volume of the orders, weight in kg and volume in m3: a closed
+    // package (box type 0) by its products' packages, a returnable box by its
+    // type plus the weight of the packages it carries.
+    TDeclaracao qryMonitorVolumes;
     // Each load of the orders, weight in kg and volume in m3.
     TDeclaracao qryMonitorCargas;
 };

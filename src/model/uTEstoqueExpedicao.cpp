@@ -84,3 +84,11 @@ TPacoteDados TEstoqueExpedicao::MonitorCargas(int pCdCliente, int pCdCargaIni, i
     return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitorCargas, pCdCliente, pCdCargaIni, pCdCargaFin,
                            pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin);
 }
+
+TPacoteDados TEstoqueExpedicao::MonitorVolumes(int pCdCliente, int pCdCargaIni, int pCdCargaFin,
+                                               const QString &pDtSaidaIni, const QString &pDtSaidaFin, int pCdRotaIni,
+                                               int pCdRotaFin)
+{
+    return ExecutarMonitor(dm<TdmEstoqueExpedicao>().qryMonitorVolumes, pCdCliente, pCdCargaIni, pCdCargaFin,
+                           pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin);
+}

@@ -33,6 +33,8 @@ public:
                                         const QString &pDtSaidaFin, int pCdRotaIni, int pCdRotaFin);
     static TPacoteDados MonitorClientes(int pCdCliente, int pCdCargaIni, int pCdCargaFin, const QString &pDtSaidaIni,
                                         const QString &pDtSaidaFin, int pCdRotaIni, int pCdRotaFin);
+    static TPacoteDados MonitorVolumes(int pCdCliente, int pCdCargaIni, int pCdCargaFin, const QString &pDtSaidaIni,
+                                       const QString &pDtSaidaFin, int pCdRotaIni, int pCdRotaFin);
     static TPacoteDados MonitorCargas(int pCdCliente, int pCdCargaIni, int pCdCargaFin, const QString &pDtSaidaIni,
                                       const QString &pDtSaidaFin, int pCdRotaIni, int pCdRotaFin);
 
