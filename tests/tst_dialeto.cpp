@@ -1,6 +1,7 @@
 #include "TesteApoio.h"
 #include "uComando.h"
 #include "uDialeto.h"
+#include "uDmEstoqueExpedicao.h"
 #include "uDmEstoqueSegregado.h"
 #include "uDmEstoqueZurazEdidivu.h"
 #include "uEstoqueArea.h"
@@ -176,6 +177,30 @@ private slots:
                                 " cast(:pUsuario as varchar(50))  from tbLote lot"
                                 " where lot.cdProduto = :pCodProduto and lot.nmLote = %2")
                      .arg(agora, lote));
+    }
+
+    // The shipping monitors compare the date part of the order's date with
+    // the two "YYYY-mm-dd" texts; every filter is bound, 0 leaving it out.
+    void filtroDosMonitores_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << QStringLiteral("CAST(sai.dtSaida as Date)");
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << QStringLiteral("CAST(sai.dtSaida as Date)");
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << QStringLiteral("date(sai.dtSaida)");
+    }
+    void filtroDosMonitores()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, data);
+        QCOMPARE(TdmEstoqueExpedicao::TextoFiltroMonitor(*TDialeto::Criar(TDataLink::Motor(motor))),
+                 data
+                     + QStringLiteral(" between :pDtSaidaIni and :pDtSaidaFin"
+                                      " and (:pCdCliente = 0 or sai.cdCliente = :pCdCliente)"
+                                      " and (:pCdCargaIni = 0 or sai.cdCarga >= :pCdCargaIni)"
+                                      " and (:pCdCargaFin = 0 or sai.cdCarga <= :pCdCargaFin)"
+                                      " and (:pCdRotaIni = 0 or coalesce(cli.cdRota, 0) >= :pCdRotaIni)"
+                                      " and (:pCdRotaFin = 0 or coalesce(cli.cdRota, 0) <= :pCdRotaFin)"));
     }
 
     // How each engine's failures are told apart. The SQL Server rows are the

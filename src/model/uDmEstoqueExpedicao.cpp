@@ -15,13 +15,7 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao(TdmPrincipal &principal) : TDataModule(
                         ColunasListarEstoqueArea()};
 
     // The orders the monitors cover (aliases sai and cli).
-    const QString filtro = QStringLiteral("%1 between :pDtSaidaIni and :pDtSaidaFin"
-                                          " and (:pCdCliente = 0 or sai.cdCliente = :pCdCliente)"
-                                          " and (:pCdCargaIni = 0 or sai.cdCarga >= :pCdCargaIni)"
-                                          " and (:pCdCargaFin = 0 or sai.cdCarga <= :pCdCargaFin)"
-                                          " and (:pCdRotaIni = 0 or coalesce(cli.cdRota, 0) >= :pCdRotaIni)"
-                                          " and (:pCdRotaFin = 0 or coalesce(cli.cdRota, 0) <= :pCdRotaFin)")
-                               .arg(dialeto().data(QStringLiteral("sai.dtSaida")));
+    const QString filtro = TextoFiltroMonitor(dialeto());
     const QString saidas = QStringLiteral(" from tbSaida sai left join tbCliente cli on cli.cdCliente = sai.cdCliente");
     const QString grupo = QStringLiteral("case when sai.cdSaidaStatus < 4 then 0 else sai.cdSaidaStatus end");
     qryMonitor = {QStringLiteral("select %1 as cdSaidaStatus, count(*) as qtSaidas%2"
@@ -113,4 +107,15 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao(TdmPrincipal &principal) : TDataModule(
             .arg(peso, volume, saidas, filtro),
         {Coluna::cdSaida, Coluna::cdVolume, Coluna::nrVolume, Coluna::nmVolumeStatus, Coluna::nmCaixaTipo,
          Coluna::ComTipo(Coluna::Peso, TipoCampo::Decimal), Coluna::ComTipo(Coluna::Volume, TipoCampo::Decimal)}};
+}
+
+QString TdmEstoqueExpedicao::TextoFiltroMonitor(const TDialeto &dialeto)
+{
+    return QStringLiteral("%1 between :pDtSaidaIni and :pDtSaidaFin"
+                          " and (:pCdCliente = 0 or sai.cdCliente = :pCdCliente)"
+                          " and (:pCdCargaIni = 0 or sai.cdCarga >= :pCdCargaIni)"
+                          " and (:pCdCargaFin = 0 or sai.cdCarga <= :pCdCargaFin)"
+                          " and (:pCdRotaIni = 0 or coalesce(cli.cdRota, 0) >= :pCdRotaIni)"
+                          " and (:pCdRotaFin = 0 or coalesce(cli.cdRota, 0) <= :pCdRotaFin)")
+        .arg(dialeto.data(QStringLiteral("sai.dtSaida")));
 }

@@ -23,6 +23,7 @@ public:
     // Per status group (0: below 4; 4, 5, 6) the number of orders, and status
     // 99 with the units served of the orders at status 5.
     TDeclaracao qryMonitor;
+    static QString TextoFiltroMonitor(const TDialeto &dialeto);
     TDeclaracao qryMonitorSaidas;
     // Per product and package size: packages requested, served and cut.
     TDeclaracao qryMonitorProdutos;
