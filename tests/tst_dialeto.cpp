@@ -3,7 +3,10 @@
 #include "uDialeto.h"
 #include "uDmEndereco.h"
 #include "uDmEnderecoSetor.h"
+#include "uDmEstoqueExpedicao.h"
+#include "uDmEstoqueSegregado.h"
 #include "uDmEstoqueZurazEdidivu.h"
+#include "uEstoqueArea.h"
 #include "uPrompt.h"
 
 #include <QTest>
@@ -218,6 +221,89 @@ private slots:
     {
         QFETCH(int, motor);
         QTEST(TdmEstoqueZurazEdidivu::TextoBloquearEstoqueProduto(*TDialeto::Criar(TDataLink::Motor(motor))), "texto");
+    }
+
+    // The stock lists compare the product code as text with a like pattern;
+    // PostgreSQL's like takes no escape character.
+    void listaDeEstoque_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("filtros");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer)
+                                    << QStringLiteral("CAST(lot.cdProduto as varchar(30)) like :pProduto"
+                                                      " and lot.nmLote like :pLote");
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql)
+                                    << QStringLiteral("CAST(lot.cdProduto as varchar) like :pProduto escape ''"
+                                                      " and lot.nmLote like :pLote escape ''");
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite)
+                                << QStringLiteral("CAST(lot.cdProduto as text) like :pProduto"
+                                                  " and lot.nmLote like :pLote");
+    }
+    void listaDeEstoque()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, filtros);
+        const QString texto =
+            TextoListarEstoqueArea(*TDialeto::Criar(TDataLink::Motor(motor)), QStringLiteral("tbEstoqueExpedicao"), 5);
+        QCOMPARE(texto, QStringLiteral("select lot.cdProduto, prd.nmProduto, lot.cdLote, lot.nmLote, lot.dtFabricacao,"
+                                       " lot.dtVencimento, est.qtLote,"
+                                       " coalesce((select sum(res.qtReservada) from tbEstoqueReserva res"
+                                       "            where res.cdLote = est.cdLote and res.cdEstoqueTipo = 5), 0)"
+                                       " as qtReservada  from tbEstoqueExpedicao est"
+                                       " inner join tbLote lot on lot.cdLote = est.cdLote"
+                                       " inner join tbProduto prd on prd.cdProduto = lot.cdProduto"
+                                       " where ")
+                            + filtros + QStringLiteral(" order by prd.nmProduto, lot.nmLote"));
+    }
+
+    // The write-off row of the older system: the server's time, and the lot
+    // text in the type of the column it is looked up by.
+    void baixaDeSegregado_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("agora");
+        QTest::addColumn<QString>("lote");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << QStringLiteral("GETDATE()")
+                                    << QStringLiteral("cast(:pLote as varchar(8000))");
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << QStringLiteral("localtimestamp")
+                                    << QStringLiteral("cast(:pLote as text)");
+    }
+    void baixaDeSegregado()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, agora);
+        QFETCH(QString, lote);
+        QCOMPARE(TdmEstoqueSegregado::TextoInserirBaixa(*TDialeto::Criar(TDataLink::Motor(motor))),
+                 QStringLiteral("insert into EstoqueSegregadoBaixa select %1, cast(:pCodMotivo as int), lot.cdProduto,"
+                                " cast(:pLote as varchar(25)), lot.dtFabricacao, lot.dtVencimento,"
+                                " cast(:pQuantidade as int), cast(:pDocumento as varchar(20)),"
+                                " cast(:pUsuario as varchar(50))  from tbLote lot"
+                                " where lot.cdProduto = :pCodProduto and lot.nmLote = %2")
+                     .arg(agora, lote));
+    }
+
+    // The shipping monitors compare the date part of the order's date with
+    // the two "YYYY-mm-dd" texts; every filter is bound, 0 leaving it out.
+    void filtroDosMonitores_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << QStringLiteral("CAST(sai.dtSaida as Date)");
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << QStringLiteral("CAST(sai.dtSaida as Date)");
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << QStringLiteral("date(sai.dtSaida)");
+    }
+    void filtroDosMonitores()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, data);
+        QCOMPARE(TdmEstoqueExpedicao::TextoFiltroMonitor(*TDialeto::Criar(TDataLink::Motor(motor))),
+                 data
+                     + QStringLiteral(" between :pDtSaidaIni and :pDtSaidaFin"
+                                      " and (:pCdCliente = 0 or sai.cdCliente = :pCdCliente)"
+                                      " and (:pCdCargaIni = 0 or sai.cdCarga >= :pCdCargaIni)"
+                                      " and (:pCdCargaFin = 0 or sai.cdCarga <= :pCdCargaFin)"
+                                      " and (:pCdRotaIni = 0 or coalesce(cli.cdRota, 0) >= :pCdRotaIni)"
+                                      " and (:pCdRotaFin = 0 or coalesce(cli.cdRota, 0) <= :pCdRotaFin)"));
     }
 
     // How each engine's failures are told apart. The SQL Server rows are the

@@ -1,9 +1,20 @@
 #pragma once
 
+#include "uComando.h"
 #include "uDataModule.h"
+#include "uEstoqueArea.h"
 
+// Statements of the waiting area's stock (area 1), one row per lot.
 class TdmEstoqueEspera : public TDataModule
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmEstoqueEspera(TdmPrincipal &principal);
+
+    // pCdLote, pQtLote: the row takes the change and goes when it reaches 0;
+    // without a row only a positive change is stored.
+    TAlteracaoArea qrySalvar;
+    // pProduto, pLote: like patterns.
+    TDeclaracao qryListarEstoque;
+    // pCdProduto: the product's lots with what open volumes hold of them.
+    TDeclaracao qryListarLotes;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "uComando.h"
 #include "uDataModule.h"
 
+// Statements of the reservation reasons.
 class TdmEstoqueReservaMotivo : public TDataModule
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmEstoqueReservaMotivo(TdmPrincipal &principal);
+
+    TDeclaracao qryListar;
 };

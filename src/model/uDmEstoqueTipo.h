@@ -1,9 +1,14 @@
 #pragma once
 
+#include "uComando.h"
 #include "uDataModule.h"
 
+// Statements of the list of stock areas.
 class TdmEstoqueTipo : public TDataModule
 {
 public:
-    using TDataModule::TDataModule;
+    explicit TdmEstoqueTipo(TdmPrincipal &principal);
+
+    // Every area except code 0 ("Nenhum").
+    TDeclaracao qryListarTipos;
 };

@@ -35,6 +35,7 @@ TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataM
     declararConferencia();
     declararVolumeExtra();
     declararAjuste();
+    declararEstoque();
 }
 
 // The locks and checks of the stock rule.
@@ -192,4 +193,18 @@ void TdmEstoqueZurazEdidivu::declararAjuste()
         QStringLiteral("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume and qtSolicitada <= 0");
     qryExcluirReservasVazias = QStringLiteral(
         "delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = :pCdVolume and qtReservada <= 0");
+}
+
+// The area's quantity changes and stock list.
+void TdmEstoqueZurazEdidivu::declararEstoque()
+{
+    qrySalvar = {
+        QStringLiteral("update tbEstoqueZurazEdidivu set qtLote = qtLote + :pQtLote where cdLote = :pCdLote"),
+        QStringLiteral("insert into tbEstoqueZurazEdidivu (cdLote, qtLote) values (:pCdLote, :pQtLote)"),
+        QStringLiteral("delete from tbEstoqueZurazEdidivu where cdLote = :pCdLote and qtLote = 0"),
+        TAlteracaoArea::SemLinha::InserirSempre,
+        TAlteracaoArea::Zerados::ExcluirSempre,
+    };
+    qryListarEstoque = {TextoListarEstoqueArea(dialeto(), QStringLiteral("tbEstoqueZurazEdidivu"), 2),
+                        ColunasListarEstoqueArea()};
 }

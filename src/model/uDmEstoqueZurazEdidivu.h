@@ -2,6 +2,7 @@
 
 #include "uComando.h"
 #include "uDataModule.h"
+#include "uEstoqueArea.h"
 
 // Statements of the cross-docking stock and of the conference that takes
 // units out of it: the free quantity of a product's lots, the conference
@@ -61,9 +62,17 @@ public:
     TDeclaracao qryExcluirConferenciaVazia;
     TDeclaracao qryExcluirReservasVazias;
 
+    // --- The area's stock (area 2)
+    // pCdLote, pQtLote: any change is stored, a missing row taking it as it
+    // comes; the lot's row goes when it is left at 0.
+    TAlteracaoArea qrySalvar;
+    // pProduto, pLote: like patterns.
+    TDeclaracao qryListarEstoque;
+
 private:
     void declararBloqueios();
     void declararConferencia();
     void declararVolumeExtra();
     void declararAjuste();
+    void declararEstoque();
 };
