@@ -190,4 +190,42 @@ inline TCampo ComTipo(TCampo campo, TipoCampo tipo)
     return campo;
 }
 
+// Storage addresses (streets, sectors, types, address lists and reports) and
+// the stock areas (lists, moves, write-offs, dashboards and monitors).
+inline const TCampo BeepLoteSNGPC{QStringLiteral("BeepLoteSNGPC"), TipoCampo::Inteiro};
+inline const TCampo BloqueiaEstoque{QStringLiteral("BloqueiaEstoque"), TipoCampo::Inteiro};
+inline const TCampo cdEnderecoRua{QStringLiteral("cdEnderecoRua"), TipoCampo::Inteiro};
+inline const TCampo cdEnderecoTipo{QStringLiteral("cdEnderecoTipo"), TipoCampo::Inteiro};
+inline const TCampo cdReservaMotivo{QStringLiteral("cdReservaMotivo"), TipoCampo::Inteiro};
+inline const TCampo cdSegregadoMotivo{QStringLiteral("cdSegregadoMotivo"), TipoCampo::Inteiro};
+inline const TCampo CodMotivo{QStringLiteral("CodMotivo"), TipoCampo::Inteiro};
+inline const TCampo CodProduto{QStringLiteral("CodProduto"), TipoCampo::Inteiro64};
+inline const TCampo Disponivel{QStringLiteral("Disponivel"), TipoCampo::Inteiro};
+inline const TCampo DtEntrada{QStringLiteral("dtEntrada"), TipoCampo::DataHora};
+inline const TCampo Espera{QStringLiteral("Espera"), TipoCampo::Inteiro};
+inline const TCampo Estoque{QStringLiteral("Estoque"), TipoCampo::Inteiro64};
+inline const TCampo ExigirLote{QStringLiteral("ExigirLote"), TipoCampo::Inteiro};
+inline const TCampo Lote{QStringLiteral("Lote"), TipoCampo::Texto};
+inline const TCampo nmEnderecoRua{QStringLiteral("nmEnderecoRua"), TipoCampo::Texto};
+inline const TCampo nmEnderecoTipo{QStringLiteral("nmEnderecoTipo"), TipoCampo::Texto};
+inline const TCampo nmPicking{QStringLiteral("NmPicking"), TipoCampo::Texto};
+inline const TCampo nmReservaMotivo{QStringLiteral("nmReservaMotivo"), TipoCampo::Texto};
+inline const TCampo nmSegregadoMotivo{QStringLiteral("nmSegregadoMotivo"), TipoCampo::Texto};
+inline const TCampo NumeroNotaFiscal{QStringLiteral("NumeroNotaFiscal"), TipoCampo::Texto};
+inline const TCampo PercUsage{QStringLiteral("PercUsage"), TipoCampo::Decimal};
+inline const TCampo PreVencido{QStringLiteral("PreVencido"), TipoCampo::Inteiro64};
+inline const TCampo QtCorte{QStringLiteral("QtCorte"), TipoCampo::Inteiro};
+inline const TCampo qtDisponivel{QStringLiteral("qtDisponivel"), TipoCampo::Inteiro};
+inline const TCampo Reserva{QStringLiteral("Reserva"), TipoCampo::Inteiro};
+inline const TCampo SeparacaoConf{QStringLiteral("SeparacaoConf"), TipoCampo::Inteiro};
+inline const TCampo Status{QStringLiteral("Status"), TipoCampo::Inteiro};
+inline const TCampo Tipo{QStringLiteral("Tipo"), TipoCampo::Texto};
+inline const TCampo TotEnd{QStringLiteral("TotEnd"), TipoCampo::Inteiro};
+inline const TCampo TotReg{QStringLiteral("TotReg"), TipoCampo::Inteiro};
+inline const TCampo Usage{QStringLiteral("Usage"), TipoCampo::Inteiro};
+inline const TCampo Usuario{QStringLiteral("Usuario"), TipoCampo::Texto};
+inline const TCampo Vencido{QStringLiteral("Vencido"), TipoCampo::Inteiro64};
+inline const TCampo VolumeM3{QStringLiteral("Volume m3"), TipoCampo::Decimal};
+inline const TCampo VolumePadrao{QStringLiteral("VolumePadrao"), TipoCampo::Inteiro};
+
 } // namespace Coluna

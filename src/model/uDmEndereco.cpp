@@ -1,6 +1,6 @@
 #include "uDmEndereco.h"
 
-#include "uColunasEndereco.h"
+#include "uColunas.h"
 #include "uPersistencia.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "uDmEnderecoSetor.h"
 
-#include "uColunasEndereco.h"
+#include "uColunas.h"
 #include "uPersistencia.h"
 
 QString TdmEnderecoSetor::TextoPesquisar(const TDialeto &d)

@@ -1,6 +1,6 @@
 #include "uDmEstoqueEspera.h"
 
-#include "uColunasEstoque.h"
+#include "uColunas.h"
 
 TdmEstoqueEspera::TdmEstoqueEspera(TdmPrincipal &principal) : TDataModule(principal)
 {

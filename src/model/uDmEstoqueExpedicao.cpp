@@ -1,6 +1,6 @@
 #include "uDmEstoqueExpedicao.h"
 
-#include "uColunasEstoque.h"
+#include "uColunas.h"
 
 TdmEstoqueExpedicao::TdmEstoqueExpedicao(TdmPrincipal &principal) : TDataModule(principal)
 {

@@ -1,6 +1,6 @@
 #include "uDmEstoqueProducao.h"
 
-#include "uColunasEstoque.h"
+#include "uColunas.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "uDmEstoqueReservaMotivo.h"
 
-#include "uColunasEstoque.h"
+#include "uColunas.h"
 
 TdmEstoqueReservaMotivo::TdmEstoqueReservaMotivo(TdmPrincipal &principal) : TDataModule(principal)
 {

@@ -1,6 +1,6 @@
 #include "uDmEstoqueSegregado.h"
 
-#include "uColunasEstoque.h"
+#include "uColunas.h"
 
 TdmEstoqueSegregado::TdmEstoqueSegregado(TdmPrincipal &principal) : TDataModule(principal)
 {
