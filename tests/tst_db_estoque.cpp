@@ -319,6 +319,34 @@ private slots:
                                                      " 1004/DT2605/2/99999999/88888888/Supervisor Demo/2026-11-30"));
     }
 
+    // A move changes both sides by the same units, whichever side has no row
+    // of the lot: two stations moving the same segregated units back at once
+    // must not add them twice to the address.
+    void movimentacaoConservaAsUnidades()
+    {
+        const int picking = endereco(QStringLiteral("01010101"));
+        const auto noEndereco = [&] {
+            return numero(QStringLiteral("select coalesce(sum(qtLote), 0) from tbEstoqueProducao"
+                                         " where cdLote = 1 and cdEndereco = :p"),
+                          {picking});
+        };
+        const auto segregado = [] {
+            return numero(QStringLiteral("select coalesce(sum(qtLote), 0) from tbEstoqueSegregado"
+                                         " where cdLote = 1 and cdSegregadoMotivo = 2"));
+        };
+        const qint64 total = noEndereco() + segregado();
+        TEstoqueSegregado::SalvarMovimentacao(1, picking, 2, 1, 7, QStringLiteral("Operador Demo"));
+        QCOMPARE(segregado(), -7);
+        QCOMPARE(noEndereco() + segregado(), total);
+        // into segregation from an address the lot is not at
+        const int vazio = endereco(QStringLiteral("01010201"));
+        TEstoqueSegregado::SalvarMovimentacao(0, vazio, 2, 1, 7, QStringLiteral("Operador Demo"));
+        QCOMPARE(numero(QStringLiteral("select qtLote from tbEstoqueProducao where cdLote = 1 and cdEndereco = :p"),
+                        {vazio}),
+                 -7);
+        QCOMPARE(segregado(), 0);
+    }
+
     // A move that fails part-way leaves nothing behind: not the older log row,
     // not the address's units.
     void movimentacaoQueFalhaNaoDeixaNada()

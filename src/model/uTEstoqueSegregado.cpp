@@ -61,15 +61,20 @@ void TEstoqueSegregado::SalvarMovimentacao(int TpMovimentacao, int CdEndereco, i
                                              {QStringLiteral("pQtMov"), quantidade}});
     };
     const TDeclaracao &movimentarOrigem = espera ? modulo.qryMovimentarEspera : modulo.qryMovimentarProducao;
+    const TDeclaracao &inserirOrigem = espera ? modulo.qryInserirEspera : modulo.qryInserirProducao;
+    // Both sides change by the same units: a side without a row of the lot
+    // gets one (negative when units are taken from it), so that a move never
+    // makes units appear or vanish -- two stations moving the same segregated
+    // units back at once would otherwise add them twice to the address.
     if (entrada) {
-        conexao.executar(comando(movimentarOrigem, -QtMov));
+        conexao.atualizarSenaoInserir(comando(movimentarOrigem, -QtMov), comando(inserirOrigem, -QtMov));
         conexao.atualizarSenaoInserir(comando(modulo.qryMovimentarSegregado, QtMov),
                                       comando(modulo.qryInserirSegregado, QtMov));
         conexao.executar(espera ? modulo.qryExcluirEsperaZerada() : modulo.qryExcluirProducaoZerada());
     } else {
-        conexao.atualizarSenaoInserir(comando(movimentarOrigem, QtMov),
-                                      comando(espera ? modulo.qryInserirEspera : modulo.qryInserirProducao, QtMov));
-        conexao.executar(comando(modulo.qryMovimentarSegregado, -QtMov));
+        conexao.atualizarSenaoInserir(comando(movimentarOrigem, QtMov), comando(inserirOrigem, QtMov));
+        conexao.atualizarSenaoInserir(comando(modulo.qryMovimentarSegregado, -QtMov),
+                                      comando(modulo.qryInserirSegregado, -QtMov));
         conexao.executar(modulo.qryExcluirSegregadoZerado());
     }
     transacao.confirmar();

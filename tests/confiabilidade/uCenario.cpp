@@ -16,6 +16,7 @@ constexpr int BaseEstacao = 700;
 constexpr int BaseCliente = 7000;
 constexpr qint64 BaseCaixa = 70000;
 constexpr int TipoCaixaRastreada = 1;
+const QString EnderecoDosLotes = QStringLiteral("01010101");
 
 // Fixed dates: nothing here depends on the machine's clock.
 QDateTime Dia(int ano, int mes, int dia)
@@ -60,6 +61,10 @@ void PrepararProdutos(TConexao &conexao)
                      {lote, produto, QStringLiteral("CF%1").arg(lote), Dia(2029, 1, 1), Dia(2030, 1 + l, 1 + p)});
             Executar(conexao, QStringLiteral("insert into tbEstoqueZurazEdidivu (cdLote, qtLote) values (?, ?)"),
                      {lote, Cenario::EstoqueInicialPorLote});
+            Executar(conexao,
+                     QStringLiteral("insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada)"
+                                    " select cdEndereco, ?, ?, ? from tbEndereco where nmEndereco = ?"),
+                     {lote, Cenario::EstoqueEnderecoPorLote, Dia(2029, 6, 1), EnderecoDosLotes});
         }
     }
 }
@@ -201,6 +206,30 @@ void ReceberEstoque(TConexao &conexao, int lote, int quantidade)
 int LoteAleatorio(QRandomGenerator &sorteio)
 {
     return CodigoLote(int(sorteio.bounded(Produtos)), int(sorteio.bounded(LotesPorProduto)));
+}
+
+int CodigoEnderecoDosLotes(TConexao &conexao)
+{
+    const TPacoteDados endereco =
+        conexao.consultar(Comando(QStringLiteral("select cdEndereco from tbEndereco where nmEndereco = ?"),
+                                  {EnderecoDosLotes}, {TCampo{QStringLiteral("cdEndereco"), TipoCampo::Inteiro}}));
+    return endereco.vazio() ? 0 : endereco.linha(0).inteiro(u"cdEndereco");
+}
+
+TPacoteDados LotesForaDoTotal(TConexao &conexao)
+{
+    return conexao.consultar(
+        Comando(QStringLiteral(
+                    "select lot.cdLote,"
+                    "       coalesce((select sum(qtLote) from tbEstoqueProducao ep where ep.cdLote = lot.cdLote), 0)"
+                    "         as qtEndereco,"
+                    "       coalesce((select sum(qtLote) from tbEstoqueSegregado es where es.cdLote = lot.cdLote), 0)"
+                    "         as qtSegregado"
+                    "  from tbLote lot where lot.cdLote between ? and ?"
+                    "   and coalesce((select sum(qtLote) from tbEstoqueProducao ep where ep.cdLote = lot.cdLote), 0)"
+                    "     + coalesce((select sum(qtLote) from tbEstoqueSegregado es where es.cdLote = lot.cdLote), 0)"
+                    "     <> ?"),
+                {CodigoLote(0, 0), CodigoLote(Produtos - 1, LotesPorProduto - 1), EstoqueEnderecoPorLote}));
 }
 
 qint64 EntregarUmVolume(TConexao &conexao, int indiceEstacao)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uComando.h"
+#include "uPacoteDados.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,11 @@ constexpr int Produtos = 6;
 constexpr int LotesPorProduto = 2;
 constexpr int EstoqueInicialPorLote = 40;
 constexpr int ClientesPorEstacao = 3;
+// Each lot also keeps units at one storage address, moved into segregation
+// and back by the stations; nothing else touches them, so the lot's address
+// and segregated units always add up to this.
+constexpr int EstoqueEnderecoPorLote = 30;
+constexpr int MotivoSegregacao = 1;
 
 qint64 CodigoProduto(int indice); // indice 0 .. Produtos - 1
 QString CodigoBarras(int indice); // the product's main barcode
@@ -42,6 +48,12 @@ QList<qint64> ChegarPedidos(TConexao &conexao, int indiceEstacao, QRandomGenerat
 // module does.
 void ReceberEstoque(TConexao &conexao, int lote, int quantidade);
 int LoteAleatorio(QRandomGenerator &sorteio);
+
+// The storage address that holds the lots' units.
+int CodigoEnderecoDosLotes(TConexao &conexao);
+// The floor's lots whose address and segregated units no longer add up to
+// EstoqueEnderecoPorLote (a move into or out of segregation half done).
+TPacoteDados LotesForaDoTotal(TConexao &conexao);
 
 // What the shipping modules do with a conferred volume once its load is
 // delivered: volume delivered, its box in the shop. Frees the box for

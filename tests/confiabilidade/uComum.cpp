@@ -1,5 +1,6 @@
 #include "uModos.h"
 
+#include "uCenario.h"
 #include "uInvariantes.h"
 
 #include <QDateTime>
@@ -22,6 +23,11 @@ bool InvariantesValem(TConexao &conexao, const QString &titulo)
         if (!resultado.linhas.vazio())
             quebradas << resultado;
     }
+    // The floor's own promise: moves into and out of segregation are whole.
+    const TPacoteDados foraDoTotal = Cenario::LotesForaDoTotal(conexao);
+    if (!foraDoTotal.vazio())
+        quebradas << TResultadoInvariante{QStringLiteral("lote do cenário com endereço + segregado fora do total"),
+                                          foraDoTotal};
     if (quebradas.isEmpty())
         return true;
     Imprimir(QStringLiteral("INVARIANTE QUEBRADA (%1):\n%2").arg(titulo, RelatorioInvariantes(quebradas)));

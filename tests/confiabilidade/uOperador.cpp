@@ -7,6 +7,7 @@
 #include "uTCaixa.h"
 #include "uTConferencia.h"
 #include "uTEstacao.h"
+#include "uTEstoqueSegregado.h"
 #include "uTProduto.h"
 #include "uTSaidaVolume.h"
 
@@ -86,14 +87,16 @@ void TOperador::passo()
     const quint32 sorte = m_sorteio.bounded(100u);
     // Receiving brings fewer units than the floor asks for: the lots run
     // dry now and then, and the stations compete for their last units.
-    if (sorte < 62)
+    if (sorte < 58)
         escanearEConferir();
-    else if (sorte < 80)
+    else if (sorte < 74)
         fecharVolume();
-    else if (sorte < 84)
+    else if (sorte < 78)
         finalizarRodada();
-    else if (sorte < 96)
+    else if (sorte < 88)
         entregarVolume();
+    else if (sorte < 96)
+        segregarEstoque();
     else
         receberEstoque();
 }
@@ -192,6 +195,22 @@ void TOperador::receberEstoque()
         Cenario::ReceberEstoque(m_conexao, lote, quantidade);
         return QStringLiteral("lote %1 +%2").arg(lote).arg(quantidade);
     });
+}
+
+void TOperador::segregarEstoque()
+{
+    // Units of a shared lot into segregation or back to their address; a
+    // move may take more than is there (the stock areas allow negative rows).
+    const int lote = Cenario::LoteAleatorio(m_sorteio);
+    const int tipo = int(m_sorteio.bounded(2));
+    const int quantidade = 1 + int(m_sorteio.bounded(5));
+    tentar(tipo == TEstoqueSegregado::EntradaSegregacao ? QStringLiteral("segregar") : QStringLiteral("desegregar"),
+           [&]() -> QString {
+               TEstoqueSegregado::SalvarMovimentacao(tipo, Cenario::CodigoEnderecoDosLotes(m_conexao),
+                                                     Cenario::MotivoSegregacao, lote, quantidade,
+                                                     Cenario::NomeEstacao(m_indiceEstacao));
+               return QStringLiteral("lote %1: %2").arg(lote).arg(quantidade);
+           });
 }
 
 void TOperador::entregarVolume()

@@ -34,6 +34,7 @@ public:
     void fecharVolume();
     void finalizarRodada();
     void receberEstoque();
+    void segregarEstoque();
     void entregarVolume();
     void chegarPedidos();
 
