@@ -765,23 +765,9 @@ void TfrmSaidaConferirZurazEdidivu::FecharVolume()
     encerrar();
 }
 
-namespace {
-
-bool VolumeTemItens(TSaidaVolume &volume)
-{
-    const TPacoteDados itens = volume.ListarConferenciaProdutos();
-    for (int i = 0; i < itens.quantidadeLinhas(); ++i) {
-        if (itens.linha(i).inteiro(u"qtConferida") > 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void TfrmSaidaConferirZurazEdidivu::ValidarItensVolume()
 {
-    if (!VolumeTemItens(*vgVolume))
+    if (!vgVolume->TemItensConferidos())
         MostrarMensagem(QStringLiteral("Operação inválida!\r\nNenhum item foi separado para o seguinte Volume: "
                                        "\r\n\r\nCód Saída: ")
                         + QString::number(vgVolume->CodigoSaida()) + QStringLiteral("\r\n")
@@ -826,7 +812,7 @@ void TfrmSaidaConferirZurazEdidivu::EncerrarSeparacao()
         auto liberar = qScopeGuard([this] { vgVolume.reset(); });
         vgVolume = TSaidaVolume::PegarVolume(cdsSaidas->Valor(i, u"cdVolume").toString());
         // A volume that holds nothing is deleted by the finish: no box for it.
-        if (VolumeTemItens(*vgVolume))
+        if (vgVolume->TemItensConferidos())
             SolicitarCaixa();
     }
     PrepararHistorico();

@@ -351,6 +351,16 @@ TPacoteDados TSaidaVolume::ListarConferenciaProdutos() const
     }
 }
 
+bool TSaidaVolume::TemItensConferidos() const
+{
+    const TPacoteDados itens = ListarConferenciaProdutos();
+    for (int i = 0; i < itens.quantidadeLinhas(); ++i) {
+        if (itens.linha(i).inteiro(u"qtConferida") > 0)
+            return true;
+    }
+    return false;
+}
+
 TPacoteDados TSaidaVolume::ListarItens() const
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();

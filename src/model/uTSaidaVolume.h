@@ -87,6 +87,8 @@ public:
     void ExcluirReservas();
 
     TPacoteDados ListarConferenciaProdutos() const;
+    // Whether any product of the volume's conference has units conferred.
+    bool TemItensConferidos() const;
     TPacoteDados ListarItens() const;
     TPacoteDados ListarLacres() const;
     TPacoteDados ListarHistorico() const;

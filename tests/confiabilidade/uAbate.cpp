@@ -43,11 +43,6 @@ qint64 Numero(TConexao &conexao, const QString &sql, const QVariantList &valores
     return dados.vazio() ? 0 : dados.linha(0).inteiro64(u"n");
 }
 
-TEstacao Estacao(int indice)
-{
-    return TEstacao(Cenario::CodigoEstacao(indice), QString(), Cenario::NomeEstacao(indice));
-}
-
 // What closing a volume changes: its status, its conference and lot units,
 // and its order's number of volumes.
 struct TEstadoFechamento

@@ -15,22 +15,12 @@ namespace {
 
 const QString MensagemNadaSeparado = QStringLiteral("Operação inválida!\r\nNenhum item foi separado para o volume.");
 
-TEstacao Estacao(int indice)
-{
-    return TEstacao(Cenario::CodigoEstacao(indice), QString(), Cenario::NomeEstacao(indice));
-}
-
-bool TemConferidos(TSaidaVolume &volume)
-{
-    const TPacoteDados itens = volume.ListarConferenciaProdutos();
-    for (int i = 0; i < itens.quantidadeLinhas(); ++i) {
-        if (itens.linha(i).inteiro(u"qtConferida") > 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
+
+TEstacao Estacao(int indiceEstacao)
+{
+    return TEstacao(Cenario::CodigoEstacao(indiceEstacao), QString(), Cenario::NomeEstacao(indiceEstacao));
+}
 
 TOperador::TOperador(TConexao &conexao, int indiceEstacao, int estacoes, quint32 semente, TDiario &diario,
                      TContagem &contagem)
@@ -152,7 +142,7 @@ qint64 TOperador::prepararFechamento()
     for (int i = 0; i < rodada.quantidadeLinhas() && !volume; ++i) {
         auto candidato =
             TSaidaVolume::PegarVolume(rodada.linha((inicio + i) % rodada.quantidadeLinhas()).texto(u"cdVolume"));
-        if (TemConferidos(*candidato))
+        if (candidato->TemItensConferidos())
             volume = std::move(candidato);
     }
     if (!volume)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uTEstacao.h"
 #include "uTHistorico.h"
 
 #include <QList>
@@ -10,6 +11,9 @@
 class TConexao;
 class TContagem;
 class TDiario;
+
+// The floor's workstation (its code and computer name).
+TEstacao Estacao(int indiceEstacao);
 
 // The history of the floor's workstation, as its conference window fills
 // it (demo user 1).
