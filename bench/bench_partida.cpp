@@ -14,11 +14,9 @@
 #include "uErro.h"
 #include "uFrmLogin.h"
 #include "uFrmPrincipal.h"
-#include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uPrompt.h"
-#include "uPromptQt.h"
 #include "uTraducoes.h"
 
 #include <QFile>
@@ -78,10 +76,7 @@ int main(int argc, char *argv[])
     const bool entrar = argc > 1 && QByteArray(argv[1]) == "principal";
     Traducoes::PrepararLocalidadeDoSistema();
     TAplicacao aplicacao(argc, argv);
-    QApplication::setWindowIcon(IdentidadeVisual::IconePrograma());
-    aplicacao.AplicarEstiloVisual();
-    aplicacao.CarregarTraducoes();
-    TPrompt::Instalar(std::make_unique<TPromptQt>());
+    aplicacao.PrepararJanelas();
     TObservadorLogin observador(entrar);
     aplicacao.installEventFilter(&observador);
 

@@ -26,20 +26,6 @@ class TstDbCadastro : public QObject
 
     static THistorico historico() { return historicoDeTeste({.usuario = 1, .funcao = 11}); }
 
-    // "record: text" of the history rows written since the last clean, in order.
-    static QStringList historicos()
-    {
-        const TPacoteDados dados = principal().GetDataSet(
-            QStringLiteral("select cdRegistro, Observacao from tbHistorico order by cdHistorico"));
-        QStringList linhas;
-        for (int i = 0; i < dados.quantidadeLinhas(); ++i)
-            linhas << QStringLiteral("%1: %2")
-                          .arg(dados.linha(i).inteiro64(u"cdRegistro"))
-                          .arg(dados.linha(i).texto(u"Observacao"));
-        return linhas;
-    }
-    static void limparHistorico() { principal().ExecuteSql(QStringLiteral("delete from tbHistorico")); }
-
     static int escalar(const QString &sql) { return principal().ExecuteScalar(sql, -1).toInt(); }
 
     static TPacoteDados clientesDaRota(const QList<QPair<int, int>> &clientes)
@@ -206,9 +192,9 @@ private slots:
         }
         if (mensagem.isEmpty()) {
             QCOMPARE(TRota::PegarRota(rota)->CodigoTipoCaixa(), tipo);
-            QCOMPARE(historicos().size(), 1);
+            QCOMPARE(historicosGravados().size(), 1);
         } else {
-            QVERIFY(historicos().isEmpty());
+            QVERIFY(historicosGravados().isEmpty());
             QCOMPARE(TRota::PegarRota(rota)->Status().Codigo(), statusAntes);
         }
     }
@@ -226,7 +212,7 @@ private slots:
         QCOMPARE(nova.CodigoAnterior(), 12);
         QCOMPARE(escalar(QStringLiteral("select cdRota from tbCliente where cdCliente = 107")), 12);
         QCOMPARE(escalar(QStringLiteral("select OrdemRota from tbCliente where cdCliente = 106")), 2);
-        QCOMPARE(historicos(), QStringList{QStringLiteral("12: Cadastro de nova Rota: Rota Serra")});
+        QCOMPARE(historicosGravados(), QStringList{QStringLiteral("12: Cadastro de nova Rota: Rota Serra")});
 
         // A code already in use is refused before anything is written.
         limparHistorico();
@@ -234,7 +220,7 @@ private slots:
         QCOMPARE(mensagemDe([&] { nova.Salvar(2, 2, 2, nova.ListarClientes(), h); }),
                  QStringLiteral("Código inválido!\rJá existe outra Rota cadastrada com o código informado: "
                                 "\r\rCódigo: 2\rNome: Rota Sul"));
-        QVERIFY(historicos().isEmpty());
+        QVERIFY(historicosGravados().isEmpty());
         QCOMPARE(TRota::GetNome(2), QStringLiteral("Rota Sul"));
 
         // A free code moves the route with its clients; four history rows.
@@ -244,10 +230,10 @@ private slots:
         QCOMPARE(TRota::GetNome(12), QString());
         QCOMPARE(TRota::GetNome(60), QStringLiteral("Rota Serra"));
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbCliente where cdRota = 60")), 2);
-        QCOMPARE(historicos(), (QStringList{QStringLiteral("60: Alteração do Cadastro da Rota: Rota Serra"),
-                                            QStringLiteral("60: Código anterior da Rota: 12"),
-                                            QStringLiteral("12: Alteração do Cadastro da Rota: Rota Serra"),
-                                            QStringLiteral("12: Código da Rota alterado para 60")}));
+        QCOMPARE(historicosGravados(), (QStringList{QStringLiteral("60: Alteração do Cadastro da Rota: Rota Serra"),
+                                                    QStringLiteral("60: Código anterior da Rota: 12"),
+                                                    QStringLiteral("12: Alteração do Cadastro da Rota: Rota Serra"),
+                                                    QStringLiteral("12: Código da Rota alterado para 60")}));
 
         // Saved again, the same object changes the route it now is.
         limparHistorico();
@@ -255,7 +241,7 @@ private slots:
         nova.Salvar(2, 2, 2, clientesDaRota({{107, 1}}), h);
         QCOMPARE(TRota::GetNome(60), QStringLiteral("Rota da Serra"));
         QCOMPARE(escalar(QStringLiteral("select coalesce(cdRota, 0) from tbCliente where cdCliente = 106")), 0);
-        QCOMPARE(historicos(), QStringList{QStringLiteral("60: Alteração do Cadastro da Rota: Rota da Serra")});
+        QCOMPARE(historicosGravados(), QStringList{QStringLiteral("60: Alteração do Cadastro da Rota: Rota da Serra")});
     }
 
     void exclusaoDeRota()
@@ -266,12 +252,12 @@ private slots:
         QCOMPARE(mensagemDe([&] { TRota::Excluir(1, h); }),
                  QStringLiteral("Operação inválida!\rExistem vínculos que impedem a exclusão desta Rota."));
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbCliente where cdRota = 1")), 2);
-        QVERIFY(historicos().isEmpty());
+        QVERIFY(historicosGravados().isEmpty());
 
         TRota::Excluir(60, h);
         QCOMPARE(TRota::GetNome(60), QString());
         QCOMPARE(escalar(QStringLiteral("select cdRota from tbCliente where cdCliente = 107")), 0);
-        QCOMPARE(historicos(), QStringList{QStringLiteral("60: Exclusão do Cadastro da Rota")});
+        QCOMPARE(historicosGravados(), QStringList{QStringLiteral("60: Exclusão do Cadastro da Rota")});
     }
 
     // --------------------------------------------------------------- clients
@@ -350,12 +336,12 @@ private slots:
         THistorico h = historico();
         auto semRota = TCliente::PegarCliente(107);
         QCOMPARE(mensagemDe([&] { semRota->Salvar(h); }), QStringLiteral("[TCliente] Código da Rota não encontrado!"));
-        QVERIFY(historicos().isEmpty());
+        QVERIFY(historicosGravados().isEmpty());
 
         semRota->SetRota(TRota::PegarRota(2));
         semRota->Salvar(h);
         QCOMPARE(TCliente::PegarCliente(107)->CodigoRota(), 2);
-        QCOMPARE(historicos(), QStringList{QStringLiteral("107: Alteração do Cadastro de Cliente")});
+        QCOMPARE(historicosGravados(), QStringList{QStringLiteral("107: Alteração do Cadastro de Cliente")});
     }
 
     // -------------------------------------------------------------- carriers
@@ -379,9 +365,10 @@ private slots:
         nova.SetNome(QStringLiteral("Transportes da Serra"));
         nova.Salvar(h);
         QCOMPARE(TTransportadora::PegarTransportadora(3)->Nome(), QStringLiteral("Transportes da Serra"));
-        QCOMPARE(historicos(), (QStringList{QStringLiteral("3: Cadastro de nova Transportadora: Transportes Serra"),
-                                            QStringLiteral("3: Alteração do Cadastro da Transportadora: "
-                                                           "Transportes da Serra")}));
+        QCOMPARE(historicosGravados(),
+                 (QStringList{QStringLiteral("3: Cadastro de nova Transportadora: Transportes Serra"),
+                              QStringLiteral("3: Alteração do Cadastro da Transportadora: "
+                                             "Transportes da Serra")}));
 
         // A failing history write leaves nothing and gives the code back.
         TTransportadora falha;
@@ -441,7 +428,7 @@ private slots:
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbTransportadora where cdTransportadora = 1")), 1);
         TTransportadora::Excluir(3, h);
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbTransportadora where cdTransportadora = 3")), 0);
-        QCOMPARE(historicos(), QStringList{QStringLiteral("3: Exclusão do Cadastro da Transportadora")});
+        QCOMPARE(historicosGravados(), QStringList{QStringLiteral("3: Exclusão do Cadastro da Transportadora")});
     }
 
     // --------------------------------------------------------------- drivers
@@ -547,7 +534,7 @@ private slots:
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbTransportadoraMotoristaTelefone where cdMotorista = %1")
                              .arg(codigo)),
                  0);
-        QCOMPARE(historicos(),
+        QCOMPARE(historicosGravados(),
                  (QStringList{QStringLiteral("1: Alteração do Cadastro do Motorista: João da Silva"),
                               QStringLiteral("%1: Cadastro de novo Motorista: Lucas Novo").arg(codigo),
                               QStringLiteral("%1: Alteração do Cadastro do Motorista: Lucas Novo").arg(codigo),
@@ -661,7 +648,7 @@ private slots:
         QVERIFY(log.contem(QStringLiteral("[ERROR] [TCaminhao] Operação inválida! Existem vínculos que impedem a "
                                           "exclusão deste caminhão.")));
         TCaminhao::Excluir(codigo, h);
-        QCOMPARE(historicos(),
+        QCOMPARE(historicosGravados(),
                  (QStringList{QStringLiteral("%1: Cadastro de novo Caminhão: Bitrem 03").arg(codigo),
                               QStringLiteral("%1: Alteração do Cadastro do Caminhão: Bitrem 03").arg(codigo),
                               QStringLiteral("%1: Exclusão do Cadastro do Caminhão").arg(codigo)}));

@@ -26,20 +26,6 @@ class TstDbEndereco : public QObject
     static TdmPrincipal &principal() { return dm<TdmPrincipal>(); }
     static THistorico historico() { return historicoDeTeste({.usuario = 1, .funcao = 11}); }
 
-    // "record: text" of the history rows written since the last clean.
-    static QStringList historicos()
-    {
-        const TPacoteDados dados = principal().GetDataSet(
-            QStringLiteral("select cdRegistro, Observacao from tbHistorico order by cdHistorico"));
-        QStringList linhas;
-        for (int i = 0; i < dados.quantidadeLinhas(); ++i)
-            linhas << QStringLiteral("%1: %2")
-                          .arg(dados.linha(i).inteiro64(u"cdRegistro"))
-                          .arg(dados.linha(i).texto(u"Observacao"));
-        return linhas;
-    }
-    static void limparHistorico() { principal().ExecuteSql(QStringLiteral("delete from tbHistorico")); }
-
     static int codigo(const QString &endereco)
     {
         return int(numero(QStringLiteral("select cdEndereco from tbEndereco where nmEndereco = :p"), {endereco}));
@@ -511,9 +497,10 @@ private slots:
         endereco.SetStatus(false);
         endereco.Salvar(hist);
         QCOMPARE(numero(QStringLiteral("select Status from tbEndereco where cdEndereco = :p"), {novo}), 0);
-        QCOMPARE(historicos(), (QStringList{QStringLiteral("%1: Novo Cadastro de Rua de Picking").arg(novo),
-                                            QStringLiteral("%1: Alteração  Cadastro de Rua de Picking").arg(novo),
-                                            QStringLiteral("%1: Alteração  Cadastro de Rua de Picking").arg(novo)}));
+        QCOMPARE(historicosGravados(),
+                 (QStringList{QStringLiteral("%1: Novo Cadastro de Rua de Picking").arg(novo),
+                              QStringLiteral("%1: Alteração  Cadastro de Rua de Picking").arg(novo),
+                              QStringLiteral("%1: Alteração  Cadastro de Rua de Picking").arg(novo)}));
     }
 
     void salvarEnderecoQueFalhaNaoDeixaNada()
@@ -534,7 +521,7 @@ private slots:
         }
         QVERIFY(log.contem(QStringLiteral("[TEndereco] ")));
         QCOMPARE(retrato(), antes);
-        QCOMPARE(historicos(), QStringList());
+        QCOMPARE(historicosGravados(), QStringList());
         // The entity keeps the code it read before the failure.
         QVERIFY(endereco.Codigo() > 0);
         QVERIFY(TEndereco::SearchEndereco(0, QStringLiteral("04010102")));
@@ -596,12 +583,12 @@ private slots:
                 int(numero(QStringLiteral("select coalesce(Status, 0) from tbEndereco where cdEndereco = :p"), {cd})),
                 status);
         if (!mensagem.isEmpty()) {
-            QCOMPARE(historicos(), QStringList());
+            QCOMPARE(historicosGravados(), QStringList());
             QVERIFY(log.contem(QStringLiteral("[TEndereco] Procedimento não autorizado. Existem Produto(s)")));
             QVERIFY(log.contem(QStringLiteral("[TEndereco] Ocorreu um erro: Procedimento não autorizado.")));
             return;
         }
-        QCOMPARE(historicos(),
+        QCOMPARE(historicosGravados(),
                  QStringList{QStringLiteral("%1: %2").arg(cd).arg(bloquear ? QStringLiteral("Endereço bloqueado: ")
                                                                            : QStringLiteral("Exclusão de Endereço"))});
     }
@@ -620,7 +607,7 @@ private slots:
         limparHistorico();
         TEndereco::SalvarCreateEnd(QStringLiteral("05010101"), 2, 1);
         QVERIFY(!TEndereco::SearchEndereco(0, QStringLiteral("05010101")));
-        QCOMPARE(historicos(), QStringList());
+        QCOMPARE(historicosGravados(), QStringList());
         const TTrechoDoLog log;
         const QString mensagem = mensagemDe([] { TEndereco::SalvarCreateEnd(QStringLiteral("05010101"), 2, 1); });
         QVERIFY(!mensagem.isEmpty());
@@ -736,9 +723,9 @@ private slots:
         TEnderecoSetor::Excluir(100, hist);
         QCOMPARE(numero(QStringLiteral("select count(*) from Tipo where Cod_Tipo = 100")), 0);
         QCOMPARE(numero(QStringLiteral("select count(*) from tbEnderecoSetor where cdEnderecoSetor = 100")), 0);
-        QCOMPARE(historicos(), (QStringList{QStringLiteral("100: Inclusão de Novo Setor de Endereço"),
-                                            QStringLiteral("100: Alteração do Cadastro de Setor de Endereços"),
-                                            QStringLiteral("100: Exclusão de Setor de Endereços")}));
+        QCOMPARE(historicosGravados(), (QStringList{QStringLiteral("100: Inclusão de Novo Setor de Endereço"),
+                                                    QStringLiteral("100: Alteração do Cadastro de Setor de Endereços"),
+                                                    QStringLiteral("100: Exclusão de Setor de Endereços")}));
     }
 
     void setorQueFalhaGuardaOCodigoLido()
@@ -755,7 +742,7 @@ private slots:
             QVERIFY2(mensagem.contains(QStringLiteral("falha simulada")), qPrintable(mensagem));
         }
         QCOMPARE(retrato(), antes);
-        QCOMPARE(historicos(), QStringList());
+        QCOMPARE(historicosGravados(), QStringList());
         QCOMPARE(setor.Codigo(), 100);
     }
 
@@ -799,9 +786,9 @@ private slots:
         QCOMPARE(mensagemDe([] { TEnderecoTipo::PegarEnderecoTipo(3); }),
                  QStringLiteral("Código do Tipo de Endereço inválido!"));
         QVERIFY(log.contem(QStringLiteral("[TEnderecoTipo] Código do Tipo de Endereço inválido!")));
-        QCOMPARE(historicos(), (QStringList{QStringLiteral("3: Inclusão de Novo Tipo de Endereço"),
-                                            QStringLiteral("3: Alteração do Cadastro de Tipo de Endereços"),
-                                            QStringLiteral("3: Exclusão de Tipo de Endereços")}));
+        QCOMPARE(historicosGravados(), (QStringList{QStringLiteral("3: Inclusão de Novo Tipo de Endereço"),
+                                                    QStringLiteral("3: Alteração do Cadastro de Tipo de Endereços"),
+                                                    QStringLiteral("3: Exclusão de Tipo de Endereços")}));
     }
 };
 

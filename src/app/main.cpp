@@ -2,11 +2,9 @@
 #include "uDmPrincipal.h"
 #include "uErro.h"
 #include "uFrmPrincipal.h"
-#include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uModulosDados.h"
 #include "uPrompt.h"
-#include "uPromptQt.h"
 #include "uTraducoes.h"
 
 #include <QTimer>
@@ -15,11 +13,7 @@ int main(int argc, char *argv[])
 {
     Traducoes::PrepararLocalidadeDoSistema();
     TAplicacao aplicacao(argc, argv);
-    // Every window, box and dialog carries the program's icon.
-    QApplication::setWindowIcon(IdentidadeVisual::IconePrograma());
-    aplicacao.AplicarEstiloVisual();
-    aplicacao.CarregarTraducoes();
-    TPrompt::Instalar(std::make_unique<TPromptQt>());
+    aplicacao.PrepararJanelas();
 
     TRelogioSistemaReal relogio;
     std::unique_ptr<TdmPrincipal> principal;

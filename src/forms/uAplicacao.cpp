@@ -7,6 +7,7 @@
 #include "uIdentidadeVisual.h"
 #include "uLoggerSingleton.h"
 #include "uPrompt.h"
+#include "uPromptQt.h"
 #include "uTraducoes.h"
 
 #include <QLibraryInfo>
@@ -67,4 +68,13 @@ void TAplicacao::AplicarEstiloVisual()
                                  "QStatusBar QLabel { color: %2; }"
                                  "QHeaderView::section { background: %3; color: %4; padding: 3px; }")
                       .arg(Ardosia.name(), TextoSobreArdosia.name(), RoxoDestaque.name(), TextoSobreRoxo.name()));
+}
+
+void TAplicacao::PrepararJanelas()
+{
+    // Every window, box and dialog carries the program's icon.
+    setWindowIcon(IdentidadeVisual::IconePrograma());
+    AplicarEstiloVisual();
+    CarregarTraducoes();
+    TPrompt::Instalar(std::make_unique<TPromptQt>());
 }

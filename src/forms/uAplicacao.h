@@ -15,4 +15,8 @@ public:
     void CarregarTraducoes();
     // A clean Fusion style in the program's purple over a slate palette.
     void AplicarEstiloVisual();
+    // What every run of the program's windows needs before the first one:
+    // the program's icon, the style, the translations and the prompt that
+    // shows real message boxes.
+    void PrepararJanelas();
 };

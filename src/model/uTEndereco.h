@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uEntidade.h"
 #include "uPacoteDados.h"
 #include "uTEnderecoSetor.h"
 #include "uTEnderecoTipo.h"
@@ -12,19 +13,11 @@
 class THistorico;
 
 // A street of the warehouse; filled by the address loads.
-class TEnderecoRua
+class TEnderecoRua : public TClasseCodigo
 {
 public:
-    explicit TEnderecoRua(int codigo = 0, QString nome = {}) : FCodigo(codigo), FNome(std::move(nome)) {}
-
-    int Codigo() const { return FCodigo; }
-    void SetCodigo(int codigo) { FCodigo = codigo; }
-    const QString &Nome() const { return FNome; }
-    void SetNome(const QString &nome) { FNome = nome; }
-
-private:
-    int FCodigo;
-    QString FNome;
+    using TClasseCodigo::TClasseCodigo;
+    QString NomeClasse() const override { return QStringLiteral("TEnderecoRua"); }
 };
 
 // The columns of vEndereco a caller may restrict the short address list to;

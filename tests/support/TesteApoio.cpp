@@ -90,6 +90,23 @@ THistorico historicoDeTeste(const TOrigemHistorico &origem)
     return h;
 }
 
+QStringList historicosGravados()
+{
+    const TPacoteDados dados = dm<TdmPrincipal>().GetDataSet(
+        QStringLiteral("select cdRegistro, Observacao from tbHistorico order by cdHistorico"));
+    QStringList linhas;
+    for (int i = 0; i < dados.quantidadeLinhas(); ++i)
+        linhas << QStringLiteral("%1: %2")
+                      .arg(dados.linha(i).inteiro64(u"cdRegistro"))
+                      .arg(dados.linha(i).texto(u"Observacao"));
+    return linhas;
+}
+
+void limparHistorico()
+{
+    dm<TdmPrincipal>().ExecuteSql(QStringLiteral("delete from tbHistorico"));
+}
+
 QString codigosOrdenados(const TPacoteDados &dados, QStringView campo)
 {
     QList<qint64> lista;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <deque>
@@ -89,6 +90,11 @@ int statusSaida(qint64 saida);
 // The first column of the statement's first row on the main session (-1 when
 // there is no row).
 qint64 numero(const QString &sql, const QVariantList &valores = {});
+
+// "record: text" of the audit history rows, in the order they were written;
+// limparHistorico() empties the table first.
+QStringList historicosGravados();
+void limparHistorico();
 
 // Rows of the order waiting to go to the ERP.
 int integracoes(qint64 saida);
