@@ -442,18 +442,20 @@ private slots:
 
     void analiseUsoPicking()
     {
-        // Product 1002 was received long ago: idle for a short period, not
-        // for a century.
-        principal().ExecuteSql(QStringLiteral("insert into TbEntrada (CdEntrada, DtEntrada, CdEntradaStatus)"
-                                              " values (9001, '2000-01-10 08:00:00.000', 2)"));
-        principal().ExecuteSql(
-            QStringLiteral("insert into TbEntradaProduto (CdEntrada, CdProduto) values (9001, 1002)"));
-        QVERIFY(textos(TEndereco::AnaliseUsoPicking(QString(), 0)).split(u',').contains(QStringLiteral("01010102")));
-        QVERIFY(!textos(TEndereco::AnaliseUsoPicking(QString(), 1200)).contains(QStringLiteral("01010102")));
-        QCOMPARE(textos(TEndereco::AnaliseUsoPicking(QStringLiteral("1"), 0), u"nmProduto"),
+        // Product 1002 was last received on 2026-03-01 (the demo's receipt):
+        // idle in a period of 2 months before 2026-06-01, not of 4.
+        const QDateTime junho(QDate(2026, 6, 1), QTime(8, 0));
+        const auto picking = [&](const QString &setor, int meses) {
+            return TEndereco::AnaliseUsoPicking(setor, meses, junho);
+        };
+        QVERIFY(textos(picking(QString(), 2)).split(u',').contains(QStringLiteral("01010102")));
+        QVERIFY(!textos(picking(QString(), 4)).contains(QStringLiteral("01010102")));
+        QCOMPARE(textos(picking(QStringLiteral("1"), 0), u"nmProduto"),
                  QStringLiteral("Arroz Tipo 1 5kg,Feijão Carioca 1kg"));
-        QCOMPARE(TEndereco::AnaliseUsoPicking(QStringLiteral("1' or '1'='1"), 0).quantidadeLinhas(), 0);
-        const TPacoteDados arroz = TEndereco::AnaliseUsoPicking(QStringLiteral("1"), 0);
+        QCOMPARE(picking(QStringLiteral("1' or '1'='1"), 0).quantidadeLinhas(), 0);
+        // by the server's clock: idle for no period at all
+        QVERIFY(textos(TEndereco::AnaliseUsoPicking(QString(), 0)).split(u',').contains(QStringLiteral("01010102")));
+        const TPacoteDados arroz = picking(QStringLiteral("1"), 0);
         // 60 at 01010101 and 240 at 010100101 in the older stock.
         QCOMPARE(arroz.linha(0).inteiro64(u"Quantidade"), 300);
     }

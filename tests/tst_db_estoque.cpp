@@ -19,7 +19,8 @@
 // The stock areas on the demo data. Lot 8 (product 1005) has no stock
 // anywhere; lot 1 (product 1001, "AR2601") is at addresses 01010101 (60) and
 // 010100101 (240); lot 6 (product 1004, "DT2605") has 12 in the waiting area
-// and 2 segregated for reason 1; reason 1001 exists.
+// and 2 segregated for reason 1; lot 7 (product 1006) has 12 in shipping,
+// reserved for volume 15; reason 1001 exists.
 class TstDbEstoque : public QObject
 {
     Q_OBJECT
@@ -450,8 +451,13 @@ private slots:
             }
         }
         TEstoqueExpedicao::Salvar(5, 7);
-        QCOMPARE(codigosOrdenados(TEstoqueExpedicao::ListarEstoque(QStringLiteral("100%"), QString()), u"cdLote"),
-                 QStringLiteral("5"));
+        const TPacoteDados expedicao = TEstoqueExpedicao::ListarEstoque(QStringLiteral("100%"), QString());
+        QCOMPARE(codigosOrdenados(expedicao, u"cdLote"), QStringLiteral("5,7"));
+        for (int i = 0; i < expedicao.quantidadeLinhas(); ++i) {
+            // volume 15's units wait in shipping, reserved for it
+            if (expedicao.linha(i).inteiro(u"cdLote") == 7)
+                QCOMPARE(expedicao.linha(i).inteiro(u"qtReservada"), 12);
+        }
 
         const TPacoteDados segregado =
             TEstoqueSegregado::ListarEstoque(QString(), QString(), QStringLiteral("2"), QStringLiteral("1"));
@@ -534,6 +540,46 @@ private slots:
         QCOMPARE(numero(QStringLiteral("select count(*) from tbEvento where tpEvento = 'ESTOQUE'"
                                        " and Origem = 'WMSKestra' and Dados = '<estoque lote=\"1\"/>'")),
                  1);
+    }
+
+    // What of a product is segregated among the lots an address holds: by
+    // code or barcode; the waiting area's pseudo-address; no address, all.
+    void segregadoPorProdutoEEndereco_data()
+    {
+        QTest::addColumn<qint64>("produto");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("linhas"); // lot/reason:units
+        QTest::newRow("lote do endereço") << qint64(1001) << "01010101"
+                                          << "1/1001:3";
+        QTest::newRow("pelo código de barras") << qint64(7891000100103) << "010100101"
+                                               << "1/1001:3";
+        QTest::newRow("lote que o endereço não guarda") << qint64(1001) << "02010101"
+                                                        << "";
+        QTest::newRow("área de espera") << qint64(1004) << "99999999"
+                                        << "6/1:2";
+        QTest::newRow("lote fora da área de espera") << qint64(1001) << "99999999"
+                                                     << "";
+        QTest::newRow("sem endereço, todos") << qint64(1004) << " "
+                                             << "6/1:2";
+        QTest::newRow("outro produto") << qint64(1002) << "01010101"
+                                       << "";
+    }
+    void segregadoPorProdutoEEndereco()
+    {
+        QFETCH(qint64, produto);
+        QFETCH(QString, endereco);
+        principal().ExecuteSql(QStringLiteral("insert into tbEstoqueSegregado (cdSegregadoMotivo, cdLote, qtLote)"
+                                              " values (1001, 1, 3)"));
+        const TPacoteDados dados = TEstoqueSegregado::GetEstoqueByProdEnd(produto, endereco);
+        QStringList linhas;
+        for (int i = 0; i < dados.quantidadeLinhas(); ++i) {
+            const TPacoteDados::Linha l = dados.linha(i);
+            linhas << QStringLiteral("%1/%2:%3")
+                          .arg(l.inteiro(u"cdLote"))
+                          .arg(l.inteiro(u"cdSegregadoMotivo"))
+                          .arg(l.inteiro(u"qtLote"));
+        }
+        QTEST(linhas.join(u' '), "linhas");
     }
 
     // The handheld terminals' query: by product, by address, or the whole
@@ -770,6 +816,7 @@ private slots:
         }
         QCOMPARE(TEstoqueProducao::PegarEstoqueProduto(1001, texto), 0);
         QVERIFY(TEstoqueProducao::GetEstoqueByProdEnd(1001, texto, 0).vazio());
+        QVERIFY(TEstoqueSegregado::GetEstoqueByProdEnd(1004, texto).vazio());
         QVERIFY(TEstoqueSegregado::GetBaixa(texto).vazio());
         QVERIFY(TEstoqueProducao::PegarEstoqueConsultaColetor(texto, texto).vazio());
         QCOMPARE(todoOEstoque(), antes);

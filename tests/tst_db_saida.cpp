@@ -402,11 +402,11 @@ private slots:
         QTest::newRow("um dia") << filtros({{1, QStringLiteral("13/02/2026")}, {2, QStringLiteral("13/02/2026")}})
                                 << QList<qint64>{5012};
         QTest::newRow("documento") << filtros({{3, QStringLiteral("PED-501%")}})
-                                   << QList<qint64>{5011, 5012, 5010, 5014};
+                                   << QList<qint64>{5011, 5012, 5010, 5015, 5014};
         QTest::newRow("caixa") << filtros({{4, QStringLiteral("9005")}}) << QList<qint64>{5012};
         QTest::newRow("lacre") << filtros({{5, QStringLiteral("LC000081")}}) << QList<qint64>{5012};
         QTest::newRow("rotas") << filtros({{6, QStringLiteral("2")}, {7, QStringLiteral("2")}})
-                               << QList<qint64>{5003, 5010, 5005};
+                               << QList<qint64>{5003, 5010, 5005, 5015};
         QTest::newRow("setor de limpeza") << filtros({{9, QStringLiteral("2")}}) << QList<qint64>{5002, 5006};
         QTest::newRow("cliente sem rota") << filtros({{11, QStringLiteral("107")}}) << QList<qint64>{5014};
         QTest::newRow("tipo normal") << filtros({{8, QStringLiteral("1")}}) << QList<qint64>{5007, 5014};

@@ -3,7 +3,9 @@
 #include "uDialeto.h"
 #include "uDmEndereco.h"
 #include "uDmEnderecoSetor.h"
+#include "uDmEstoqueEspera.h"
 #include "uDmEstoqueExpedicao.h"
+#include "uDmEstoqueProducao.h"
 #include "uDmEstoqueSegregado.h"
 #include "uDmEstoqueZurazEdidivu.h"
 #include "uEstoqueArea.h"
@@ -181,6 +183,64 @@ private slots:
         QFETCH(QString, filtroDoCodigo);
         const QString texto = TdmEnderecoSetor::TextoPesquisar(*TDialeto::Criar(TDataLink::Motor(motor)));
         QVERIFY2(texto.contains(filtroDoCodigo), qPrintable(texto));
+    }
+
+    // The address and stock statements whose text differs per engine, as
+    // SQL Server receives them: its casts, its like without an escape
+    // clause, its clock and its way of reading back a new code; none of the
+    // other engines' forms.
+    void enderecosEEstoqueNoServidor_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("trechos");
+        const auto ss = TDialeto::Criar(TDataLink::Motor::SqlServer);
+        QTest::newRow("pesquisa de endereços")
+            << TdmEndereco::TextoPesquisar(*ss)
+            << QStringList{"nmEndereco like :pNmEndereco", "nmEnderecoSetor like :pNmEnderecoSetor"};
+        QTest::newRow("pesquisa no setor") << TdmEndereco::TextoPesquisarSetor(*ss)
+                                           << QStringList{"and (cdEndereco = :pCdEndereco or nmEndereco like"
+                                                          " :pNmEndereco)"};
+        QTest::newRow("lista resumida")
+            << TdmEndereco::TextoListaEnderecoResumida(*ss)
+            << QStringList{"(cast(:pNmEndereco as varchar(255)) is null or nmEndereco like :pNmEndereco)",
+                           "(cast(:pCdEnderecoSetor as integer) is null or cdEnderecoSetor = :pCdEnderecoSetor)"};
+        QTest::newRow("análise do picking")
+            << TdmEndereco::TextoAnaliseUsoPicking(*ss)
+            << QStringList{"CAST(edr.cdEnderecoSetor as varchar(30)) like :pCodigoSetor",
+                           "ent.DtEntrada > :pDataLimite"};
+        QTest::newRow("tipo novo") << TdmEndereco::TextoInserirTipo(*ss)
+                                   << QStringList{"output inserted.cdEnderecoTipo",
+                                                  "select coalesce(max(cdEnderecoTipo), 0) + 1, :pNmEnderecoTipo"};
+        QTest::newRow("setor novo no sistema antigo")
+            << TdmEnderecoSetor::TextoIncluirTipoAntigo(*ss)
+            << QStringList{"output inserted.Cod_Tipo", "select coalesce(max(Cod_Tipo), 0) + 1, :pNmEnderecoSetor, 'S'"};
+        QTest::newRow("setores dos endereços")
+            << TdmEnderecoSetor::TextoPesquisar2(*ss)
+            << QStringList{"CAST(stt.cdEnderecoSetor as varchar(30)) like :pCdEnderecoSetor",
+                           "stt.nmEnderecoSetor like :pNmEnderecoSetor",
+                           "CAST(edr.cdEnderecoTipo as varchar(30)) like :pCdEnderecoTipo"};
+        QTest::newRow("entrada no endereço") << TdmEstoqueProducao::TextoInserirEstoque(*ss)
+                                             << QStringList{"values (:pCdEndereco, :pCdLote, :pQtLote, GETDATE())"};
+        QTest::newRow("entrada na espera")
+            << TdmEstoqueEspera::TextoInserirEstoque(*ss) << QStringList{"values (:pCdLote, :pQtLote, GETDATE())"};
+        QTest::newRow("consulta do coletor")
+            << TdmEstoqueProducao::TextoPegarEstoqueConsultaColetor(*ss)
+            << QStringList{"CAST(lot.cdProduto as varchar(30)) = cast(:vProduto as varchar(8000))",
+                           "ende.nmEndereco = cast(:vEndereco as varchar(8000))",
+                           "cast(:vProduto as varchar(8000)) = '0'"};
+        QTest::newRow("segregado do endereço") << TdmEstoqueSegregado::TextoGetEstoqueByProdEnd(*ss)
+                                               << QStringList{"ean.nmEAN = cast(:pTxProduto as varchar(8000))",
+                                                              "cast(:pNmEndereco as varchar(8000)) = '99999999'"};
+    }
+    void enderecosEEstoqueNoServidor()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, trechos);
+        for (const QString &trecho : trechos)
+            QVERIFY2(texto.contains(trecho), qPrintable(trecho + QStringLiteral("\n") + texto));
+        for (const char *alheio :
+             {"escape ''", " as text)", "||", "now()", "returning ", " limit ", "for update", "::"})
+            QVERIFY2(!texto.contains(QLatin1String(alheio), Qt::CaseInsensitive), alheio);
     }
 
     // A list of sector codes becomes one bound value per element; an element

@@ -268,6 +268,9 @@ insert into tbEstoqueEspera (cdLote, qtLote, dtEntrada) values (6, 12, '2026-03-
 
 insert into tbEstoqueSegregado (cdSegregadoMotivo, cdLote, qtLote) values (1, 6, 2);
 
+-- Shipping stock: the units of volume 15
+insert into tbEstoqueExpedicao (cdLote, qtLote) values (7, 12);
+
 insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada) select cdEndereco, 1, 60, '2026-02-10 08:00:00.000' from tbEndereco where nmEndereco = '01010101';
 insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada) select cdEndereco, 3, 48, '2026-02-10 08:00:00.000' from tbEndereco where nmEndereco = '01010102';
 insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada) select cdEndereco, 5, 24, '2026-02-10 08:00:00.000' from tbEndereco where nmEndereco = '02010101';
@@ -320,8 +323,8 @@ insert into tbCargaSetor (cdCarga, cdEnderecoSetor) values (2, 1);
 -- ===================================================================================
 -- Outbound orders. Type 2 is cross docking. Volumes 1 to 7 are the open volumes of
 -- the current round (workstation 1: orders 5001 to 5004, workstation 2: 5005 and 5006).
--- Orders 5007 to 5009 must not appear at any workstation. 5010 to 5012 are closed and
--- 5013 and 5014 have no volume yet.
+-- Orders 5007 to 5009 must not appear at any workstation. 5010 to 5012 are closed,
+-- 5013 and 5014 have no volume yet, and 5015's volume waits in shipping.
 -- ===================================================================================
 
 insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus, cdCarga, DataHoraProcessamento) values (5001, '2026-03-02 07:30:00.000', 'PED-5001', 101, 2, 2, null, '2026-03-02 07:35:00.000');
@@ -344,6 +347,8 @@ insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSa
 -- Without volumes: may still be deleted
 insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus, cdCarga, DataHoraProcessamento) values (5013, '2026-03-02 07:30:00.000', 'PED-5013', 103, 2, 1, null, null);
 insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus, cdCarga, DataHoraProcessamento) values (5014, '2026-03-02 07:30:00.000', 'PED-5014', 107, 1, 1, null, null);
+-- In shipping (its units moved from cross docking to the shipping stock)
+insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus, cdCarga, DataHoraProcessamento) values (5015, '2026-02-26 07:30:00.000', 'PED-5015', 104, 2, 4, null, '2026-02-26 07:35:00.000');
 
 insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) values (5001, 1001, 12, 6);
 insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) values (5001, 1002, 24, 12);
@@ -370,6 +375,7 @@ insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) value
 insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) values (5012, 1003, 10, 1);
 insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) values (5013, 1004, 12, 12);
 insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) values (5014, 1003, 2, 1);
+insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) values (5015, 1006, 12, 12);
 
 -- Volumes (box type 0 closed package, 1 tracked returnable box, 2 cardboard box)
 insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) values (1, 5001, 1, 1, 1, null);
@@ -387,6 +393,7 @@ insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeSta
 insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) values (12, 5010, 2, 2, 6, null);
 insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) values (13, 5011, 1, 1, 9, 9007);
 insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) values (14, 5012, 1, 1, 10, 9005);
+insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) values (15, 5015, 1, 2, 7, null);
 
 -- Products of the volumes
 insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora) values (1, 1001, 12, 0, 6, null, 0, null, null);
@@ -412,6 +419,7 @@ insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida,
 insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora) values (12, 1006, 12, 12, 12, null, 0, 2, '2026-02-27 08:25:00.000');
 insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora) values (13, 1002, 12, 12, 12, null, 0, 2, '2026-02-20 08:15:00.000');
 insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora) values (14, 1003, 10, 10, 1, null, 0, 2, '2026-02-13 08:15:00.000');
+insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora) values (15, 1006, 12, 12, 12, null, 0, 2, '2026-02-26 08:15:00.000');
 
 -- Units of the extra volume 5 already conferred (working rows, cross-docking stock)
 insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida) values (5, 2, 2, null, 6, 6);
@@ -423,12 +431,15 @@ insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSo
 insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) values (12, 7, 2, null, 12, 12);
 insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) values (13, 3, 2, null, 12, 12);
 insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) values (14, 4, 2, null, 10, 10);
+insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) values (15, 7, 2, null, 12, 12);
 
 -- Reservations that hold the lots of the closed volumes still in cross docking
 insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, qtReservada) values (null, 2, null, 3, 1, 4, 12);
 insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, qtReservada) values (null, 2, null, 2, 1, 11, 6);
 insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, qtReservada) values (null, 2, null, 4, 1, 11, 5);
 insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, qtReservada) values (null, 2, null, 7, 1, 12, 12);
+-- and the one of volume 15, moved with its units to the shipping stock
+insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, qtReservada) values (null, 5, null, 7, 1, 15, 12);
 
 -- Seals of the returnable boxes
 insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (11, 'LC000101');
@@ -476,6 +487,11 @@ insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHor
 insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (14, 8, 1, '2026-02-14 07:15:00.000');
 insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (14, 9, 1, '2026-02-14 07:30:00.000');
 insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (14, 10, 1, '2026-02-14 15:00:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (15, 1, 1, '2026-02-26 07:35:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (15, 3, 2, '2026-02-26 08:00:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (15, 4, 2, '2026-02-26 08:15:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (15, 6, 2, '2026-02-26 08:15:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (15, 7, 1, '2026-02-26 16:00:00.000');
 
 -- Audit history of the last round (volumes are recorded under function 30)
 insert into tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) values (2, 30, 11, '2026-02-27 08:00:00.000', 'Em Separação', 'ESTACAO-DEMO', 'ZurazEdidivu', '4.11.38.1');

@@ -117,25 +117,73 @@ QString TdmEndereco::TextoPesquisarTipo(const TDialeto &d)
              d.casaPadrao(QStringLiteral("nmEnderecoTipo"), QStringLiteral(":pNmEnderecoTipo")));
 }
 
+QString TdmEndereco::TextoPesquisar(const TDialeto &d)
+{
+    return CamposVisao
+           + QStringLiteral(" where cdEndereco = :pCdEndereco or %1 or %2"
+                            " or (:pCdEnderecoSetor <> 0 and cdEnderecoSetor = :pCdEnderecoSetor)"
+                            " order by nmEndereco")
+                 .arg(d.casaPadrao(QStringLiteral("nmEndereco"), QStringLiteral(":pNmEndereco")),
+                      d.casaPadrao(QStringLiteral("nmEnderecoSetor"), QStringLiteral(":pNmEnderecoSetor")));
+}
+
+QString TdmEndereco::TextoPesquisarSetor(const TDialeto &d)
+{
+    return CamposVisao
+           + QStringLiteral(" where cdEnderecoSetor = :pCdEnderecoSetor"
+                            " and (cdEndereco = :pCdEndereco or %1)"
+                            " order by nmEndereco")
+                 .arg(d.casaPadrao(QStringLiteral("nmEndereco"), QStringLiteral(":pNmEndereco")));
+}
+
+QString TdmEndereco::TextoListaEnderecoResumida(const TDialeto &d)
+{
+    return QStringLiteral("select XX.* from (select cdEndereco, nmEndereco, cdEnderecoSetor, nmEnderecoSetor,"
+                          " nmEnderecoTipo, %1 as Estoque from vEndereco"
+                          " where (Status = 0 or Status is null)"
+                          "   and (cast(:pCdEnderecoSetor as integer) is null or cdEnderecoSetor = :pCdEnderecoSetor)"
+                          "   and (cast(:pCdEnderecoTipo as integer) is null or cdEnderecoTipo = :pCdEnderecoTipo)"
+                          "   and (cast(:pCdEnderecoRua as integer) is null or cdEnderecoRua = :pCdEnderecoRua)"
+                          "   and (cast(:pNmEndereco as varchar(255)) is null or %2)"
+                          "   and (cast(:pNmEnderecoSetor as varchar(255)) is null or %3)) XX"
+                          " where (:pSemEstoque = 0 or XX.Estoque = 0)"
+                          " order by XX.nmEndereco")
+        .arg(TemEstoque.arg(QStringLiteral("vEndereco.cdEndereco")),
+             d.casaPadrao(QStringLiteral("nmEndereco"), QStringLiteral(":pNmEndereco")),
+             d.casaPadrao(QStringLiteral("nmEnderecoSetor"), QStringLiteral(":pNmEnderecoSetor")));
+}
+
+QString TdmEndereco::TextoAnaliseUsoPicking(const TDialeto &d)
+{
+    return QStringLiteral(
+               "select edr.cdEndereco, edr.nmEndereco, stt.nmEnderecoSetor, prd.cdProduto, prd.nmProduto,"
+               " coalesce(edr.Status, 0) as Status,"
+               " coalesce((select sum(est.Quantidade) from Estoque est where est.COD_PROD = prd.cdProduto), 0)"
+               " as Quantidade"
+               "  from tbEndereco edr"
+               " inner join tbEnderecoSetor stt on stt.cdEnderecoSetor = edr.cdEnderecoSetor"
+               " inner join tbProduto prd on prd.cdEndereco = edr.cdEndereco"
+               " where edr.cdEnderecoTipo = 1 and %1"
+               "   and not exists (select 1 from TbEntradaProduto etp"
+               " inner join TbEntrada ent on ent.CdEntrada = etp.CdEntrada"
+               " where etp.CdProduto = prd.cdProduto and ent.CdEntradaStatus = 2"
+               " and ent.DtEntrada > :pDataLimite)"
+               "   and not exists (select 1 from tbSaidaVolumeProduto svp"
+               " inner join tbSaidaVolume vol on vol.cdVolume = svp.cdVolume"
+               " inner join tbSaida sai on sai.cdSaida = vol.cdSaida"
+               " where svp.cdProduto = prd.cdProduto and vol.cdVolumeStatus in (7, 8, 9, 10)"
+               " and sai.cdSaidaStatus in (4, 5) and sai.dtSaida > :pDataLimite)"
+               " order by prd.nmProduto, edr.nmEndereco")
+        .arg(d.casaPadrao(d.comoTexto(QStringLiteral("edr.cdEnderecoSetor")), QStringLiteral(":pCodigoSetor")));
+}
+
 void TdmEndereco::declararCargas()
 {
     const TDialeto &d = dialeto();
     qryPegarEndereco = {TextoPegarEndereco(d), ColunasEndereco};
     qryPegarEnderecoNome = {TextoPegarEnderecoNome(d), ColunasEndereco};
-    qryPesquisar = {
-        CamposVisao
-            + QStringLiteral(" where cdEndereco = :pCdEndereco or %1 or %2"
-                             " or (:pCdEnderecoSetor <> 0 and cdEnderecoSetor = :pCdEnderecoSetor)"
-                             " order by nmEndereco")
-                  .arg(d.casaPadrao(QStringLiteral("nmEndereco"), QStringLiteral(":pNmEndereco")),
-                       d.casaPadrao(QStringLiteral("nmEnderecoSetor"), QStringLiteral(":pNmEnderecoSetor"))),
-        ColunasVisao};
-    qryPesquisarSetor = {CamposVisao
-                             + QStringLiteral(" where cdEnderecoSetor = :pCdEnderecoSetor"
-                                              " and (cdEndereco = :pCdEndereco or %1)"
-                                              " order by nmEndereco")
-                                   .arg(d.casaPadrao(QStringLiteral("nmEndereco"), QStringLiteral(":pNmEndereco"))),
-                         ColunasVisao};
+    qryPesquisar = {TextoPesquisar(d), ColunasVisao};
+    qryPesquisarSetor = {TextoPesquisarSetor(d), ColunasVisao};
     qryGetMascara = {QStringLiteral("select tpo.Mascara from tbEnderecoTipo tpo"
                                     " inner join tbEndereco edr on edr.cdEnderecoTipo = tpo.cdEnderecoTipo"
                                     " where edr.nmEndereco = :pNmEndereco"),
@@ -200,22 +248,9 @@ void TdmEndereco::declararListas()
 
     // Free addresses; each filter of the caller applies only when given.
     const TDialeto &d = dialeto();
-    qryListaEnderecoResumida = {
-        QStringLiteral("select XX.* from (select cdEndereco, nmEndereco, cdEnderecoSetor, nmEnderecoSetor,"
-                       " nmEnderecoTipo, %1 as Estoque from vEndereco"
-                       " where (Status = 0 or Status is null)"
-                       "   and (cast(:pCdEnderecoSetor as integer) is null or cdEnderecoSetor = :pCdEnderecoSetor)"
-                       "   and (cast(:pCdEnderecoTipo as integer) is null or cdEnderecoTipo = :pCdEnderecoTipo)"
-                       "   and (cast(:pCdEnderecoRua as integer) is null or cdEnderecoRua = :pCdEnderecoRua)"
-                       "   and (cast(:pNmEndereco as varchar(255)) is null or %2)"
-                       "   and (cast(:pNmEnderecoSetor as varchar(255)) is null or %3)) XX"
-                       " where (:pSemEstoque = 0 or XX.Estoque = 0)"
-                       " order by XX.nmEndereco")
-            .arg(TemEstoque.arg(QStringLiteral("vEndereco.cdEndereco")),
-                 d.casaPadrao(QStringLiteral("nmEndereco"), QStringLiteral(":pNmEndereco")),
-                 d.casaPadrao(QStringLiteral("nmEnderecoSetor"), QStringLiteral(":pNmEnderecoSetor"))),
-        {Coluna::cdEndereco, Coluna::nmEndereco, Coluna::cdEnderecoSetor, Coluna::nmEnderecoSetor,
-         Coluna::nmEnderecoTipo, Coluna::Estoque}};
+    qryListaEnderecoResumida = {TextoListaEnderecoResumida(d),
+                                {Coluna::cdEndereco, Coluna::nmEndereco, Coluna::cdEnderecoSetor,
+                                 Coluna::nmEnderecoSetor, Coluna::nmEnderecoTipo, Coluna::Estoque}};
 
     // Picking addresses with their stock and cubage (cm3 to m3).
     qryListarEnderecamento = {TextoListarEnderecamento(d),
@@ -225,28 +260,10 @@ void TdmEndereco::declararListas()
 
     // Picking slots of products with neither a receipt nor a shipped volume
     // since the limit; with the product's older stock.
-    qryAnaliseUsoPicking = {
-        QStringLiteral("select edr.cdEndereco, edr.nmEndereco, stt.nmEnderecoSetor, prd.cdProduto, prd.nmProduto,"
-                       " coalesce(edr.Status, 0) as Status,"
-                       " coalesce((select sum(est.Quantidade) from Estoque est where est.COD_PROD = prd.cdProduto), 0)"
-                       " as Quantidade"
-                       "  from tbEndereco edr"
-                       " inner join tbEnderecoSetor stt on stt.cdEnderecoSetor = edr.cdEnderecoSetor"
-                       " inner join tbProduto prd on prd.cdEndereco = edr.cdEndereco"
-                       " where edr.cdEnderecoTipo = 1 and %1"
-                       "   and not exists (select 1 from TbEntradaProduto etp"
-                       " inner join TbEntrada ent on ent.CdEntrada = etp.CdEntrada"
-                       " where etp.CdProduto = prd.cdProduto and ent.CdEntradaStatus = 2"
-                       " and ent.DtEntrada > :pDataLimite)"
-                       "   and not exists (select 1 from tbSaidaVolumeProduto svp"
-                       " inner join tbSaidaVolume vol on vol.cdVolume = svp.cdVolume"
-                       " inner join tbSaida sai on sai.cdSaida = vol.cdSaida"
-                       " where svp.cdProduto = prd.cdProduto and vol.cdVolumeStatus in (7, 8, 9, 10)"
-                       " and sai.cdSaidaStatus in (4, 5) and sai.dtSaida > :pDataLimite)"
-                       " order by prd.nmProduto, edr.nmEndereco")
-            .arg(d.casaPadrao(d.comoTexto(QStringLiteral("edr.cdEnderecoSetor")), QStringLiteral(":pCodigoSetor"))),
-        {Coluna::cdEndereco, Coluna::nmEndereco, Coluna::nmEnderecoSetor, Coluna::cdProduto, Coluna::nmProduto,
-         Coluna::Status, Coluna::ComTipo(Coluna::Quantidade, TipoCampo::Inteiro64)}};
+    qryAnaliseUsoPicking = {TextoAnaliseUsoPicking(d),
+                            {Coluna::cdEndereco, Coluna::nmEndereco, Coluna::nmEnderecoSetor, Coluna::cdProduto,
+                             Coluna::nmProduto, Coluna::Status,
+                             Coluna::ComTipo(Coluna::Quantidade, TipoCampo::Inteiro64)}};
     qryAgora = {QStringLiteral("select %1 as Data").arg(d.agora()), {Coluna::Data}};
 
     // Every address with the older stock per product; the range ends and the
@@ -297,6 +314,23 @@ void TdmEndereco::declararListas()
          Coluna::Estoque}};
 }
 
+namespace {
+
+TDeclaracao InserirTipo(const TDialeto &d)
+{
+    return Persistencia::InserirComProximoCodigo(
+        d, QStringLiteral("tbEnderecoTipo"), QStringLiteral("cdEnderecoTipo"),
+        {QStringLiteral("nmEnderecoTipo"), QStringLiteral("VolumePadrao")},
+        {QStringLiteral(":pNmEnderecoTipo"), QStringLiteral(":pVolumePadrao")});
+}
+
+} // namespace
+
+QString TdmEndereco::TextoInserirTipo(const TDialeto &d)
+{
+    return InserirTipo(d).texto();
+}
+
 void TdmEndereco::declararTipos()
 {
     const TDialeto &d = dialeto();
@@ -305,10 +339,7 @@ void TdmEndereco::declararTipos()
                                             " order by cdEnderecoTipo"),
                              {Coluna::cdEnderecoTipo, Coluna::nmEnderecoTipo, Coluna::Mascara, Coluna::VolumePadrao}};
     qryPesquisarTipo = {TextoPesquisarTipo(d), {Coluna::nmEnderecoTipo, Coluna::cdEnderecoTipo, Coluna::VolumePadrao}};
-    qryInserirTipo =
-        Persistencia::InserirComProximoCodigo(d, QStringLiteral("tbEnderecoTipo"), QStringLiteral("cdEnderecoTipo"),
-                                              {QStringLiteral("nmEnderecoTipo"), QStringLiteral("VolumePadrao")},
-                                              {QStringLiteral(":pNmEnderecoTipo"), QStringLiteral(":pVolumePadrao")});
+    qryInserirTipo = InserirTipo(d);
     qryAtualizarTipo = QStringLiteral("update tbEnderecoTipo set nmEnderecoTipo = :pNmEnderecoTipo,"
                                       " VolumePadrao = :pVolumePadrao where cdEnderecoTipo = :pCdEnderecoTipo");
     qryEnderecosDoTipo = {

@@ -23,6 +23,11 @@ public:
     static QString TextoPegarEnderecoNome(const TDialeto &d);
     static QString TextoListarEnderecamento(const TDialeto &d);
     static QString TextoPesquisarTipo(const TDialeto &d);
+    static QString TextoPesquisar(const TDialeto &d);
+    static QString TextoPesquisarSetor(const TDialeto &d);
+    static QString TextoListaEnderecoResumida(const TDialeto &d);
+    static QString TextoAnaliseUsoPicking(const TDialeto &d);
+    static QString TextoInserirTipo(const TDialeto &d);
 
     // Loads and searches
     TDeclaracao qryPegarEndereco;

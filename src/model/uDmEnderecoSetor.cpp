@@ -23,6 +23,36 @@ QString TdmEnderecoSetor::TextoPesquisar(const TDialeto &d)
              filtro(QStringLiteral(":pCdEnderecoTipo"), d.comoTexto(QStringLiteral("edr.cdEnderecoTipo"))));
 }
 
+namespace {
+
+TDeclaracao IncluirTipoAntigo(const TDialeto &d)
+{
+    return Persistencia::InserirComProximoCodigo(d, QStringLiteral("Tipo"), QStringLiteral("Cod_Tipo"),
+                                                 {QStringLiteral("Descricao"), QStringLiteral("Tipo_Rep")},
+                                                 {QStringLiteral(":pNmEnderecoSetor"), QStringLiteral("'S'")});
+}
+
+} // namespace
+
+QString TdmEnderecoSetor::TextoPesquisar2(const TDialeto &d)
+{
+    return QStringLiteral("select distinct stt.cdEnderecoSetor, stt.nmEnderecoSetor, stt.cdProdutoControle,"
+                          " ctl.nmProdutoControle, stt.ExigirLote, stt.ControlSNGPC, stt.BeepLoteSNGPC"
+                          "  from tbEnderecoSetor stt"
+                          "  left join tbProdutoControle ctl on ctl.cdProdutoControle = stt.cdProdutoControle"
+                          " inner join tbEndereco edr on edr.cdEnderecoSetor = stt.cdEnderecoSetor"
+                          " where %1 and %2 and %3"
+                          " order by stt.cdEnderecoSetor")
+        .arg(d.casaPadrao(d.comoTexto(QStringLiteral("stt.cdEnderecoSetor")), QStringLiteral(":pCdEnderecoSetor")),
+             d.casaPadrao(QStringLiteral("stt.nmEnderecoSetor"), QStringLiteral(":pNmEnderecoSetor")),
+             d.casaPadrao(d.comoTexto(QStringLiteral("edr.cdEnderecoTipo")), QStringLiteral(":pCdEnderecoTipo")));
+}
+
+QString TdmEnderecoSetor::TextoIncluirTipoAntigo(const TDialeto &d)
+{
+    return IncluirTipoAntigo(d).texto();
+}
+
 TdmEnderecoSetor::TdmEnderecoSetor(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
@@ -30,19 +60,9 @@ TdmEnderecoSetor::TdmEnderecoSetor(TdmPrincipal &principal) : TDataModule(princi
                     {Coluna::cdEnderecoSetor, Coluna::nmEnderecoSetor, Coluna::cdProdutoControle,
                      Coluna::nmProdutoControle, Coluna::ExigirLote, Coluna::SeparacaoConf, Coluna::ControlSNGPC,
                      Coluna::BeepLoteSNGPC}};
-    QryPesquisar2 = {
-        QStringLiteral("select distinct stt.cdEnderecoSetor, stt.nmEnderecoSetor, stt.cdProdutoControle,"
-                       " ctl.nmProdutoControle, stt.ExigirLote, stt.ControlSNGPC, stt.BeepLoteSNGPC"
-                       "  from tbEnderecoSetor stt"
-                       "  left join tbProdutoControle ctl on ctl.cdProdutoControle = stt.cdProdutoControle"
-                       " inner join tbEndereco edr on edr.cdEnderecoSetor = stt.cdEnderecoSetor"
-                       " where %1 and %2 and %3"
-                       " order by stt.cdEnderecoSetor")
-            .arg(d.casaPadrao(d.comoTexto(QStringLiteral("stt.cdEnderecoSetor")), QStringLiteral(":pCdEnderecoSetor")),
-                 d.casaPadrao(QStringLiteral("stt.nmEnderecoSetor"), QStringLiteral(":pNmEnderecoSetor")),
-                 d.casaPadrao(d.comoTexto(QStringLiteral("edr.cdEnderecoTipo")), QStringLiteral(":pCdEnderecoTipo"))),
-        {Coluna::cdEnderecoSetor, Coluna::nmEnderecoSetor, Coluna::cdProdutoControle, Coluna::nmProdutoControle,
-         Coluna::ExigirLote, Coluna::ControlSNGPC, Coluna::BeepLoteSNGPC}};
+    QryPesquisar2 = {TextoPesquisar2(d),
+                     {Coluna::cdEnderecoSetor, Coluna::nmEnderecoSetor, Coluna::cdProdutoControle,
+                      Coluna::nmProdutoControle, Coluna::ExigirLote, Coluna::ControlSNGPC, Coluna::BeepLoteSNGPC}};
     qryListarEnderecoSetor = {QStringLiteral("select nmEnderecoSetor, cdEnderecoSetor,"
                                              " (select count(cdEndereco) from tbEndereco"
                                              " where tbEndereco.cdEnderecoSetor = tbEnderecoSetor.cdEnderecoSetor)"
@@ -51,10 +71,7 @@ TdmEnderecoSetor::TdmEnderecoSetor(TdmPrincipal &principal) : TDataModule(princi
                               {Coluna::nmEnderecoSetor, Coluna::cdEnderecoSetor, Coluna::TotEnd}};
 
     // The older Tipo row leads; the database makes or follows the WMS row.
-    qryIncluirTipoAntigo =
-        Persistencia::InserirComProximoCodigo(d, QStringLiteral("Tipo"), QStringLiteral("Cod_Tipo"),
-                                              {QStringLiteral("Descricao"), QStringLiteral("Tipo_Rep")},
-                                              {QStringLiteral(":pNmEnderecoSetor"), QStringLiteral("'S'")});
+    qryIncluirTipoAntigo = IncluirTipoAntigo(d);
     qryAlterarTipoAntigo =
         QStringLiteral("update Tipo set Descricao = :pNmEnderecoSetor where Cod_Tipo = :pCdEnderecoSetor");
     qryAtualizarSetor = QStringLiteral(

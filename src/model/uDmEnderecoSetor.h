@@ -9,8 +9,10 @@ class TdmEnderecoSetor : public TDataModule
 public:
     explicit TdmEnderecoSetor(TdmPrincipal &principal);
 
-    // The sector search, whose text differs per engine.
+    // The statements whose text differs per engine.
     static QString TextoPesquisar(const TDialeto &d);
+    static QString TextoPesquisar2(const TDialeto &d);
+    static QString TextoIncluirTipoAntigo(const TDialeto &d);
 
     TDeclaracao qryPesquisar;
     TDeclaracao QryPesquisar2;

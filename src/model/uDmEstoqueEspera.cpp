@@ -2,13 +2,18 @@
 
 #include "uColunas.h"
 
+QString TdmEstoqueEspera::TextoInserirEstoque(const TDialeto &d)
+{
+    return QStringLiteral("insert into tbEstoqueEspera (cdLote, qtLote, dtEntrada) values (:pCdLote, :pQtLote, %1)")
+        .arg(d.agora());
+}
+
 TdmEstoqueEspera::TdmEstoqueEspera(TdmPrincipal &principal) : TDataModule(principal)
 {
     const TDialeto &d = dialeto();
     qrySalvar = {
         QStringLiteral("update tbEstoqueEspera set qtLote = qtLote + :pQtLote where cdLote = :pCdLote"),
-        QStringLiteral("insert into tbEstoqueEspera (cdLote, qtLote, dtEntrada) values (:pCdLote, :pQtLote, %1)")
-            .arg(d.agora()),
+        TextoInserirEstoque(d),
         QStringLiteral("delete from tbEstoqueEspera where cdLote = :pCdLote and qtLote = 0"),
         TAlteracaoArea::SemLinha::InserirSomentePositiva,
         TAlteracaoArea::Zerados::ExcluirSempre,

@@ -13,6 +13,52 @@ const QString ReservadoPorVolumesAbertos =
 
 } // namespace
 
+QString TdmEstoqueProducao::TextoInserirEstoque(const TDialeto &d)
+{
+    return QStringLiteral("insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada)"
+                          " values (:pCdEndereco, :pCdLote, :pQtLote, %1)")
+        .arg(d.agora());
+}
+
+QString TdmEstoqueProducao::TextoPegarEstoqueConsultaColetor(const TDialeto &d)
+{
+    const QString endereco = d.textoComparavel(QStringLiteral(":vEndereco"));
+    const QString textoProduto = d.textoComparavel(QStringLiteral(":vProduto"));
+    const QString doProduto = QStringLiteral("(%1 = %2 or lot.cdProduto in"
+                                             " (select ean.cdProduto from tbProdutoEAN ean where ean.nmEAN = %2))")
+                                  .arg(d.comoTexto(QStringLiteral("lot.cdProduto")), textoProduto);
+    return QStringLiteral(
+               "select ende.nmEndereco, tip.nmEnderecoTipo, setr.nmEnderecoSetor, prd.cdProduto, prd.nmProduto,"
+               " pic.nmEndereco as NmPicking, lot.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento,"
+               " sum(x.qtLote) as QtLote, sum(x.qtReservada) as QtReservada, max(x.dtEntrada) as DtEntrada"
+               "  from (select ende.nmEndereco, est.cdLote, est.qtLote, 0 as qtReservada, est.dtEntrada"
+               "          from tbEstoqueProducao est"
+               "         inner join tbEndereco ende on ende.cdEndereco = est.cdEndereco"
+               "         inner join tbLote lot on lot.cdLote = est.cdLote"
+               "         where %1 or ende.nmEndereco = %2"
+               "        union all"
+               "        select ende.nmEndereco, res.cdLote, 0, res.qtReservada, null"
+               "          from tbEstoqueReserva res"
+               "         inner join tbEndereco ende on ende.cdEndereco = res.cdEndereco"
+               "         inner join tbLote lot on lot.cdLote = res.cdLote"
+               "         where res.cdEstoqueTipo = 4 and (%1 or ende.nmEndereco = %2)"
+               "        union all"
+               "        select '99999999', est.cdLote, est.qtLote, 0, est.dtEntrada"
+               "          from tbEstoqueEspera est"
+               "         inner join tbLote lot on lot.cdLote = est.cdLote"
+               "         where %1 or (%3 = '0' and coalesce(%2, '') = '')) x"
+               " inner join tbEndereco ende on ende.nmEndereco = x.nmEndereco"
+               "  left join tbEnderecoTipo tip on tip.cdEnderecoTipo = ende.cdEnderecoTipo"
+               " inner join tbLote lot on lot.cdLote = x.cdLote"
+               " inner join tbProduto prd on prd.cdProduto = lot.cdProduto"
+               "  left join tbEndereco pic on pic.cdEndereco = prd.cdEndereco"
+               "  left join tbEnderecoSetor setr on setr.cdEnderecoSetor = pic.cdEnderecoSetor"
+               " group by ende.nmEndereco, tip.nmEnderecoTipo, setr.nmEnderecoSetor, prd.cdProduto, prd.nmProduto,"
+               " pic.nmEndereco, lot.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento"
+               " order by ende.nmEndereco, prd.nmProduto, lot.nmLote")
+        .arg(doProduto, endereco, textoProduto);
+}
+
 TdmEstoqueProducao::TdmEstoqueProducao(TdmPrincipal &principal) : TDataModule(principal)
 {
     declararEstoque();
@@ -26,9 +72,7 @@ void TdmEstoqueProducao::declararEstoque()
     qrySalvar = {
         QStringLiteral("update tbEstoqueProducao set qtLote = qtLote + :pQtLote"
                        " where cdEndereco = :pCdEndereco and cdLote = :pCdLote"),
-        QStringLiteral("insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada)"
-                       " values (:pCdEndereco, :pCdLote, :pQtLote, %1)")
-            .arg(d.agora()),
+        TextoInserirEstoque(d),
         QStringLiteral("delete from tbEstoqueProducao where cdEndereco = :pCdEndereco and cdLote = :pCdLote"
                        " and qtLote = 0"),
         TAlteracaoArea::SemLinha::InserirSempre,
@@ -83,9 +127,7 @@ void TdmEstoqueProducao::declararLeituras()
                               {Coluna::qtLote}};
 
     // The product by its code or by a barcode written as that code.
-    const QString produto = QStringLiteral("(lot.cdProduto = :pCdProduto or lot.cdProduto in"
-                                           " (select ean.cdProduto from tbProdutoEAN ean where ean.nmEAN = %1))")
-                                .arg(d.textoComparavel(QStringLiteral(":pTxProduto")));
+    const QString produto = FiltroProdutoPorCodigoOuBarras(d);
     qryGetEstoqueByProdEnd = {
         QStringLiteral("select ende.cdEndereco, ende.nmEndereco, lot.cdProduto, lot.cdLote, lot.nmLote,"
                        " lot.dtFabricacao, lot.dtVencimento,"
@@ -125,46 +167,12 @@ void TdmEstoqueProducao::declararLeituras()
     // The address stock and the reservations of area 4 of the product (by code
     // as text or by barcode) or at the address; the product's waiting-area
     // rows, or all of them for product "0" without an address.
-    const QString endereco = d.textoComparavel(QStringLiteral(":vEndereco"));
-    const QString textoProduto = d.textoComparavel(QStringLiteral(":vProduto"));
-    const QString doProduto = QStringLiteral("(%1 = %2 or lot.cdProduto in"
-                                             " (select ean.cdProduto from tbProdutoEAN ean where ean.nmEAN = %2))")
-                                  .arg(d.comoTexto(QStringLiteral("lot.cdProduto")), textoProduto);
-    qryPegarEstoqueConsultaColetor = {
-        QStringLiteral(
-            "select ende.nmEndereco, tip.nmEnderecoTipo, setr.nmEnderecoSetor, prd.cdProduto, prd.nmProduto,"
-            " pic.nmEndereco as NmPicking, lot.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento,"
-            " sum(x.qtLote) as QtLote, sum(x.qtReservada) as QtReservada, max(x.dtEntrada) as DtEntrada"
-            "  from (select ende.nmEndereco, est.cdLote, est.qtLote, 0 as qtReservada, est.dtEntrada"
-            "          from tbEstoqueProducao est"
-            "         inner join tbEndereco ende on ende.cdEndereco = est.cdEndereco"
-            "         inner join tbLote lot on lot.cdLote = est.cdLote"
-            "         where %1 or ende.nmEndereco = %2"
-            "        union all"
-            "        select ende.nmEndereco, res.cdLote, 0, res.qtReservada, null"
-            "          from tbEstoqueReserva res"
-            "         inner join tbEndereco ende on ende.cdEndereco = res.cdEndereco"
-            "         inner join tbLote lot on lot.cdLote = res.cdLote"
-            "         where res.cdEstoqueTipo = 4 and (%1 or ende.nmEndereco = %2)"
-            "        union all"
-            "        select '99999999', est.cdLote, est.qtLote, 0, est.dtEntrada"
-            "          from tbEstoqueEspera est"
-            "         inner join tbLote lot on lot.cdLote = est.cdLote"
-            "         where %1 or (%3 = '0' and coalesce(%2, '') = '')) x"
-            " inner join tbEndereco ende on ende.nmEndereco = x.nmEndereco"
-            "  left join tbEnderecoTipo tip on tip.cdEnderecoTipo = ende.cdEnderecoTipo"
-            " inner join tbLote lot on lot.cdLote = x.cdLote"
-            " inner join tbProduto prd on prd.cdProduto = lot.cdProduto"
-            "  left join tbEndereco pic on pic.cdEndereco = prd.cdEndereco"
-            "  left join tbEnderecoSetor setr on setr.cdEnderecoSetor = pic.cdEnderecoSetor"
-            " group by ende.nmEndereco, tip.nmEnderecoTipo, setr.nmEnderecoSetor, prd.cdProduto, prd.nmProduto,"
-            " pic.nmEndereco, lot.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento"
-            " order by ende.nmEndereco, prd.nmProduto, lot.nmLote")
-            .arg(doProduto, endereco, textoProduto),
-        {Coluna::nmEndereco, Coluna::nmEnderecoTipo, Coluna::nmEnderecoSetor, Coluna::cdProduto, Coluna::nmProduto,
-         Coluna::nmPicking, Coluna::cdLote, Coluna::nmLote, Coluna::dtFabricacao, Coluna::dtVencimento,
-         Coluna::ComTipo(Coluna::qtLote, TipoCampo::Inteiro), Coluna::ComTipo(Coluna::qtReservada, TipoCampo::Inteiro),
-         Coluna::DtEntrada}};
+    qryPegarEstoqueConsultaColetor = {TextoPegarEstoqueConsultaColetor(d),
+                                      {Coluna::nmEndereco, Coluna::nmEnderecoTipo, Coluna::nmEnderecoSetor,
+                                       Coluna::cdProduto, Coluna::nmProduto, Coluna::nmPicking, Coluna::cdLote,
+                                       Coluna::nmLote, Coluna::dtFabricacao, Coluna::dtVencimento,
+                                       Coluna::ComTipo(Coluna::qtLote, TipoCampo::Inteiro),
+                                       Coluna::ComTipo(Coluna::qtReservada, TipoCampo::Inteiro), Coluna::DtEntrada}};
 
     qryGetEstoqueExportaERP = QStringLiteral("select * from vEstoqueExporta"
                                              " where (:pCdProduto = 0 or CdProduto = :pCdProduto)"

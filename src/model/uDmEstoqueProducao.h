@@ -14,6 +14,8 @@ public:
     // pCdEndereco, pCdLote, pQtLote: any change is stored, a missing row
     // taking it as it comes; a row that the change leaves at 0 goes.
     TAlteracaoArea qrySalvar;
+    // The insert of a row new at the address, entered now.
+    static QString TextoInserirEstoque(const TDialeto &d);
     // pCodigoProduto, pLote, pCodigoSetor: like patterns; the address text
     // between pEnderecoInicial and pEnderecoFinal.
     TDeclaracao qryListarEstoque;
@@ -32,6 +34,7 @@ public:
     // vEndereco, vProduto (a product code or a barcode): the stock query of
     // the handheld terminals, per address and lot.
     TDeclaracao qryPegarEstoqueConsultaColetor;
+    static QString TextoPegarEstoqueConsultaColetor(const TDialeto &d);
     // pCdProduto (0: every product).
     TDeclaracao qryGetEstoqueExportaERP;
     // The server's current time (DataHora).

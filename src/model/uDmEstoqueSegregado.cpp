@@ -38,6 +38,30 @@ void TdmEstoqueSegregado::declararEstoque()
                  d.casaPadrao(d.comoTexto(QStringLiteral("est.cdSegregadoMotivo")), QStringLiteral(":pMotivo"))),
         {Coluna::cdProduto, Coluna::nmProduto, Coluna::cdLote, Coluna::nmLote, Coluna::dtFabricacao,
          Coluna::dtVencimento, Coluna::qtLote, Coluna::cdSegregadoMotivo, Coluna::nmSegregadoMotivo}};
+
+    qryGetEstoqueByProdEnd = {TextoGetEstoqueByProdEnd(d),
+                              {Coluna::cdProduto, Coluna::cdLote, Coluna::nmLote, Coluna::dtFabricacao,
+                               Coluna::dtVencimento, Coluna::cdSegregadoMotivo, Coluna::nmSegregadoMotivo,
+                               Coluna::qtLote}};
+}
+
+QString TdmEstoqueSegregado::TextoGetEstoqueByProdEnd(const TDialeto &dialeto)
+{
+    const QString endereco = dialeto.textoComparavel(QStringLiteral(":pNmEndereco"));
+    return QStringLiteral("select lot.cdProduto, lot.cdLote, lot.nmLote, lot.dtFabricacao, lot.dtVencimento,"
+                          " est.cdSegregadoMotivo, mot.nmSegregadoMotivo, est.qtLote"
+                          "  from tbEstoqueSegregado est"
+                          " inner join tbLote lot on lot.cdLote = est.cdLote"
+                          "  left join tbSegregadoMotivo mot on mot.cdSegregadoMotivo = est.cdSegregadoMotivo"
+                          " where %1"
+                          "   and (%2 = ''"
+                          "        or exists (select 1 from tbEstoqueProducao pro"
+                          "                    inner join tbEndereco ende on ende.cdEndereco = pro.cdEndereco"
+                          "                    where pro.cdLote = est.cdLote and ende.nmEndereco = %2)"
+                          "        or (%2 = '99999999'"
+                          "            and exists (select 1 from tbEstoqueEspera esp where esp.cdLote = est.cdLote)))"
+                          " order by lot.dtVencimento, lot.cdLote, est.cdSegregadoMotivo")
+        .arg(FiltroProdutoPorCodigoOuBarras(dialeto), endereco);
 }
 
 // Stock moved between an address (or the waiting area) and segregation,

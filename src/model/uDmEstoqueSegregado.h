@@ -18,6 +18,13 @@ public:
     TAlteracaoArea qrySalvar;
     // pProduto, pLote, pFabricante, pMotivo: like patterns.
     TDeclaracao qryListarEstoque;
+    // pCdProduto, pTxProduto (a barcode), pNmEndereco: the product's
+    // segregated units per lot and reason (cdProduto, cdLote, nmLote,
+    // dtFabricacao, dtVencimento, cdSegregadoMotivo, nmSegregadoMotivo,
+    // qtLote), of the lots the address holds ("99999999": the waiting area;
+    // empty: every lot of the product), earliest expiry first.
+    TDeclaracao qryGetEstoqueByProdEnd;
+    static QString TextoGetEstoqueByProdEnd(const TDialeto &dialeto);
 
     // --- Moving stock into or out of segregation (pQtMov signed: what the
     // table gains)

@@ -71,3 +71,10 @@ TPacoteDados ListarEstoqueArea(TConexao &conexao, const TDeclaracao &lista, cons
 {
     return conexao.consultar(lista().definir(u"pProduto", FiltroLista(pProduto)).definir(u"pLote", FiltroLote(pLote)));
 }
+
+QString FiltroProdutoPorCodigoOuBarras(const TDialeto &dialeto)
+{
+    return QStringLiteral("(lot.cdProduto = :pCdProduto or lot.cdProduto in"
+                          " (select ean.cdProduto from tbProdutoEAN ean where ean.nmEAN = %1))")
+        .arg(dialeto.textoComparavel(QStringLiteral(":pTxProduto")));
+}

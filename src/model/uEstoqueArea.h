@@ -52,6 +52,11 @@ TColunas ColunasListarEstoqueArea();
 QString FiltroLista(QString texto);
 QString FiltroLote(QString texto);
 
+// The lots (alias lot) of the product whose code is :pCdProduto or whose
+// barcode is :pTxProduto, the same code written as text: what a handheld
+// scan of either finds.
+QString FiltroProdutoPorCodigoOuBarras(const TDialeto &dialeto);
+
 class TPacoteDados;
 
 // Runs an area's stock list (pProduto, pLote) with the filters as the

@@ -196,11 +196,17 @@ TPacoteDados TEndereco::GetEnderecoOcupacao(const QString &pCodigoSetor, const Q
 
 TPacoteDados TEndereco::AnaliseUsoPicking(const QString &pCodigoSetor, int pPeriodoInativo)
 {
+    TdmEndereco &modulo = dm<TdmEndereco>();
+    const QDateTime agora = modulo.conexao().consultar(modulo.qryAgora()).linha(0).dataHora(u"Data");
+    return AnaliseUsoPicking(pCodigoSetor, pPeriodoInativo, agora);
+}
+
+TPacoteDados TEndereco::AnaliseUsoPicking(const QString &pCodigoSetor, int pPeriodoInativo, const QDateTime &agora)
+{
     QString setor = pCodigoSetor;
     TdmEndereco &modulo = dm<TdmEndereco>();
     TConexao &conexao = modulo.conexao();
     const int pPeriodo = pPeriodoInativo * 30;
-    const QDateTime agora = conexao.consultar(modulo.qryAgora()).linha(0).dataHora(u"Data");
     return conexao.consultar(modulo.qryAnaliseUsoPicking()
                                  .definir(u"pCodigoSetor", CuringaSeVazio(setor))
                                  .definir(u"pDataLimite", agora.addDays(-pPeriodo)));

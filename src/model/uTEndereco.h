@@ -96,8 +96,10 @@ public:
                                             const QString &pEnderecoInicial, const QString &PEnderecoFinal);
     // The assigned picking slots of the sectors whose code is like the filter
     // whose product had neither a receipt nor a shipped volume in the last
-    // pPeriodoInativo months (of 30 days, by the server's clock).
+    // pPeriodoInativo months (of 30 days) before the server's time (or the
+    // moment given).
     static TPacoteDados AnaliseUsoPicking(const QString &pCodigoSetor, int pPeriodoInativo);
+    static TPacoteDados AnaliseUsoPicking(const QString &pCodigoSetor, int pPeriodoInativo, const QDateTime &agora);
     // Usage of free addresses per type (the waiting area left out).
     static TPacoteDados MapeamentoCD();
     // Whether the address's sector is under controlled-medicine bookkeeping.

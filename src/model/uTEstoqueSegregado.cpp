@@ -28,6 +28,15 @@ TPacoteDados TEstoqueSegregado::ListarEstoque(const QString &pProduto, const QSt
                                           .definir(u"pMotivo", FiltroLista(pMotivo)));
 }
 
+TPacoteDados TEstoqueSegregado::GetEstoqueByProdEnd(qint64 pCdProduto, const QString &pNmEndereco)
+{
+    TdmEstoqueSegregado &modulo = dm<TdmEstoqueSegregado>();
+    return modulo.conexao().consultar(modulo.qryGetEstoqueByProdEnd()
+                                          .definir(u"pCdProduto", pCdProduto)
+                                          .definir(u"pTxProduto", QString::number(pCdProduto))
+                                          .definir(u"pNmEndereco", pNmEndereco.trimmed()));
+}
+
 void TEstoqueSegregado::SalvarMovimentacao(int TpMovimentacao, int CdEndereco, int CdMotivo, int CdLote, int QtMov,
                                            const QString &Usuario)
 {

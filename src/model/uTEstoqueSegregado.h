@@ -22,6 +22,11 @@ public:
     // for anywhere.
     static TPacoteDados ListarEstoque(const QString &pProduto, const QString &pLote, const QString &pFabricante,
                                       const QString &pMotivo);
+    // What of the product (a code, or a barcode equal to it) is segregated,
+    // per lot and reason, among the lots the address holds: the units an
+    // operator standing at the address can move back ("99999999": the
+    // waiting area; empty: all the product's segregated lots).
+    static TPacoteDados GetEstoqueByProdEnd(qint64 pCdProduto, const QString &pNmEndereco);
 
     // TpMovimentacao 0 moves QtMov units of the lot from the address (the
     // waiting area for address "99999999") into segregation for the reason;
