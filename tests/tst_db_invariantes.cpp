@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("linhas de volume excluído")
             << QStringList{QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (99999, 'L-1')"),
                            QStringLiteral("insert into tbEstoqueReserva (cdEstoqueTipo, cdLote, cdReservaMotivo, "
-                                          "cdRegistro, qtReservada) values (5, 1, 1, 99999, 1)")}
+                                          "cdRegistro, qtReservada) values (2, 1, 1, 99999, 1)")}
             << QStringList{QStringLiteral("linhas de volume excluído: 2")};
         QTest::newRow("conferência em volume conferido")
             << QStringList{QStringLiteral("insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, "
@@ -91,6 +91,31 @@ private slots:
                            QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 9 where cdVolume = 4")}
             << QStringList{};
     }
+    void reservasDaArea_data()
+    {
+        QTest::addColumn<QStringList>("falha");
+        QTest::addColumn<QStringList>("esperadas");
+        const QString naPosicao = QStringLiteral("insert into tbEstoqueReserva (cdEstoqueTipo, cdEndereco, cdLote,"
+                                                 " cdReservaMotivo, cdRegistro, qtReservada)"
+                                                 " select 4, cdEndereco, 1, 1, 1, %1 from tbEndereco"
+                                                 " where nmEndereco = '%2'");
+        const QStringList acima{QStringLiteral("reservas acima do estoque da área: 1")};
+        // lot 1 has 60 units at 01010101 and 240 at 010100101
+        QTest::newRow("endereço até o estoque") << QStringList{naPosicao.arg(60).arg("01010101")} << QStringList{};
+        QTest::newRow("endereço acima do estoque") << QStringList{naPosicao.arg(61).arg("01010101")} << acima;
+        QTest::newRow("endereço sem o lote") << QStringList{naPosicao.arg(1).arg("01010102")} << acima;
+        QTest::newRow("duas reservas no endereço")
+            << QStringList{naPosicao.arg(40).arg("01010101"), naPosicao.arg(21).arg("01010101")} << acima;
+        // volume 15's 12 units of lot 7 wait in shipping
+        QTest::newRow("expedição abaixo da reserva")
+            << QStringList{QStringLiteral("update tbEstoqueExpedicao set qtLote = 11 where cdLote = 7")} << acima;
+        QTest::newRow("espera sem estoque")
+            << QStringList{QStringLiteral("insert into tbEstoqueReserva (cdEstoqueTipo, cdLote, cdReservaMotivo,"
+                                          " cdRegistro, qtReservada) values (1, 1, 1, 1, 1)")}
+            << acima;
+    }
+    void reservasDaArea() { cadaFalhaNaSuaInvariante(); }
+
     void cadaFalhaNaSuaInvariante()
     {
         QFETCH(QStringList, falha);

@@ -94,6 +94,24 @@ const QList<TInvariante> &Invariantes()
                         " where exists (select 1 from tbSaidaVolume vol where vol.cdVolume = lados.cdVolume"
                         "                 and vol.cdVolumeStatus between 4 and 8)"
                         " group by cdVolume, cdLote having sum(qtLote) <> sum(qtReserva)")},
+        // What is reserved in the waiting area, at an address or in shipping
+        // is held there: never more reserved of a lot than the area has of it.
+        {QStringLiteral("reservas acima do estoque da área"),
+         QStringLiteral(
+             "select res.cdEstoqueTipo, res.cdLote, res.cdEndereco, res.qtReservada from ("
+             "   select cdEstoqueTipo, cdLote, case when cdEstoqueTipo = 4 then cdEndereco end as cdEndereco,"
+             "          sum(qtReservada) as qtReservada"
+             "     from tbEstoqueReserva where cdEstoqueTipo in (1, 4, 5)"
+             "    group by cdEstoqueTipo, cdLote, case when cdEstoqueTipo = 4 then cdEndereco end"
+             " ) res"
+             " where res.qtReservada > case res.cdEstoqueTipo"
+             "   when 1 then coalesce((select sum(esp.qtLote) from tbEstoqueEspera esp"
+             "                          where esp.cdLote = res.cdLote), 0)"
+             "   when 5 then coalesce((select sum(exp.qtLote) from tbEstoqueExpedicao exp"
+             "                          where exp.cdLote = res.cdLote), 0)"
+             "   else coalesce((select sum(pro.qtLote) from tbEstoqueProducao pro"
+             "                   where pro.cdLote = res.cdLote and pro.cdEndereco = res.cdEndereco), 0)"
+             " end")},
     };
     return lista;
 }
