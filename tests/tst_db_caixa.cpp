@@ -100,6 +100,36 @@ private slots:
         principal().ExecuteSql(QStringLiteral("update tbCaixaTipo set Rastrear = 0 where cdCaixaTipo = 2"));
     }
 
+    // Saving keeps a tracking code other modules wrote (2 and the like)
+    // unless tracking itself was changed here.
+    void salvarMantemRastrearGravado_data()
+    {
+        QTest::addColumn<int>("gravado");
+        QTest::addColumn<bool>("rastrear");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("2 sem mudar") << 2 << false << 2;
+        QTest::newRow("2 passa a rastrear") << 2 << true << 1;
+        QTest::newRow("1 sem mudar") << 1 << true << 1;
+        QTest::newRow("1 deixa de rastrear") << 1 << false << 0;
+        QTest::newRow("0 passa a rastrear") << 0 << true << 1;
+        QTest::newRow("0 sem mudar") << 0 << false << 0;
+    }
+    void salvarMantemRastrearGravado()
+    {
+        QFETCH(int, gravado);
+        QFETCH(bool, rastrear);
+        principal().ExecuteSql(QStringLiteral("update tbCaixaTipo set Rastrear = :p where cdCaixaTipo = 2"), {gravado});
+        const auto restaurar = qScopeGuard([] {
+            principal().ExecuteSql(QStringLiteral("update tbCaixaTipo set Rastrear = 0 where cdCaixaTipo = 2"));
+        });
+        const auto tipo = TCaixaTipo::PegarTipoCaixa(2);
+        tipo->SetRastrear(rastrear);
+        THistorico h = historico();
+        tipo->Salvar(h);
+        QTEST(inteiro(QStringLiteral("select Rastrear from tbCaixaTipo where cdCaixaTipo = 2")), "esperado");
+        QCOMPARE(TCaixaTipo::PegarTipoCaixa(2)->Rastrear(), rastrear);
+    }
+
     void tipoDeCaixaDesconhecido()
     {
         const TTrechoDoLog log;

@@ -8,6 +8,7 @@
 #include "uDmEstoqueProducao.h"
 #include "uDmEstoqueSegregado.h"
 #include "uDmEstoqueZurazEdidivu.h"
+#include "uDmSaidaVolume.h"
 #include "uEstoqueArea.h"
 #include "uPrompt.h"
 
@@ -364,6 +365,48 @@ private slots:
                                       " and (:pCdCargaFin = 0 or sai.cdCarga <= :pCdCargaFin)"
                                       " and (:pCdRotaIni = 0 or coalesce(cli.cdRota, 0) >= :pCdRotaIni)"
                                       " and (:pCdRotaFin = 0 or coalesce(cli.cdRota, 0) <= :pCdRotaFin)"));
+    }
+
+    // The separation indicators group by the day of the separation and
+    // compare the client's name, a bound value, without regard to case.
+    void indicadoresDeSeparacao_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "CAST(his.DataHora as Date)"
+                                    << "cli.nmCliente = cast(:pNmCliente as varchar(8000))";
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "CAST(his.DataHora as Date)"
+                                    << "lower(cli.nmCliente) = lower(cast(:pNmCliente as text))";
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << "date(his.DataHora)"
+                                << "lower(cli.nmCliente) = lower(cast(:pNmCliente as text))";
+    }
+    void indicadoresDeSeparacao()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, dia);
+        QFETCH(QString, nome);
+        const auto d = TDialeto::Criar(TDataLink::Motor(motor));
+        const QString filtroDoNome =
+            QStringLiteral(" and (cast(:pNmCliente as varchar(255)) is null or %1) and").arg(nome);
+        const QString porDia = QStringLiteral("select %1 as Data, his.cdUsuario,").arg(dia);
+        const QString grupoPorDia = QStringLiteral(" group by %1, his.cdUsuario, usu.nmUsuario order by").arg(dia);
+        const QString dias = QStringLiteral("count(distinct %1) as qtDias").arg(dia);
+        const QString fechadas = QStringLiteral(" and vol.cdCaixaTipo = 0 and ");
+
+        const QString separacao = TdmSaidaVolume::TextoIndicadorSeparacao(*d);
+        QVERIFY2(separacao.startsWith(porDia) && separacao.contains(grupoPorDia), qPrintable(separacao));
+        QVERIFY2(separacao.contains(filtroDoNome) && !separacao.contains(fechadas), qPrintable(separacao));
+        const QString fechada = TdmSaidaVolume::TextoIndSeparacaoCxFechada(*d);
+        QVERIFY2(fechada.startsWith(porDia) && fechada.contains(fechadas) && fechada.contains(filtroDoNome),
+                 qPrintable(fechada));
+        const QString sintetico = TdmSaidaVolume::TextoIndSeparacaoSintetico(*d);
+        QVERIFY2(sintetico.contains(dias) && sintetico.contains(filtroDoNome) && !sintetico.contains(fechadas),
+                 qPrintable(sintetico));
+        const QString sinteticoFechada = TdmSaidaVolume::TextoIndSepCxFechSintetico(*d);
+        QVERIFY2(sinteticoFechada.contains(dias) && sinteticoFechada.contains(fechadas), qPrintable(sinteticoFechada));
+        const QString analitico = TdmSaidaVolume::TextoIndAnaliticoSep(*d);
+        QVERIFY2(analitico.contains(filtroDoNome) && !analitico.contains(dia), qPrintable(analitico));
     }
 
     // How each engine's failures are told apart. The SQL Server rows are the

@@ -228,4 +228,19 @@ inline const TCampo Vencido{QStringLiteral("Vencido"), TipoCampo::Inteiro64};
 inline const TCampo VolumeM3{QStringLiteral("Volume m3"), TipoCampo::Decimal};
 inline const TCampo VolumePadrao{QStringLiteral("VolumePadrao"), TipoCampo::Inteiro};
 
+// Reports and indicators of the outbound volumes and of the returnable boxes.
+inline const TCampo dtEmTransito{QStringLiteral("dtEmTransito"), TipoCampo::DataHora};
+inline const TCampo dtEntrega{QStringLiteral("dtEntrega"), TipoCampo::DataHora};
+inline const TCampo qtAtendidaLote{QStringLiteral("qtAtendidaLote"), TipoCampo::Inteiro};
+inline const TCampo qtCaixasDisponiveis{QStringLiteral("qtCaixasDisponiveis"), TipoCampo::Inteiro};
+inline const TCampo qtCaixasEmLoja{QStringLiteral("qtCaixasEmLoja"), TipoCampo::Inteiro};
+inline const TCampo qtCaixasEmTransito{QStringLiteral("qtCaixasEmTransito"), TipoCampo::Inteiro};
+inline const TCampo qtCaixasOcupadas{QStringLiteral("qtCaixasOcupadas"), TipoCampo::Inteiro};
+inline const TCampo qtCaixasRetiradas{QStringLiteral("qtCaixasRetiradas"), TipoCampo::Inteiro};
+inline const TCampo qtDias{QStringLiteral("qtDias"), TipoCampo::Inteiro};
+inline const TCampo qtLotes{QStringLiteral("qtLotes"), TipoCampo::Inteiro};
+inline const TCampo qtSolicitadaLote{QStringLiteral("qtSolicitadaLote"), TipoCampo::Inteiro};
+inline const TCampo qtVolumesTotal{QStringLiteral("qtVolumesTotal"), TipoCampo::Inteiro};
+inline const TCampo qtVolumesUsuario{QStringLiteral("qtVolumesUsuario"), TipoCampo::Inteiro};
+
 } // namespace Coluna

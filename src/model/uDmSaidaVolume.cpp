@@ -21,6 +21,7 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
     declararConferencia();
     declararCriacao();
     declararLacresELotes();
+    declararRelatorios();
 }
 
 // Reading a volume and changing its status.

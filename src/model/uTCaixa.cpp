@@ -3,6 +3,7 @@
 #include "uDmCaixa.h"
 #include "uErro.h"
 #include "uFuncoes.h"
+#include "uPeriodoRelatorio.h"
 #include "uPersistencia.h"
 #include "uTHistorico.h"
 
@@ -163,4 +164,38 @@ TPacoteDados TCaixa::Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal)
     TdmCaixa &modulo = dm<TdmCaixa>();
     return modulo.conexao().consultar(
         modulo.qryPesquisar().definir(u"pCdCaixaInicial", pCodigoInicial).definir(u"pCdCaixaFinal", pCodigoFinal));
+}
+
+namespace {
+
+TPacoteDados relatorioDeCaixas(TComando comando, const QDate &pDataInicial, const QDate &pDataFinal, int pStatus,
+                               int pCliente, int pRota)
+{
+    TPeriodoRelatorio::Aberto(QStringLiteral("TCaixa"), pDataInicial, pDataFinal).DefinirAberto(comando);
+    comando.definir(u"pCdCaixaStatus", pStatus).definir(u"pCdCliente", pCliente).definir(u"pCdRota", pRota);
+    TConexao &conexao = dm<TdmCaixa>().conexao();
+    const TTempoLimiteRelatorio limite(conexao);
+    return conexao.consultar(comando);
+}
+
+} // namespace
+
+TPacoteDados TCaixa::RelatorioStatus(const QDate &pDataInicial, const QDate &pDataFinal, int pStatus, int pCliente,
+                                     int pRota)
+{
+    return relatorioDeCaixas(dm<TdmCaixa>().qryRelatorioStatus(), pDataInicial, pDataFinal, pStatus, pCliente, pRota);
+}
+
+TPacoteDados TCaixa::RelRastreamentoStatus(const QDate &pDataInicial, const QDate &pDataFinal, int pStatus,
+                                           int pCliente, int pRota)
+{
+    return relatorioDeCaixas(dm<TdmCaixa>().qryRelRastreamentoStatus(), pDataInicial, pDataFinal, pStatus, pCliente,
+                             pRota);
+}
+
+TPacoteDados TCaixa::RelCaixaSitRotaCli(const QDate &pDataInicial, const QDate &pDataFinal, int pStatus, int pCliente,
+                                        int pRota)
+{
+    return relatorioDeCaixas(dm<TdmCaixa>().qryRelCaixaSitRotaCli(), pDataInicial, pDataFinal, pStatus, pCliente,
+                             pRota);
 }

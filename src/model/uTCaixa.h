@@ -6,6 +6,7 @@
 #include "uPacoteDados.h"
 #include "uTCaixaTipo.h"
 
+#include <QDate>
 #include <optional>
 
 class THistorico;
@@ -76,6 +77,22 @@ public:
     static void RegistrarEmLoja(qint64 pCodigoCaixa);
     // Boxes with codes in the range, with their type, status and reason names.
     static TPacoteDados Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal);
+
+    // Reports. The period is of the order date of the volume the box
+    // travelled in, whole days, both included; a null date leaves that side
+    // open, a reversed range is refused ("Datas inválidas!\rA Data Inicial
+    // não pode ser maior que a Data Final"). pStatus (the box's), pCliente and
+    // pRota 0 for all. The columns are those of the statements of TdmCaixa.
+
+    // Each box with its latest trip's order, client and route.
+    static TPacoteDados RelatorioStatus(const QDate &pDataInicial, const QDate &pDataFinal, int pStatus, int pCliente,
+                                        int pRota);
+    // Every trip of each box, with the moments it left and was delivered.
+    static TPacoteDados RelRastreamentoStatus(const QDate &pDataInicial, const QDate &pDataFinal, int pStatus,
+                                              int pCliente, int pRota);
+    // The boxes per route and client of their latest trip, counted per status.
+    static TPacoteDados RelCaixaSitRotaCli(const QDate &pDataInicial, const QDate &pDataFinal, int pStatus,
+                                           int pCliente, int pRota);
 
 private:
     static std::unique_ptr<TCaixa> Carregar(qint64 pCodigo);

@@ -31,7 +31,8 @@ std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
     tipo->FCapacidade = linha.inteiro(u"Capacidade");
     tipo->FQtdLacre = linha.inteiro(u"qtLacre");
     tipo->FValorUnitario = linha.decimal(u"vlUnitario");
-    tipo->FRastrear = linha.inteiro(u"Rastrear") == 1;
+    tipo->FRastrearCarregado = linha.inteiro(u"Rastrear");
+    tipo->FRastrear = tipo->FRastrearCarregado == 1;
     tipo->FStatus = TCaixaTipoStatus(linha.inteiro(u"cdCaixaTipoStatus"), linha.texto(u"nmCaixaTipoStatus"));
     return tipo;
 }
@@ -66,6 +67,13 @@ void TCaixaTipo::Validar() const
     }
 }
 
+int TCaixaTipo::RastrearGravado() const
+{
+    if (FRastrearCarregado && (*FRastrearCarregado == 1) == FRastrear)
+        return *FRastrearCarregado;
+    return FRastrear ? 1 : 0;
+}
+
 void TCaixaTipo::Salvar(THistorico &pHistorico)
 {
     Validar();
@@ -90,7 +98,7 @@ void TCaixaTipo::Salvar(THistorico &pHistorico)
                 .definir(u"pCapacidade", FCapacidade)
                 .definir(u"pqtLacre", FQtdLacre)
                 .definir(u"pvlUnitario", FValorUnitario)
-                .definir(u"pRastrear", FRastrear ? 1 : 0);
+                .definir(u"pRastrear", RastrearGravado());
             if (FCodigo == 0) {
                 FCodigo = conexao.consultar(comando).linha(0).inteiro(u"cdCaixaTipo");
             } else {

@@ -4,6 +4,8 @@
 #include "uEntidade.h"
 #include "uPacoteDados.h"
 
+#include <optional>
+
 class THistorico;
 
 class TCaixaTipoStatus : public TClasseCodigoDe<TdmCaixaTipoStatus>
@@ -62,6 +64,9 @@ public:
 
 private:
     void Validar() const;
+    // The Rastrear value to store: the one loaded (other modules write codes
+    // other than 0 and 1) unless tracking was changed here.
+    int RastrearGravado() const;
 
     int FCodigo = 0;
     QString FNome;
@@ -75,5 +80,7 @@ private:
     int FQtdLacre = 0;
     double FValorUnitario = 0;
     bool FRastrear = false;
+    // Rastrear as the database held it when the type was loaded.
+    std::optional<int> FRastrearCarregado;
     TCaixaTipoStatus FStatus;
 };

@@ -139,6 +139,52 @@ public:
     static TPacoteDados GetVolumeStatus(qint64 pCdVolume);
     TPacoteDados ListarItensImpressao() const;
 
+    // Reports and indicators
+    //
+    // Periods are whole days, both included; a day not given is refused
+    // ("Data Inicial inválida!", "Data Final inválida!") and so is a reversed
+    // range ("Datas inválidas!\rA Data Inicial não pode ser maior que a Data
+    // Final"). The columns of each listing are those of its statement in
+    // TdmSaidaVolume.
+
+    // The columns a caller may restrict the separation indicators to; an
+    // unset one does not restrict them. Every value is bound.
+    struct TFiltroSeparacao
+    {
+        std::optional<int> cdCliente;
+        // The client's whole name, case ignored.
+        std::optional<QString> nmCliente;
+        // 0 for the clients without a route.
+        std::optional<int> cdRota;
+        // The volume holds a product whose picking address is in the sector.
+        std::optional<int> cdEnderecoSetor;
+        std::optional<int> cdCaixaTipo;
+        std::optional<int> cdSaidaTipo;
+    };
+
+    // Every volume of the orders of the day. pSaida, pRota and pSetor 0 for
+    // all; pTipoCaixa below 0 for all (0 is the closed package).
+    static TPacoteDados RelatorioStatus(const QDate &pData, qint64 pSaida, int pRota, int pSetor, int pTipoCaixa);
+    // Each product of the volume with the lots that serve it.
+    TPacoteDados RelatorioQuebraLote() const;
+    // Volumes moved into the expedition in the period, by user (0 for all).
+    static TPacoteDados RelatorioAnaliseUsuario(int pCdUsuario, const QDate &pDataInicial, const QDate &pDataFinal);
+    // Separation per user and day, of all volumes and of closed packages.
+    static TPacoteDados IndicadorSeparacao(const QDate &pDataInicial, const QDate &pDataFinal, int pCdUsuario,
+                                           const TFiltroSeparacao &Filtro);
+    static TPacoteDados IndSeparacaoCxFechada(const QDate &pDataInicial, const QDate &pDataFinal, int pCdUsuario,
+                                              const TFiltroSeparacao &Filtro);
+    // One row per separated volume.
+    static TPacoteDados IndAnaliticoSep(const QDate &pDataInicial, const QDate &pDataFinal, int pCdUsuario,
+                                        const TFiltroSeparacao &Filtro);
+    // Separation per user over the whole period.
+    static TPacoteDados IndSeparacaoSintetico(const QDate &pDataInicial, const QDate &pDataFinal, int pCdUsuario,
+                                              const TFiltroSeparacao &Filtro);
+    static TPacoteDados IndSepCxFechSintetico(const QDate &pDataInicial, const QDate &pDataFinal, int pCdUsuario,
+                                              const TFiltroSeparacao &Filtro);
+    // Per route, the day's volumes against those conferred.
+    static TPacoteDados IndicadorRota(const QDate &pDataInicial);
+
 private:
     // Locks the volume's order row first, so that every workstation takes
     // the order before the volume and its stock rows.

@@ -1,0 +1,36 @@
+#include "uPeriodoRelatorio.h"
+
+#include "uTPadrao.h"
+
+TPeriodoRelatorio TPeriodoRelatorio::Aberto(const QString &classe, const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    if (pDataInicial.isValid() && pDataFinal.isValid() && pDataInicial > pDataFinal)
+        TPadrao::RegistrarErroSimples(
+            classe, QStringLiteral("Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"));
+    return {pDataInicial.isValid() ? pDataInicial : QDate(), pDataFinal.isValid() ? pDataFinal.addDays(1) : QDate()};
+}
+
+TPeriodoRelatorio TPeriodoRelatorio::Fechado(const QString &classe, const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    if (!pDataInicial.isValid())
+        TPadrao::RegistrarErroSimples(classe, QStringLiteral("Data Inicial inválida!"));
+    if (!pDataFinal.isValid())
+        TPadrao::RegistrarErroSimples(classe, QStringLiteral("Data Final inválida!"));
+    return Aberto(classe, pDataInicial, pDataFinal);
+}
+
+TComando &TPeriodoRelatorio::Definir(TComando &comando) const
+{
+    return comando.definir(u"pDataInicial", inicio).definir(u"pDataFinal", fimExclusivo);
+}
+
+TComando &TPeriodoRelatorio::DefinirAberto(TComando &comando) const
+{
+    // An open side is still bound to a date, so that every engine knows the
+    // parameter's type; the flag keeps it from filtering.
+    const QDate qualquer(2000, 1, 1);
+    return comando.definir(u"pSemDataInicial", inicio.isValid() ? 0 : 1)
+        .definir(u"pDataInicial", inicio.isValid() ? inicio : qualquer)
+        .definir(u"pSemDataFinal", fimExclusivo.isValid() ? 0 : 1)
+        .definir(u"pDataFinal", fimExclusivo.isValid() ? fimExclusivo : qualquer);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "uComando.h"
+
+#include <QDate>
+#include <QString>
+
+// The whole days of a report, the first and the last included. Statements
+// take them as a half-open range of moments, from the start of the first day
+// up to the start of the day after the last one, so that a moment late on the
+// last day still counts and a date-time column is compared without a cast.
+struct TPeriodoRelatorio
+{
+    // A null date leaves that side open.
+    QDate inicio;
+    QDate fimExclusivo;
+
+    // Both days required: "Data Inicial inválida!" / "Data Final inválida!"
+    // for a date not given, "Datas inválidas!\rA Data Inicial não pode ser
+    // maior que a Data Final" for a reversed range; each logged with the
+    // class's prefix and raised plain.
+    static TPeriodoRelatorio Fechado(const QString &classe, const QDate &pDataInicial, const QDate &pDataFinal);
+    // A null date leaves that side open; a reversed range is refused as above.
+    static TPeriodoRelatorio Aberto(const QString &classe, const QDate &pDataInicial, const QDate &pDataFinal);
+
+    // Binds :pDataInicial and :pDataFinal (the start of the day after the
+    // last one): "x >= :pDataInicial and x < :pDataFinal".
+    TComando &Definir(TComando &comando) const;
+    // Binds them with :pSemDataInicial and :pSemDataFinal, 1 for an open side.
+    TComando &DefinirAberto(TComando &comando) const;
+};
