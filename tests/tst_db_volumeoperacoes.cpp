@@ -3,11 +3,14 @@
 #include "uConexao.h"
 #include "uDmPrincipal.h"
 #include "uErro.h"
+#include "uEstoqueArea.h"
 #include "uModulosDados.h"
 #include "uTHistorico.h"
 #include "uTSaidaVolume.h"
 
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 
 // Lot reservation, the start of separation, the collector's separation and
 // the divergence sheets, on the demo data with a fixture of its own: product
@@ -226,6 +229,49 @@ private slots:
         QCOMPARE(lotesDoVolume(), antes);
         QCOMPARE(reservasDoVolume(), antes);
         QCOMPARE(atendida(1901), qint64(6));
+    }
+
+    // Another workstation holds the product's address stock while it
+    // reserves 15 of lot 902: the reservation here waits for it, then sees
+    // those units taken and takes the rest elsewhere; the lot is never
+    // reserved beyond its stock.
+    void reservaEsperaOutraEstacao()
+    {
+        criarFixture(8);
+        parametro(QStringLiteral("saiTipoSeparacao"), QStringLiteral("2"));
+        const TDataLink link = m_sessao->banco().link();
+        const QString pasta = m_sessao->banco().pasta();
+        const qint64 pallet = endereco(QStringLiteral("010100101"));
+
+        QString falhaDaOutra;
+        QSemaphore bloqueou;
+        std::unique_ptr<QThread> outra(QThread::create([&] {
+            try {
+                TConexao conexao(QStringLiteral("estacao2"), link, pasta);
+                conexao.abrir();
+                TTransacao transacao(conexao);
+                conexao.consultar(
+                    TComando(TextoBloquearEstoqueArea(conexao.dialeto(), QStringLiteral("tbEstoqueProducao")),
+                             {Coluna::cdLote})
+                        .definir(u"pCdProduto", 1901));
+                conexao.executar(TComando(QStringLiteral("insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, "
+                                                         "cdEndereco, cdLote, cdReservaMotivo, cdRegistro, "
+                                                         "qtReservada) values (null, 4, :e, 902, 1, 78, 15)"))
+                                     .definir(u"e", pallet));
+                bloqueou.release();
+                QThread::msleep(300); // the reservation here now waits for these rows
+                transacao.confirmar();
+            } catch (const Erro &erro) {
+                falhaDaOutra = erro.mensagem();
+                bloqueou.release();
+            }
+        }));
+        outra->start();
+        bloqueou.acquire();
+        QCOMPARE(textoDasFaltas(reservar(QStringLiteral("2"), QStringLiteral("0"))), QStringLiteral("1003:2"));
+        QVERIFY(outra->wait(40000));
+        QCOMPARE(falhaDaOutra, QString());
+        QCOMPARE(lotesDoVolume(), QStringLiteral("901/4/03010101:3 902/4/010100101:5"));
     }
 
     void registrarInicializado_data()
