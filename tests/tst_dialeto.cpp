@@ -284,6 +284,37 @@ private slots:
         QTEST(TdmEstoqueZurazEdidivu::TextoBloquearEstoqueProduto(*TDialeto::Criar(TDataLink::Motor(motor))), "texto");
     }
 
+    // Reserving a volume's lots locks the product's rows of the address stock
+    // and of the waiting area the same way.
+    void bloqueioDoEstoqueDaReserva_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("endereços") << "tbEstoqueProducao";
+        QTest::newRow("área de espera") << "tbEstoqueEspera";
+    }
+    void bloqueioDoEstoqueDaReserva()
+    {
+        QFETCH(QString, tabela);
+        QCOMPARE(TextoBloquearEstoqueArea(*TDialeto::Criar(TDataLink::Motor::SqlServer), tabela),
+                 QStringLiteral("select est.cdLote from tbLote lot inner join %1 est with (updlock, rowlock)"
+                                " on est.cdLote = lot.cdLote where lot.cdProduto = :pCdProduto"
+                                " order by est.cdLote option (force order, loop join)")
+                     .arg(tabela));
+        QCOMPARE(TextoBloquearEstoqueArea(*TDialeto::Criar(TDataLink::Motor::PostgreSql), tabela),
+                 QStringLiteral("select est.cdLote from tbLote lot inner join %1 est"
+                                " on est.cdLote = lot.cdLote where lot.cdProduto = :pCdProduto"
+                                " order by est.cdLote for update of est")
+                     .arg(tabela));
+    }
+
+    // The divergence sheets are chosen by the calendar day they were finished.
+    void periodoDaDivergencia()
+    {
+        const QString texto = TdmSaidaVolume::TextoImpressaoDivergencia(*TDialeto::Criar(TDataLink::Motor::SqlServer));
+        QVERIFY(texto.simplified().contains(
+            QStringLiteral("and CAST(sep.DtFinalizacao as Date) between :pDataInicial and :pDataFinal and exists")));
+    }
+
     // The stock lists compare the product code as text with a like pattern;
     // PostgreSQL's like takes no escape character.
     void listaDeEstoque_data()

@@ -243,4 +243,23 @@ inline const TCampo qtSolicitadaLote{QStringLiteral("qtSolicitadaLote"), TipoCam
 inline const TCampo qtVolumesTotal{QStringLiteral("qtVolumesTotal"), TipoCampo::Inteiro};
 inline const TCampo qtVolumesUsuario{QStringLiteral("qtVolumesUsuario"), TipoCampo::Inteiro};
 
+// Lot reservation of a volume, collector separation (its work list) and
+// divergence printing.
+inline const TCampo Aux1{QStringLiteral("Aux1"), TipoCampo::Inteiro};
+inline const TCampo Aux2{QStringLiteral("Aux2"), TipoCampo::Inteiro};
+inline const TCampo Aux3{QStringLiteral("Aux3"), TipoCampo::Inteiro};
+inline const TCampo Aux4{QStringLiteral("Aux4"), TipoCampo::Inteiro};
+inline const TCampo DtFinalizacao{QStringLiteral("DtFinalizacao"), TipoCampo::DataHora};
+inline const TCampo DtSeparacao{QStringLiteral("DtSeparacao"), TipoCampo::DataHora};
+inline const TCampo qtDivergencia{QStringLiteral("qtDivergencia"), TipoCampo::Inteiro};
+inline const TCampo qtLinhas{QStringLiteral("qtLinhas"), TipoCampo::Inteiro};
+inline const TCampo qtLivre{QStringLiteral("qtLivre"), TipoCampo::Inteiro};
+inline const TCampo qtPendente{QStringLiteral("qtPendente"), TipoCampo::Inteiro};
+inline const TCampo QtSeparada{QStringLiteral("QtSeparada"), TipoCampo::Inteiro};
+inline const TCampo qtSeparados{QStringLiteral("qtSeparados"), TipoCampo::Inteiro};
+inline const TCampo QtSolicitadaTexto{QStringLiteral("QtSolicitadaTexto"), TipoCampo::Texto};
+inline const TCampo QtUnidade{QStringLiteral("QtUnidade"), TipoCampo::Inteiro};
+inline const TCampo qtUsuarios{QStringLiteral("qtUsuarios"), TipoCampo::Inteiro};
+inline const TCampo Separado{QStringLiteral("Separado"), TipoCampo::Inteiro};
+
 } // namespace Coluna

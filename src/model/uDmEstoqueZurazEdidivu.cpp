@@ -19,14 +19,7 @@ QString conferenciaCorrespondente(const QString &tabela)
 
 QString TdmEstoqueZurazEdidivu::TextoBloquearEstoqueProduto(const TDialeto &d)
 {
-    // From the product's lots (by the lot's product index) to each lot's
-    // stock row by its key: only the rows returned are locked, never a
-    // scanned stretch of the stock table, so the locks stay few and on rows.
-    return QStringLiteral("select est.cdLote from tbLote lot"
-                          " inner join tbEstoqueZurazEdidivu est%1 on est.cdLote = lot.cdLote"
-                          " where lot.cdProduto = :pCdProduto"
-                          " order by est.cdLote%2%3")
-        .arg(d.bloqueioTabela(), d.bloqueioFinalDe(QStringLiteral("est")), d.juncaoNaOrdemEscrita());
+    return TextoBloquearEstoqueArea(d, QStringLiteral("tbEstoqueZurazEdidivu"));
 }
 
 TdmEstoqueZurazEdidivu::TdmEstoqueZurazEdidivu(TdmPrincipal &principal) : TDataModule(principal)

@@ -129,6 +129,105 @@ public:
     // qtSaidas, qtVolumes, qtVolumesConferidos (status 6 or later).
     TDeclaracao qryIndicadorRota;
 
+    // --- Lot reservation, initialisation, collector separation and
+    // divergence printing. Stock locks follow the conference's order: the
+    // order, the volume, then each product's stock rows, products in code
+    // order.
+    //
+    // The product's rows of the address stock and of the waiting area
+    // (cdLote), locked until the transaction ends (pCdProduto).
+    TDeclaracao qryBloquearEstoqueEnderecos;
+    TDeclaracao qryBloquearEstoqueEspera;
+    // The volume's products to reserve, by code: cdProduto, qtSolicitada.
+    TDeclaracao qryProdutosAReservar;
+    // Where a product's units can be taken from (pCdProduto), in the order
+    // they are taken: earliest expiry first (a lot without expiry date first
+    // of all), then by lot, an address before the waiting area, then by
+    // address type and address text. Columns: cdLote, cdEstoqueTipo (4 at a
+    // storage address, 1 in the waiting area), cdEndereco (null in the
+    // waiting area), qtLivre > 0.
+    // qtLivre is the stock less the reservations that hold it: at an address
+    // those of areas 4 and 7 at that address; in the waiting area those of
+    // area 1 and those of area 7 at the waiting-area address "99999999".
+    // Addresses: not blocked, not "99999999", of types 1 to :pTipoSeparacao
+    // (the system parameter saiTipoSeparacao: 1 picking only, 2 picking and
+    // pallet, higher also the further types; 0 or not a number: none). The
+    // waiting area only when :pBuscarEspera is 1 (saiBuscarAreaEspera "1").
+    TDeclaracao qryReservarLotes;
+    // Users who recorded a conference status of the volume (5, 6, 101 or 102
+    // in its status history) equal to pCdUsuario: qtUsuarios.
+    TDeclaracao qryUsuarioConferencia;
+    // Per product still pending in the volume's conference (qtPendente: its
+    // conference rows' requested less conferred units) the stock positions
+    // where it can be found: cdProduto, nmProduto, qtPendente, cdLote, nmLote,
+    // dtVencimento, cdEstoqueTipo (4 address, 1 waiting area), cdEndereco,
+    // nmEndereco ("99999999" for the waiting area), endMascara, qtLote,
+    // qtReservada, qtDisponivel. Positions: pallet addresses (type 2, mask
+    // endMascaraPallet) and, when saiBuscarAreaEspera is "1", the waiting
+    // area; a pending product without stock comes once with empty positions.
+    TDeclaracao qryListarEstoquePendenciaConferencia;
+
+    // Product rows separated by a collector user (qtSeparados).
+    TDeclaracao qryProdutosSeparadosColetor;
+    // The units of each product row not separated go to the extra volume
+    // (pCdVolumeNovo); the volume keeps what was separated.
+    TDeclaracao qryExtraProdutosNaoSeparados;
+    TDeclaracao qryAjustarProdutosSeparados;
+    // cdProduto, Separado (0 when none) of the volume's product rows.
+    TDeclaracao qryProdutosSeparados;
+    // Sets both quantities of one lot row (pQuantidade; pCdEnderecoChave 0
+    // for none).
+    TDeclaracao qryDefinirQuantidadeLote;
+
+    // The collector's work list (TbSeparacaoVolumePrd): how many rows the
+    // volume has (qtLinhas); the rows to build it from: per product and
+    // address of its lot rows (the waiting area at its "99999999" address),
+    // or at the product's picking address when it has no lot rows yet:
+    // cdEndereco, nmEndereco, endMascara, cdProduto, nmProduto, nmEAN,
+    // qtEmbalagem, qtSolicitada (units), ControlSNGPC, BeepLoteSNGPC; the
+    // insert of one row (its 21 columns in table order); and the list.
+    TDeclaracao QryContarSeparacaoVolumePrd;
+    TDeclaracao QryOrigemSeparacaoVolumePrd;
+    TDeclaracao QryInserirSeparacaoVolumePrd;
+    TDeclaracao QrySeparacaoVolumePrd;
+    // The collector-separated units of a product row (pCdProduto, pQtde,
+    // pCdUsuario, pConferencia 1 or 0): Separado, QtCorte (attended less
+    // separated, not below 0), the user and the moment; with pConferencia
+    // also qtAtendida := the whole packages separated (pQtde div qtEmbalagem
+    // times qtEmbalagem).
+    TDeclaracao QrySalvarItemSeparacao;
+    // A separation shortfall of the product when its attended units exceed
+    // pQtde (positional: next code, moment, volume, product, the product's
+    // picking address, 1).
+    TDeclaracao qryInserirErroSeparacao;
+    // The volume's lot rows and reservations of one product (pCdProduto).
+    TDeclaracao qryExcluirLotesProduto;
+    TDeclaracao qryExcluirReservasProduto;
+
+    // Divergence printing of collector separation.
+    // Boxes in separation whose volume has box type 1, whose divergence sheet
+    // was not printed (PrintDivergencia 0) and which a product row attended
+    // beyond its separated units, finished on a day from pDataInicial to
+    // pDataFinal, in the order they were finished: CdCaixa, CdVolume,
+    // cdSaida, nrVolume, nmCliente, DtFinalizacao, NmUsuario (who separated).
+    TDeclaracao QryImpressaoDivergencia;
+    static QString TextoImpressaoDivergencia(const TDialeto &dialeto);
+    // The sheet's header (pCdVolume): cdVolume, cdSaida, nrVolume,
+    // nrDocumento, nmCliente, nmRota, nmCaixaTipo, CdCaixa, DtFinalizacao,
+    // NmUsuario.
+    TDeclaracao QryGetDadosImpressaoDivergencia;
+    // The volume's products attended beyond their separated units: cdProduto,
+    // nmProduto, nmEAN, nmEndereco (picking address), qtEmbalagem,
+    // qtAtendida, QtSeparada, qtDivergencia (attended less separated).
+    TDeclaracao QryImpressaoDivergenciaProdutos;
+    // The stock positions of a product (pCdProduto): cdLote, nmLote,
+    // dtVencimento, cdEstoqueTipo, cdEndereco, nmEndereco, endMascara,
+    // qtLote, qtReservada, qtDisponivel; every address that is not blocked
+    // and the waiting area.
+    TDeclaracao QryImpressaoDivergenciaEstoque;
+    // PrintDivergencia := 1 for the box and volume (pCdCaixa, pCdVolume).
+    TDeclaracao QryImpressaoDivergenciaAtualizaStatus;
+
 private:
     void declararStatus();
     void declararFechamento();
@@ -137,4 +236,7 @@ private:
     void declararCriacao();
     void declararLacresELotes();
     void declararRelatorios();
+    void declararReservaDeLotes();
+    void declararSeparacaoColetor();
+    void declararImpressaoDivergencia();
 };

@@ -56,6 +56,16 @@ TColunas ColunasListarEstoqueArea()
             Coluna::dtFabricacao, Coluna::dtVencimento, Coluna::qtLote, Coluna::qtReservada};
 }
 
+QString TextoBloquearEstoqueArea(const TDialeto &dialeto, const QString &tabela)
+{
+    return QStringLiteral("select est.cdLote from tbLote lot"
+                          " inner join %1 est%2 on est.cdLote = lot.cdLote"
+                          " where lot.cdProduto = :pCdProduto"
+                          " order by est.cdLote%3%4")
+        .arg(tabela, dialeto.bloqueioTabela(), dialeto.bloqueioFinalDe(QStringLiteral("est")),
+             dialeto.juncaoNaOrdemEscrita());
+}
+
 QString FiltroLista(QString texto)
 {
     return CuringaSeVazio(texto);

@@ -47,6 +47,12 @@ QString TextoListarEstoqueArea(const TDialeto &dialeto, const QString &tabela, i
                                const QString &colunasExtras = {}, const QString &juncoesExtras = {});
 TColunas ColunasListarEstoqueArea();
 
+// Locks the rows of an area's stock table (alias est, kept per lot: cdLote)
+// that hold the lots of :pCdProduto, until the transaction ends. It starts
+// from the product's lots and reaches each stock row by its key: only the
+// rows returned are locked, never a scanned stretch of the stock table.
+QString TextoBloquearEstoqueArea(const TDialeto &dialeto, const QString &tabela);
+
 // The filter of a stock list as the search fields give it: trimmed, "%" when
 // empty; the lot filter is then looked for anywhere in the lot text.
 QString FiltroLista(QString texto);

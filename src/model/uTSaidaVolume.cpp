@@ -2,11 +2,16 @@
 
 #include "uCodigosFuncao.h"
 #include "uDmCaixa.h"
+#include "uDmEstoqueZurazEdidivu.h"
 #include "uDmSaida.h"
 #include "uDmSaidaVolume.h"
+#include "uTConferencia.h"
 #include "uTEstoqueReserva.h"
 #include "uTHistorico.h"
+#include "uTParametro.h"
 
+#include <QHash>
+#include <QSet>
 #include <QThread>
 
 namespace {
@@ -645,4 +650,324 @@ TPacoteDados TSaidaVolume::ListarItensImpressao() const
 {
     TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
     return modulo.conexao().consultar(modulo.qryListarItensImpressao().definir(u"pCdVolume", FCodigo));
+}
+
+// ---------------------------------------------------------------------------
+// Lot reservation, initialisation, collector separation and divergence printing
+
+namespace {
+
+// The highest address type separation takes stock from (saiTipoSeparacao);
+// 0, or a value that is no number, takes none.
+int TipoSeparacao()
+{
+    bool numero = false;
+    const int tipo = TParametro::PegarParametro(QStringLiteral("saiTipoSeparacao")).trimmed().toInt(&numero);
+    return numero ? qMax(tipo, 0) : 0;
+}
+
+bool BuscarAreaEspera()
+{
+    return TParametro::PegarParametro(QStringLiteral("saiBuscarAreaEspera")).trimmed() == u"1";
+}
+
+// The stock at storage addresses, where the collector's lots come from.
+constexpr int AreaEndereco = 4;
+
+QVariant NuloSeZero(qint64 codigo)
+{
+    return codigo == 0 ? QVariant() : QVariant(codigo);
+}
+
+// The refusal of starting the separation of a volume in that status; empty
+// when it may start.
+QString RecusaInicializacao(int status, bool coletor)
+{
+    switch (status) {
+    case TSaidaVolumeStatus::Processado:
+        return coletor ? QString()
+                       : QStringLiteral(
+                           "Operação inválida!\rEste Volume precisa ser Processado/Impresso antes da Inicialização.");
+    case TSaidaVolumeStatus::EmSeparacao:
+    case TSaidaVolumeStatus::Separado:
+    case TSaidaVolumeStatus::EmConferencia:
+    case TSaidaVolumeStatus::Conferido:
+        return QStringLiteral("Operação inválida!\rEste Volume já foi Inicializado.");
+    case TSaidaVolumeStatus::EmExpedicao:
+    case TSaidaVolumeStatus::Carregado:
+        return QStringLiteral("Operação inválida!\rEste Volume já foi Registrado na Expedição.");
+    case TSaidaVolumeStatus::EmTransito:
+    case TSaidaVolumeStatus::Entregue:
+        return QStringLiteral("Operação inválida!\rEste Volume já foi Finalizado.");
+    case TSaidaVolumeStatus::Cancelado:
+        return QStringLiteral("Operação inválida!\rEste Volume foi Cancelado.");
+    default:
+        return {};
+    }
+}
+
+// The requested quantity as the collector shows it: whole packages as
+// "n Cx(units per package)", anything else as "n Un".
+QString QuantidadeSeparacaoTexto(int unidades, int embalagem)
+{
+    if (embalagem > 1 && unidades % embalagem == 0)
+        return QStringLiteral("%1 Cx(%2)").arg(unidades / embalagem).arg(embalagem);
+    return QStringLiteral("%1 Un").arg(unidades);
+}
+
+// The volume's lot rows cut down to the units separated of each product,
+// earliest expiry first; the rest is left at 0 for the caller to delete.
+void ReduzirLotesAoSeparado(TConexao &conexao, qint64 volume)
+{
+    const TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    QHash<qint64, int> separado;
+    const TPacoteDados produtos = conexao.consultar(modulo.qryProdutosSeparados().definir(u"pCdVolume", volume));
+    for (int i = 0; i < produtos.quantidadeLinhas(); ++i)
+        separado[produtos.linha(i).inteiro64(u"cdProduto")] += produtos.linha(i).inteiro(u"Separado");
+
+    const TPacoteDados lotes = TSaidaVolume::GetVolumeLotes(volume, 0);
+    for (int i = 0; i < lotes.quantidadeLinhas(); ++i) {
+        const TPacoteDados::Linha lote = lotes.linha(i);
+        int &restante = separado[lote.inteiro64(u"cdProduto")];
+        const int fica = qBound(0, restante, lote.inteiro(u"qtSolicitada"));
+        restante -= fica;
+        if (fica == lote.inteiro(u"qtSolicitada") && fica == lote.inteiro(u"qtAtendida"))
+            continue;
+        conexao.executar(modulo.qryDefinirQuantidadeLote()
+                             .definir(u"pCdVolume", volume)
+                             .definir(u"pCdLote", lote.inteiro(u"cdLote"))
+                             .definir(u"pCdEstoqueTipo", lote.inteiro(u"cdEstoqueTipo"))
+                             .definir(u"pCdEnderecoChave", lote.inteiro(u"cdEndereco"))
+                             .definir(u"pQuantidade", fica));
+    }
+}
+
+} // namespace
+
+QList<TSaidaVolume::TFaltaReserva> TSaidaVolume::ReservarLotes()
+{
+    const int tipoSeparacao = TipoSeparacao();
+    const bool buscarEspera = BuscarAreaEspera();
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TConexao &conexao = modulo.conexao();
+    TTransacao transacao(conexao);
+    TConferenciaEstoque(conexao).BloquearVolume(FCodigo);
+    // What the volume held until now is free again for its new choice.
+    ExcluirReservas();
+    LimparLotes();
+
+    QList<TFaltaReserva> faltas;
+    const TPacoteDados produtos = conexao.consultar(modulo.qryProdutosAReservar().definir(u"pCdVolume", FCodigo));
+    for (int i = 0; i < produtos.quantidadeLinhas(); ++i) {
+        const qint64 produto = produtos.linha(i).inteiro64(u"cdProduto");
+        // From here until the commit no other workstation reserves these rows.
+        conexao.consultar(modulo.qryBloquearEstoqueEnderecos().definir(u"pCdProduto", produto));
+        if (buscarEspera)
+            conexao.consultar(modulo.qryBloquearEstoqueEspera().definir(u"pCdProduto", produto));
+        const TPacoteDados locais = conexao.consultar(modulo.qryReservarLotes()
+                                                          .definir(u"pCdProduto", produto)
+                                                          .definir(u"pTipoSeparacao", tipoSeparacao)
+                                                          .definir(u"pBuscarEspera", buscarEspera ? 1 : 0));
+        int restante = produtos.linha(i).inteiro(u"qtSolicitada");
+        for (int j = 0; j < locais.quantidadeLinhas() && restante > 0; ++j) {
+            const TPacoteDados::Linha local = locais.linha(j);
+            const int parte = qMin(local.inteiro(u"qtLivre"), restante);
+            InserirLote(local.inteiro(u"cdLote"), local.inteiro(u"cdEstoqueTipo"), local.inteiro(u"cdEndereco"), parte,
+                        parte);
+            restante -= parte;
+        }
+        if (restante > 0)
+            faltas.append({produto, restante});
+    }
+    InserirReservas();
+    AtualizarQuantidadesAtendidas();
+    transacao.confirmar();
+    return faltas;
+}
+
+void TSaidaVolume::InserirReservas()
+{
+    TTransacao transacao(dm<TdmSaidaVolume>().conexao());
+    ExcluirReservas();
+    TEstoqueReserva::InserirVolume(FCodigo);
+    transacao.confirmar();
+}
+
+QList<TSaidaVolume::TFaltaReserva> TSaidaVolume::RegistrarInicializado(THistorico &pHistorico, bool pReservarLote,
+                                                                       bool SeparacaoColetor)
+{
+    TConexao &conexao = dm<TdmSaidaVolume>().conexao();
+    TTransacao transacao(conexao);
+    const int status = TConferenciaEstoque(conexao).BloquearVolume(FCodigo);
+    if (status == 0)
+        throw Erro(MensagensConferencia::VolumeNaoEncontrado);
+    FStatus.definir(nullptr);
+    FStatus.definirCodigo(status);
+    const QString recusa = RecusaInicializacao(status, SeparacaoColetor);
+    if (!recusa.isEmpty())
+        throw Erro(recusa);
+    QList<TFaltaReserva> faltas;
+    if (pReservarLote)
+        faltas = ReservarLotes();
+    AlterarStatus(TSaidaVolumeStatus::EmSeparacao, pHistorico);
+    transacao.confirmar();
+    return faltas;
+}
+
+QString TSaidaVolume::CriarVolumeExtraColetor(THistorico &pHistorico)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    const TdmEstoqueZurazEdidivu &extra = dm<TdmEstoqueZurazEdidivu>();
+    TConexao &conexao = modulo.conexao();
+    TTransacao transacao(conexao);
+    TConferenciaEstoque(conexao).BloquearVolumeAberto(FCodigo);
+    const auto doVolume = [&](TComando comando) { return comando.definir(u"pCdVolume", FCodigo); };
+    if (conexao.consultar(doVolume(modulo.qryProdutosSeparadosColetor())).linha(0).inteiro(u"qtSeparados") == 0)
+        throw Erro(MensagensConferencia::VolumeVazio);
+
+    const qint64 novo = conexao.consultar(doVolume(extra.qryCriarVolumeExtra())).linha(0).inteiro64(u"cdVolume");
+    conexao.executar(doVolume(modulo.qryExtraProdutosNaoSeparados()).definir(u"pCdVolumeNovo", novo));
+    conexao.executar(doVolume(modulo.qryAjustarProdutosSeparados()));
+    ReduzirLotesAoSeparado(conexao, FCodigo);
+    conexao.executar(doVolume(extra.qryExcluirProdutosVazios()));
+    conexao.executar(doVolume(extra.qryExcluirLotesVazios()));
+    InserirReservas();
+
+    const QString codigo = QString::number(novo);
+    PegarVolume(codigo)->AlterarStatus(TSaidaVolumeStatus::Processado, pHistorico);
+    transacao.confirmar();
+    return codigo;
+}
+
+bool TSaidaVolume::ValidarUsuarioConferencia(int pCodigoUsuario) const
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao()
+               .consultar(
+                   modulo.qryUsuarioConferencia().definir(u"pCdVolume", FCodigo).definir(u"pCdUsuario", pCodigoUsuario))
+               .linha(0)
+               .inteiro(u"qtUsuarios")
+           > 0;
+}
+
+TPacoteDados TSaidaVolume::ListarEstoquePendenciaConferencia() const
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao().consultar(modulo.qryListarEstoquePendenciaConferencia().definir(u"pCdVolume", FCodigo));
+}
+
+TPacoteDados TSaidaVolume::GetSeparacaoVolumePrd(qint64 pCdVolume, bool pInicio)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TConexao &conexao = modulo.conexao();
+    const auto doVolume = [&](TComando comando) { return comando.definir(u"pCdVolume", pCdVolume); };
+    if (pInicio) {
+        TTransacao transacao(conexao);
+        // Two collectors opening the volume at once build it once.
+        TConferenciaEstoque(conexao).BloquearVolume(pCdVolume);
+        if (conexao.consultar(doVolume(modulo.QryContarSeparacaoVolumePrd())).linha(0).inteiro(u"qtLinhas") == 0) {
+            const TPacoteDados origem = conexao.consultar(doVolume(modulo.QryOrigemSeparacaoVolumePrd()));
+            for (int i = 0; i < origem.quantidadeLinhas(); ++i) {
+                const TPacoteDados::Linha linha = origem.linha(i);
+                const int unidades = linha.inteiro(u"qtSolicitada");
+                const int embalagem = linha.inteiro(u"qtEmbalagem");
+                conexao.executar(doVolume(modulo.QryInserirSeparacaoVolumePrd())
+                                     .definir(u"pNmEndereco", linha.texto(u"nmEndereco"))
+                                     .definir(u"pCdEndereco", linha.valor(u"cdEndereco"))
+                                     .definir(u"pMascara", linha.texto(u"endMascara"))
+                                     .definir(u"pCdProduto", linha.inteiro64(u"cdProduto"))
+                                     .definir(u"pNmProduto", linha.texto(u"nmProduto"))
+                                     .definir(u"pNmEAN", linha.texto(u"nmEAN"))
+                                     .definir(u"pQtSolicitadaTexto", QuantidadeSeparacaoTexto(unidades, embalagem))
+                                     .definir(u"pQtEmbalagem", embalagem)
+                                     .definir(u"pQtUnidade", unidades)
+                                     .definir(u"pControlSNGPC", linha.inteiro(u"ControlSNGPC"))
+                                     .definir(u"pBeepLoteSNGPC", linha.inteiro(u"BeepLoteSNGPC")));
+            }
+        }
+        transacao.confirmar();
+    }
+    return conexao.consultar(doVolume(modulo.QrySeparacaoVolumePrd()));
+}
+
+void TSaidaVolume::SalvaItemSeparacao(qint64 PCdProduto, int pQtde, int pCdUsuario, bool pConferencia)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TConexao &conexao = modulo.conexao();
+    TTransacao transacao(conexao);
+    TConferenciaEstoque(conexao).BloquearVolume(FCodigo);
+    const auto doProduto = [&](TComando comando) {
+        return comando.definir(u"pCdVolume", FCodigo).definir(u"pCdProduto", PCdProduto).definir(u"pQtde", pQtde);
+    };
+    // The shortfall is measured against what the volume attended before.
+    if (pConferencia)
+        conexao.executar(doProduto(modulo.qryInserirErroSeparacao()));
+    conexao.executar(doProduto(modulo.QrySalvarItemSeparacao())
+                         .definir(u"pCdUsuario", NuloSeZero(pCdUsuario))
+                         .definir(u"pConferencia", pConferencia ? 1 : 0));
+    transacao.confirmar();
+}
+
+void TSaidaVolume::SalvaAjusteLoteColetor(const TPacoteDados &vClientDataSet, int pCdUsuario)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TConexao &conexao = modulo.conexao();
+    const bool comExcluir = vClientDataSet.indiceCampo(u"Excluir") >= 0;
+    TTransacao transacao(conexao);
+    TConferenciaEstoque(conexao).BloquearVolume(FCodigo);
+    QSet<qint64> substituidos;
+    for (int i = 0; i < vClientDataSet.quantidadeLinhas(); ++i) {
+        const TPacoteDados::Linha linha = vClientDataSet.linha(i);
+        const qint64 produto = linha.inteiro64(u"cdProduto");
+        const bool excluir = comExcluir ? linha.inteiro(u"Excluir") == 1 : !substituidos.contains(produto);
+        if (excluir) {
+            const auto doProduto = [&](TComando comando) {
+                return comando.definir(u"pCdVolume", FCodigo).definir(u"pCdProduto", produto);
+            };
+            conexao.executar(doProduto(modulo.qryExcluirReservasProduto()));
+            conexao.executar(doProduto(modulo.qryExcluirLotesProduto()));
+        }
+        substituidos.insert(produto);
+        const int lote = linha.inteiro(u"cdLote");
+        const int endereco = linha.inteiro(u"cdEndereco");
+        const int quantidade = linha.inteiro(u"qtLote");
+        if (quantidade <= 0)
+            continue;
+        TEstoqueReserva::InserirReservaLote(pCdUsuario, AreaEndereco, endereco, lote, quantidade,
+                                            TEstoqueReserva::MotivoVolume, FCodigo);
+        InserirLote(lote, AreaEndereco, endereco, quantidade, quantidade);
+    }
+    transacao.confirmar();
+}
+
+TPacoteDados TSaidaVolume::ImpressaoDivergencia(const QDate &DataInicial, const QDate &DataFinal)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao().consultar(
+        modulo.QryImpressaoDivergencia().definir(u"pDataInicial", DataInicial).definir(u"pDataFinal", DataFinal));
+}
+
+TPacoteDados TSaidaVolume::GetDadosImpressaoDivergencia(qint64 pCdVolume)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao().consultar(modulo.QryGetDadosImpressaoDivergencia().definir(u"pCdVolume", pCdVolume));
+}
+
+TPacoteDados TSaidaVolume::ImpressaoDivergenciaProdutos(qint64 pCdVolume)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao().consultar(modulo.QryImpressaoDivergenciaProdutos().definir(u"pCdVolume", pCdVolume));
+}
+
+TPacoteDados TSaidaVolume::ImpressaoDivergenciaEstoque(qint64 pCdProduto)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    return modulo.conexao().consultar(modulo.QryImpressaoDivergenciaEstoque().definir(u"pCdProduto", pCdProduto));
+}
+
+void TSaidaVolume::ImpressaoDivergenciaAtualizaStatus(qint64 vCdCaixa, qint64 vCdVolume)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    modulo.conexao().executar(
+        modulo.QryImpressaoDivergenciaAtualizaStatus().definir(u"pCdCaixa", vCdCaixa).definir(u"pCdVolume", vCdVolume));
 }

@@ -185,6 +185,60 @@ public:
     // Per route, the day's volumes against those conferred.
     static TPacoteDados IndicadorRota(const QDate &pDataInicial);
 
+    // Lot reservation, initialisation of the separation, collector
+    // separation and divergence printing.
+
+    // Units of a product that the free stock could not hold.
+    struct TFaltaReserva
+    {
+        qint64 cdProduto = 0;
+        int qtFaltante = 0;
+        friend bool operator==(const TFaltaReserva &, const TFaltaReserva &) = default;
+    };
+    // Reserves the volume's products afresh, in one transaction: its lot rows
+    // and reservations are replaced by lots chosen earliest expiry first over
+    // the free stock (stock less reservations) at the addresses of the types
+    // saiTipoSeparacao selects (1 picking, 2 picking and pallet ...; 0 none)
+    // and, when saiBuscarAreaEspera is "1", in the waiting area; each product
+    // row then attends what was reserved. Returns, by product code, the
+    // units no free stock could hold: nothing is reserved for them.
+    QList<TFaltaReserva> ReservarLotes();
+    // The volume's reservations replaced by one per lot row, holding what the
+    // row requests.
+    void InserirReservas();
+    // Starts the separation (status 3) of a printed volume, or of a processed
+    // one that a collector separates, reserving its lots first when asked;
+    // returns what could not be reserved. Refuses a volume not yet printed
+    // or already started, shipped, finished or cancelled.
+    QList<TFaltaReserva> RegistrarInicializado(THistorico &pHistorico, bool pReservarLote, bool SeparacaoColetor);
+    // What the collector did not separate goes to a new volume of the order
+    // (status 1, to be reserved and separated again); the volume keeps the
+    // separated units, its lots earliest expiry first, and their
+    // reservations. Returns the new volume's code; refuses a volume in which
+    // no product was separated.
+    QString CriarVolumeExtraColetor(THistorico &pHistorico);
+    // Whether the user recorded a conference status (5, 6, 101, 102) of the volume.
+    bool ValidarUsuarioConferencia(int pCodigoUsuario) const;
+    TPacoteDados ListarEstoquePendenciaConferencia() const;
+    // The collector's work list of the volume; with pInicio it is built first
+    // when the volume has none yet.
+    static TPacoteDados GetSeparacaoVolumePrd(qint64 pCdVolume, bool pInicio);
+    // pQtde units of the product separated by the user; pConferencia: the
+    // separation is also its conference (attended becomes the whole packages
+    // separated, and a shortfall is recorded).
+    void SalvaItemSeparacao(qint64 PCdProduto, int pQtde, int pCdUsuario, bool pConferencia);
+    // vClientDataSet: cdProduto, cdLote, cdEndereco, qtLote per row, and
+    // optionally Excluir (1: the product's lot rows and reservations in the
+    // volume are deleted before the row; without the column, a product's
+    // first row does it). Each row adds an address-stock reservation by the
+    // user and a lot row.
+    void SalvaAjusteLoteColetor(const TPacoteDados &vClientDataSet, int pCdUsuario);
+    static TPacoteDados ImpressaoDivergencia(const QDate &DataInicial, const QDate &DataFinal);
+    static TPacoteDados GetDadosImpressaoDivergencia(qint64 pCdVolume);
+    static TPacoteDados ImpressaoDivergenciaProdutos(qint64 pCdVolume);
+    static TPacoteDados ImpressaoDivergenciaEstoque(qint64 pCdProduto);
+    static void ImpressaoDivergenciaAtualizaStatus(qint64 vCdCaixa, qint64 vCdVolume);
+
 private:
     // Locks the volume's order row first, so that every workstation takes
     // the order before the volume and its stock rows.
