@@ -4,6 +4,9 @@
 #include "uDmPrincipal.h"
 #include "uErro.h"
 #include "uModulosDados.h"
+#include "uTEndereco.h"
+#include "uTEstoqueReserva.h"
+#include "uTEstoqueReservaMotivo.h"
 #include "uTLote.h"
 #include "uTProduto.h"
 
@@ -14,6 +17,9 @@
 // "AR2602"; product 1005 has lot 8 "AZ2601" without any stock.
 class TstDbLote : public QObject
 {
+    // The moment the manufacturing dates are checked against.
+    inline static const QDateTime Agora{QDate(2026, 6, 1), QTime(12, 0)};
+
     Q_OBJECT
 
     std::unique_ptr<TSessaoBanco> m_sessao;
@@ -83,12 +89,12 @@ private slots:
     void loteNovoEMesmoTextoSemCaixa()
     {
         const auto primeiro = novoLote(1005, QStringLiteral(" l01 "), "2026-01-01", "2027-01-01");
-        primeiro->Salvar();
+        primeiro->Salvar(Agora);
         QCOMPARE(primeiro->Codigo(), 9);
         QCOMPARE(loteGravado(9), QStringLiteral("l01 2026-01-01 2027-01-01"));
 
         const auto segundo = novoLote(1005, QStringLiteral("L01"), "2026-02-01", "2027-02-01");
-        segundo->Salvar();
+        segundo->Salvar(Agora);
         QCOMPARE(segundo->Codigo(), 9);
         QCOMPARE(lotesGravados(), qint64(9));
         QCOMPARE(loteGravado(9), QStringLiteral("l01 2026-02-01 2027-02-01"));
@@ -101,7 +107,7 @@ private slots:
     void mesmoTextoAtualizaDatas()
     {
         const auto lote = novoLote(1001, QStringLiteral("ar2601"), "2026-01-12", "2027-03-31");
-        lote->Salvar();
+        lote->Salvar(Agora);
         QCOMPARE(lote->Codigo(), 1);
         QCOMPARE(lotesGravados(), qint64(8));
         QCOMPARE(loteGravado(1), QStringLiteral("AR2601 2026-01-12 2027-03-31"));
@@ -132,20 +138,21 @@ private slots:
         lote->SetLoteAntigo(lote->Lote());
         lote->SetLote(QStringLiteral("AR2601-B"));
         lote->SetUsuario(QStringLiteral("Operador Demo"));
-        lote->Alterar();
+        lote->Alterar(Agora);
         QCOMPARE(lote->Codigo(), 1);
         QCOMPARE(lotesGravados(), qint64(8));
         QCOMPARE(loteGravado(1), QStringLiteral("AR2601-B 2026-01-10 2027-01-10"));
-        QCOMPARE(linhas(QStringLiteral("select edr.nmEndereco || ':' || est.qtLote as x from tbEstoqueProducao est"
-                                       " inner join tbEndereco edr on edr.cdEndereco = est.cdEndereco"
-                                       " where est.cdLote = 1 and est.dtEntrada > '2021-01-01' order by 1")),
-                 (QStringList{QStringLiteral("010100101:240"), QStringLiteral("01010101:60")}));
+        QCOMPARE(
+            linhas(QStringLiteral("select edr.nmEndereco || ':' || est.qtLote as x from tbEstoqueProducao est"
+                                  " inner join tbEndereco edr on edr.cdEndereco = est.cdEndereco"
+                                  " where est.cdLote = 1 and est.dtEntrada <> '2020-01-01 00:00:00.000' order by 1")),
+            (QStringList{QStringLiteral("010100101:240"), QStringLiteral("01010101:60")}));
         QCOMPARE(linhas(QStringLiteral("select '' || qtLote as x from tbEstoqueEspera"
-                                       " where cdLote = 1 and dtEntrada > '2021-01-01'")),
+                                       " where cdLote = 1 and dtEntrada <> '2020-01-01 00:00:00.000'")),
                  QStringList{QStringLiteral("7")});
         // The other lots' stock stays where it was.
         QCOMPARE(numero(QStringLiteral("select count(*) from tbEstoqueProducao where cdLote <> 1"
-                                       " and dtEntrada > '2021-01-01'")),
+                                       " and dtEntrada <> '2020-01-01 00:00:00.000'")),
                  qint64(0));
         QCOMPARE(linhas(QStringLiteral("select Usuario || ' ' || Localizacao || ' ' || Lote || '>' || LoteNovo as x"
                                        " from AjusteLote order by Localizacao")),
@@ -161,7 +168,7 @@ private slots:
         lote->Produto();
         lote->SetLoteAntigo(lote->Lote());
         lote->SetLote(QStringLiteral("ar2602"));
-        QCOMPARE(mensagemDe([&] { lote->Alterar(); }),
+        QCOMPARE(mensagemDe([&] { lote->Alterar(Agora); }),
                  QStringLiteral("[TLote] Alteração inválida!\rExiste outro Lote cadastrado com essa descrição"));
         QCOMPARE(lote->Codigo(), 1);
         QCOMPARE(loteGravado(1), QStringLiteral("AR2601 2026-01-10 2027-01-10"));
@@ -214,7 +221,7 @@ private slots:
         if (!comProduto)
             lote->SetProduto(nullptr);
         lote->SetCodigo(codigo);
-        QTEST(mensagemDe([&] { lote->Salvar(); }), "mensagem");
+        QTEST(mensagemDe([&] { lote->Salvar(Agora); }), "mensagem");
         QCOMPARE(lotesGravados(), qint64(8));
     }
 
@@ -308,6 +315,33 @@ private slots:
         QCOMPARE(relatorio(QString(), QStringLiteral("z26")), QStringLiteral("8 AZ2601 E3 Z4 P5 X6 R1"));
         QCOMPARE(relatorio(QStringLiteral("100%"), QStringLiteral("AR")),
                  QStringLiteral("1 AR2601 E0 Z120 P300 X0 R0 | 2 AR2602 E0 Z30 P0 X0 R6"));
+    }
+
+    // A reservation loads its lot and address when first read (code above
+    // 0); another code drops the object held, and an object set gives its
+    // code (none: 0).
+    void reservaComSeusRegistros()
+    {
+        TEstoqueReserva reserva;
+        reserva.SetCodigoLote(1);
+        QCOMPARE(reserva.Lote()->Lote(), QStringLiteral("AR2601"));
+        QVERIFY(!reserva.Endereco());
+        reserva.SetCodigoEndereco(3);
+        QCOMPARE(reserva.Endereco()->Endereco(), QStringLiteral("01010201"));
+        reserva.SetCodigoLote(2);
+        QCOMPARE(reserva.Lote()->Lote(), QStringLiteral("AR2602"));
+        reserva.SetLote(nullptr);
+        QCOMPARE(reserva.CodigoLote(), 0);
+        QVERIFY(!reserva.Lote());
+        reserva.SetLote(TLote::PegarLote(8));
+        QCOMPARE(reserva.CodigoLote(), 8);
+        auto motivo = std::make_unique<TEstoqueReservaMotivo>();
+        motivo->SetCodigo(2);
+        reserva.SetMotivo(std::move(motivo));
+        QCOMPARE(reserva.CodigoMotivo(), 2);
+        reserva.SetCodigoMotivo(1);
+        QVERIFY(!reserva.Motivo());
+        QCOMPARE(reserva.CodigoMotivo(), 1);
     }
 };
 

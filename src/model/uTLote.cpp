@@ -147,7 +147,12 @@ void TLote::Validar(const QDateTime &agora)
 
 void TLote::Salvar()
 {
-    Validar(QDateTime::currentDateTime());
+    Salvar(QDateTime::currentDateTime());
+}
+
+void TLote::Salvar(const QDateTime &agora)
+{
+    Validar(agora);
     if (FLoteAntigo.trimmed().isEmpty())
         FLoteAntigo = FLote;
     TdmLote &modulo = dm<TdmLote>();
@@ -201,13 +206,18 @@ void TLote::Salvar()
 
 void TLote::Alterar()
 {
+    Alterar(QDateTime::currentDateTime());
+}
+
+void TLote::Alterar(const QDateTime &agora)
+{
     const int codigo = FCodigo;
-    Validar(QDateTime::currentDateTime());
+    Validar(agora);
     if (FCodigo != codigo) {
         FCodigo = codigo;
         RegistrarErro(QStringLiteral("Alteração inválida!\rExiste outro Lote cadastrado com essa descrição"));
     }
-    Salvar();
+    Salvar(agora);
 }
 
 TPacoteDados TLote::ListarLotes(qint64 pCodigoProduto)

@@ -52,11 +52,15 @@ public:
     // a new entry date. The older system's lot log gets one row per stock row
     // of the old text. The refusals of Validar are raised with the class
     // prefix; a failure of the save as "Não foi possível Alterar o Lote!!!".
+    // The manufacturing date may not pass the workstation's clock, or the
+    // moment given.
     void Salvar();
+    void Salvar(const QDateTime &agora);
     // Saves an edit; "Alteração inválida!\rExiste outro Lote cadastrado com
     // essa descrição" (prefixed) when another lot of the product has the new
     // text, the code then left as it was.
     void Alterar();
+    void Alterar(const QDateTime &agora);
 
     // The product's lot list with the quantities of each area.
     static TPacoteDados ListarLotes(qint64 pCodigoProduto);
@@ -69,12 +73,12 @@ public:
     // empty for all) and, when the date text holds a date, expiring that day.
     static TPacoteDados Pesquisar(qint64 pCodigoProduto, const QString &pLote, const QString &pDataVencimento);
 
+private:
     // The checks of a save, in their order, with the moment the
     // manufacturing date may not pass; a lot text that the product already
     // has takes that lot's code.
     void Validar(const QDateTime &agora);
 
-private:
     int FCodigo = 0;
     QString FLote;
     QString FLoteAntigo;
