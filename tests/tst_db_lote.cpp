@@ -312,6 +312,13 @@ private slots:
             return resultado.join(QStringLiteral(" | "));
         };
         QCOMPARE(relatorio(QStringLiteral("1005"), QString()), QStringLiteral("8 AZ2601 E3 Z4 P5 X6 R1"));
+        // The waiting-area lots of one product.
+        const TPacoteDados espera = TLote::PegarLoteEspera(QStringLiteral(" 1005 "));
+        QCOMPARE(espera.quantidadeLinhas(), 1);
+        QCOMPARE(espera.linha(0).inteiro(u"cdLote"), 8);
+        QCOMPARE(espera.linha(0).inteiro(u"qtLote"), 3);
+        QCOMPARE(mensagemDe([] { TLote::PegarLoteEspera(QStringLiteral("10x")); }),
+                 QStringLiteral("Código do Produto inválido!"));
         QCOMPARE(relatorio(QString(), QStringLiteral("z26")), QStringLiteral("8 AZ2601 E3 Z4 P5 X6 R1"));
         QCOMPARE(relatorio(QStringLiteral("100%"), QStringLiteral("AR")),
                  QStringLiteral("1 AR2601 E0 Z120 P300 X0 R0 | 2 AR2602 E0 Z30 P0 X0 R6"));

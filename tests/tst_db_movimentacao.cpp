@@ -298,24 +298,26 @@ private slots:
                                            .arg(destino));
     }
 
-    // A movement that fails inside the caller's unit of work leaves nothing
-    // the unit wrote, whether the caller lets the failure end the unit or
-    // tries to commit what came before.
+    // A movement that fails leaves nothing of itself and, inside the
+    // caller's unit of work, nothing the unit wrote, whether the caller lets
+    // the failure end the unit or tries to commit what came before.
     void falhaDesfazAUnidadeDoChamador_data()
     {
         QTest::addColumn<bool>("falhaDoBanco");
-        QTest::addColumn<bool>("chamadorConfirma");
+        QTest::addColumn<QString>("chamador");
         QTest::addColumn<QString>("causa");
-        QTest::newRow("falha do banco, chamador desiste") << true << false << "falha simulada";
-        QTest::newRow("falha do banco, chamador confirma") << true << true << "falha simulada";
-        QTest::newRow("sem área de espera, chamador desiste") << false << false << "Endereço não encontrado!";
-        QTest::newRow("sem área de espera, chamador confirma") << false << true << "Endereço não encontrado!";
+        for (const bool banco : {true, false}) {
+            const QString causa = banco ? QStringLiteral("falha simulada") : QStringLiteral("Endereço não encontrado!");
+            for (const char *chamador : {"sem transação", "desiste", "confirma"})
+                QTest::addRow("%s, chamador %s", banco ? "falha do banco" : "sem área de espera", chamador)
+                    << banco << QString::fromUtf8(chamador) << causa;
+        }
     }
 
     void falhaDesfazAUnidadeDoChamador()
     {
         QFETCH(bool, falhaDoBanco);
-        QFETCH(bool, chamadorConfirma);
+        QFETCH(QString, chamador);
         QFETCH(QString, causa);
         const QMap<QString, QString> antes = estoque();
         std::optional<FalhaSimulada> falha;
@@ -326,23 +328,27 @@ private slots:
             executar("update tbEndereco set nmEndereco = '99999998' where nmEndereco = '99999999'");
 
         TConexao &conexao = principal().cntPrincipal();
+        // Shipping to the waiting area, with no origin address.
+        const auto mov = movimentacao(2, 5, 1, 0, 0);
         QString mensagem;
         QString confirmacao;
-        try {
-            TTransacao transacao(conexao);
-            // The caller's own write, before the movement.
-            TEstoqueSegregado::Salvar(conexao, 8, 2, 5);
-            // Shipping to the waiting area, with no origin address.
-            const auto mov = movimentacao(2, 5, 1, 0, 0);
-            if (chamadorConfirma) {
-                mensagem = mensagemDe([&] { mov->Salvar(); });
-                confirmacao = mensagemDe([&] { transacao.confirmar(); });
-            } else {
-                mov->Salvar();
-                transacao.confirmar();
+        if (chamador == u"sem transação") {
+            mensagem = mensagemDe([&] { mov->Salvar(); });
+        } else {
+            try {
+                TTransacao transacao(conexao);
+                // The caller's own write, before the movement.
+                TEstoqueSegregado::Salvar(conexao, 8, 2, 5);
+                if (chamador == u"confirma") {
+                    mensagem = mensagemDe([&] { mov->Salvar(); });
+                    confirmacao = mensagemDe([&] { transacao.confirmar(); });
+                } else {
+                    mov->Salvar();
+                    transacao.confirmar();
+                }
+            } catch (const Erro &erro) {
+                mensagem = erro.mensagem();
             }
-        } catch (const Erro &erro) {
-            mensagem = erro.mensagem();
         }
         falha.reset();
         if (!falhaDoBanco)
@@ -351,7 +357,7 @@ private slots:
         QVERIFY2(mensagem.startsWith(QStringLiteral("[TMovimentacao] Erro ao salvar movimentação (Lote=8, Tipo=2): ")),
                  qPrintable(mensagem));
         QVERIFY2(mensagem.contains(causa), qPrintable(mensagem));
-        QCOMPARE(confirmacao, chamadorConfirma ? MensagemEtapaFalhou : QString());
+        QCOMPARE(confirmacao, chamador == u"confirma" ? MensagemEtapaFalhou : QString());
         QVERIFY(!conexao.emTransacao());
         QCOMPARE(estoque(), antes);
         QCOMPARE(movimentos(), qint64(0));
