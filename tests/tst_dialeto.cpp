@@ -8,6 +8,8 @@
 #include "uDmEstoqueProducao.h"
 #include "uDmEstoqueSegregado.h"
 #include "uDmEstoqueZurazEdidivu.h"
+#include "uDmLote.h"
+#include "uDmMovimentacao.h"
 #include "uDmSaidaVolume.h"
 #include "uEstoqueArea.h"
 #include "uPrompt.h"
@@ -657,6 +659,67 @@ private slots:
         QVERIFY(vazio.metaType() == QMetaType::fromType<QByteArray>() ? !vazio.toByteArray().isNull()
                                                                       : !vazio.toString().isNull());
         QVERIFY(dialeto->bytesLidos(QVariant(QString())).isEmpty());
+    }
+
+    // Lot texts meet without regard to case: SQL Server leaves it to the
+    // database's collation, the other engines compare lower-cased texts.
+    void lotesSemCaixa()
+    {
+        const auto sqlServer = TDialeto::Criar(TDataLink::Motor::SqlServer);
+        QCOMPARE(TdmLote::TextoPegarLoteDescricao(*sqlServer),
+                 QStringLiteral("select lot.cdLote, lot.cdProduto, lot.nmLote, lot.dtFabricacao, lot.dtVencimento"
+                                " from tbLote lot where lot.cdProduto = :pCdProduto"
+                                " and lot.nmLote = cast(:pNmLote as varchar(8000)) order by lot.cdLote"));
+        QCOMPARE(TdmLote::TextoEstoqueAntigoDoLote(*sqlServer),
+                 QStringLiteral("select est.LOCALIZACAO as Endereco, est.Lote, est.DTFAB as dtFabricacao,"
+                                " est.DTVENCTO as dtVencimento from Estoque est where est.COD_PROD = :pCdProduto"
+                                " and est.Lote = cast(:pNmLoteAntigo as varchar(8000)) order by est.LOCALIZACAO"));
+        QCOMPARE(TdmLote::TextoAtualizarDatasEstoqueAntigo(*sqlServer),
+                 QStringLiteral("update Estoque set DTFAB = :pDtFabricacao, DTVENCTO = :pDtVencimento"
+                                " where COD_PROD = :pCdProduto and Lote = cast(:pNmLote as varchar(8000))"));
+        QCOMPARE(TdmLote::TextoPesquisar(*sqlServer),
+                 QStringLiteral("select lot.cdLote, lot.cdProduto, lot.nmLote, lot.dtFabricacao, lot.dtVencimento"
+                                " from tbLote lot where lot.cdProduto = :pCdProduto and lot.nmLote like :pNmLote"
+                                " and CAST(CAST(lot.dtVencimento as Date) as varchar(30)) like :pDtVencimento"
+                                " order by lot.dtVencimento, lot.nmLote"));
+        const auto postgres = TDialeto::Criar(TDataLink::Motor::PostgreSql);
+        QVERIFY(TdmLote::TextoPegarLoteDescricao(*postgres).contains(
+            QStringLiteral("lower(lot.nmLote) = lower(cast(:pNmLote as text))")));
+        QVERIFY(TdmLote::TextoPesquisar(*postgres).contains(QStringLiteral("lot.nmLote ilike :pNmLote escape ''")));
+    }
+
+    // The movement reports: the receipts' lots matched without regard to
+    // case; the internal movements read every table without waiting for
+    // writers on SQL Server.
+    void relatoriosDeMovimentacao()
+    {
+        const auto sqlServer = TDialeto::Criar(TDataLink::Motor::SqlServer);
+        const QString historico = TdmMovimentacao::TextoHistoricoMovimentacao(*sqlServer);
+        QVERIFY(historico.contains(
+            QStringLiteral("left join tbLote lot on lot.cdProduto = epl.CdProduto and lot.nmLote = epl.NmLote")));
+        QVERIFY(historico.endsWith(QStringLiteral(" order by cdProduto, Data, Tipo, Documento")));
+        const QString interna = TdmMovimentacao::TextoHistoricoMovimentacaoInterna(*sqlServer);
+        const QStringList tabelas{QStringLiteral("MovimentacaoEstoque me"),
+                                  QStringLiteral("tbProduto prd"),
+                                  QStringLiteral("ENDERECO edo"),
+                                  QStringLiteral("TIPO tpo"),
+                                  QStringLiteral("ENDERECO edd"),
+                                  QStringLiteral("TIPO tpd"),
+                                  QStringLiteral("tbUsuario usf"),
+                                  QStringLiteral("tbMovimentacao mov"),
+                                  QStringLiteral("tbLote lot"),
+                                  QStringLiteral("tbUsuario usu"),
+                                  QStringLiteral("tbEndereco edo"),
+                                  QStringLiteral("tbEnderecoTipo eto"),
+                                  QStringLiteral("tbEndereco edd"),
+                                  QStringLiteral("tbEnderecoTipo etd")};
+        for (const QString &tabela : tabelas)
+            QVERIFY2(interna.contains(tabela + QStringLiteral(" with (readuncommitted)")), qPrintable(tabela));
+        QCOMPARE(interna.count(QStringLiteral("with (readuncommitted)")), tabelas.size() + 1);
+        QVERIFY(interna.contains(QStringLiteral("me.Usuario = (select usf.nmUsuario")));
+        QVERIFY(interna.contains(QStringLiteral("mov.Origem like 'Endereço nº: %'")));
+        QVERIFY(!TdmMovimentacao::TextoHistoricoMovimentacaoInterna(*TDialeto::Criar(TDataLink::Motor::PostgreSql))
+                     .contains(QStringLiteral("readuncommitted")));
     }
 };
 

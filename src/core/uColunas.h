@@ -262,4 +262,16 @@ inline const TCampo QtUnidade{QStringLiteral("QtUnidade"), TipoCampo::Inteiro};
 inline const TCampo qtUsuarios{QStringLiteral("qtUsuarios"), TipoCampo::Inteiro};
 inline const TCampo Separado{QStringLiteral("Separado"), TipoCampo::Inteiro};
 
+// Lots and stock movements (movement log, movement reports and dashboards).
+inline const TCampo Destino{QStringLiteral("Destino"), TipoCampo::Texto};
+inline const TCampo Documento{QStringLiteral("Documento"), TipoCampo::Inteiro64};
+inline const TCampo Origem{QStringLiteral("Origem"), TipoCampo::Texto};
+inline const TCampo qtFinalDestino{QStringLiteral("qtFinalDestino"), TipoCampo::Inteiro};
+inline const TCampo qtFinalOrigem{QStringLiteral("qtFinalOrigem"), TipoCampo::Inteiro};
+inline const TCampo qtMovimentacoes{QStringLiteral("qtMovimentacoes"), TipoCampo::Inteiro};
+inline const TCampo qtMovimentada{QStringLiteral("qtMovimentada"), TipoCampo::Inteiro};
+inline const TCampo Saldo{QStringLiteral("Saldo"), TipoCampo::Inteiro64};
+inline const TCampo TipoDestino{QStringLiteral("TipoDestino"), TipoCampo::Texto};
+inline const TCampo TipoOrigem{QStringLiteral("TipoOrigem"), TipoCampo::Texto};
+
 } // namespace Coluna

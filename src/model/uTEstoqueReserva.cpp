@@ -3,6 +3,11 @@
 #include "uDmEstoqueReserva.h"
 #include "uErro.h"
 #include "uModulosDados.h"
+#include "uTEndereco.h"
+#include "uTEstoqueReservaMotivo.h"
+#include "uTEstoqueTipo.h"
+#include "uTLote.h"
+#include "uTUsuario.h"
 
 #include <QThread>
 
@@ -33,7 +38,100 @@ QVariant NuloSeZero(int codigo)
     return codigo == 0 ? QVariant() : QVariant(codigo);
 }
 
+// The object of a relation that is only set, never loaded: another code
+// drops an object of the old one.
+template<class T>
+void DefinirCodigo(int &codigo, std::unique_ptr<T> &objeto, int novo)
+{
+    if (objeto && objeto->Codigo() != novo)
+        objeto.reset();
+    codigo = novo;
+}
+
+template<class T>
+void DefinirObjeto(int &codigo, std::unique_ptr<T> &objeto, std::unique_ptr<T> novo)
+{
+    objeto = std::move(novo);
+    codigo = objeto ? objeto->Codigo() : 0;
+}
+
+std::unique_ptr<TEndereco> CarregarEndereco(int codigo)
+{
+    return TEndereco::PegarEndereco(codigo);
+}
+
+std::unique_ptr<TLote> CarregarLote(int codigo)
+{
+    return TLote::PegarLote(codigo);
+}
+
 } // namespace
+
+TEstoqueReserva::TEstoqueReserva()
+    : FEndereco(&CarregarEndereco, ValidadeCodigo::MaiorQueZero), FLote(&CarregarLote, ValidadeCodigo::MaiorQueZero)
+{}
+
+TEstoqueReserva::~TEstoqueReserva() = default;
+
+void TEstoqueReserva::SetCodigoEstoque(int codigo)
+{
+    DefinirCodigo(FCodigoEstoque, FEstoque, codigo);
+}
+
+void TEstoqueReserva::SetEstoque(std::unique_ptr<TEstoqueTipo> estoque)
+{
+    DefinirObjeto(FCodigoEstoque, FEstoque, std::move(estoque));
+}
+
+void TEstoqueReserva::SetCodigoEndereco(int codigo)
+{
+    FEndereco.definirCodigo(codigo);
+}
+
+TEndereco *TEstoqueReserva::Endereco()
+{
+    return FEndereco.objeto();
+}
+
+void TEstoqueReserva::SetEndereco(std::unique_ptr<TEndereco> endereco)
+{
+    FEndereco.definir(std::move(endereco));
+}
+
+void TEstoqueReserva::SetCodigoLote(int codigo)
+{
+    FLote.definirCodigo(codigo);
+}
+
+TLote *TEstoqueReserva::Lote()
+{
+    return FLote.objeto();
+}
+
+void TEstoqueReserva::SetLote(std::unique_ptr<TLote> lote)
+{
+    FLote.definir(std::move(lote));
+}
+
+void TEstoqueReserva::SetCodigoMotivo(int codigo)
+{
+    DefinirCodigo(FCodigoMotivo, FMotivo, codigo);
+}
+
+void TEstoqueReserva::SetMotivo(std::unique_ptr<TEstoqueReservaMotivo> motivo)
+{
+    DefinirObjeto(FCodigoMotivo, FMotivo, std::move(motivo));
+}
+
+void TEstoqueReserva::SetCodigoUsuario(int codigo)
+{
+    DefinirCodigo(FCodigoUsuario, FUsuario, codigo);
+}
+
+void TEstoqueReserva::SetUsuario(std::unique_ptr<TUsuario> usuario)
+{
+    DefinirObjeto(FCodigoUsuario, FUsuario, std::move(usuario));
+}
 
 void TEstoqueReserva::InserirVolumeConferido(qint64 pCodigoVolume)
 {

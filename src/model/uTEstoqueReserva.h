@@ -1,8 +1,16 @@
 #pragma once
 
+#include "uEntidade.h"
 #include "uTPadrao.h"
 
 #include <QtGlobal>
+#include <memory>
+
+class TEndereco;
+class TEstoqueReservaMotivo;
+class TEstoqueTipo;
+class TLote;
+class TUsuario;
 
 // A reservation of stock: units of a lot, in a stock area and at an address,
 // held for a record (reason 1: an outbound volume, the record being its
@@ -16,6 +24,8 @@
 class TEstoqueReserva : public TPadrao
 {
 public:
+    TEstoqueReserva();
+    ~TEstoqueReserva() override;
     QString NomeClasse() const override { return QStringLiteral("TEstoqueReserva"); }
 
     int Codigo() const { return FCodigo; }
@@ -24,18 +34,32 @@ public:
     void SetCodigoRegistro(qint64 codigo) { FCodigoRegistro = codigo; }
     int QtdReservada() const { return FQtdReservada; }
     void SetQtdReservada(int quantidade) { FQtdReservada = quantidade; }
+    // The related records are held as a code and an object. The address and
+    // the lot are loaded on first use (code above 0); the stock area, reason
+    // and user are those set. Setting an object frees the one held before and
+    // takes its code (0 for none); setting another code drops the object.
     int CodigoEstoque() const { return FCodigoEstoque; }
-    void SetCodigoEstoque(int codigo) { FCodigoEstoque = codigo; }
+    void SetCodigoEstoque(int codigo);
+    TEstoqueTipo *Estoque() const { return FEstoque.get(); }
+    void SetEstoque(std::unique_ptr<TEstoqueTipo> estoque);
     // 0 when the reservation names no address.
-    int CodigoEndereco() const { return FCodigoEndereco; }
-    void SetCodigoEndereco(int codigo) { FCodigoEndereco = codigo; }
-    int CodigoLote() const { return FCodigoLote; }
-    void SetCodigoLote(int codigo) { FCodigoLote = codigo; }
+    int CodigoEndereco() const { return FEndereco.codigo(); }
+    void SetCodigoEndereco(int codigo);
+    TEndereco *Endereco();
+    void SetEndereco(std::unique_ptr<TEndereco> endereco);
+    int CodigoLote() const { return FLote.codigo(); }
+    void SetCodigoLote(int codigo);
+    TLote *Lote();
+    void SetLote(std::unique_ptr<TLote> lote);
     int CodigoMotivo() const { return FCodigoMotivo; }
-    void SetCodigoMotivo(int codigo) { FCodigoMotivo = codigo; }
+    void SetCodigoMotivo(int codigo);
+    TEstoqueReservaMotivo *Motivo() const { return FMotivo.get(); }
+    void SetMotivo(std::unique_ptr<TEstoqueReservaMotivo> motivo);
     // 0 when no user made it.
     int CodigoUsuario() const { return FCodigoUsuario; }
-    void SetCodigoUsuario(int codigo) { FCodigoUsuario = codigo; }
+    void SetCodigoUsuario(int codigo);
+    TUsuario *Usuario() const { return FUsuario.get(); }
+    void SetUsuario(std::unique_ptr<TUsuario> usuario);
 
     // The volume's reservations replaced by one per lot row with units
     // attended, holding them.
@@ -62,9 +86,12 @@ private:
     int FCodigo = 0;
     qint64 FCodigoRegistro = 0;
     int FQtdReservada = 0;
+    std::unique_ptr<TEstoqueTipo> FEstoque;
+    TRelacao<TEndereco> FEndereco;
+    TRelacao<TLote> FLote;
+    std::unique_ptr<TEstoqueReservaMotivo> FMotivo;
+    std::unique_ptr<TUsuario> FUsuario;
     int FCodigoEstoque = 0;
-    int FCodigoEndereco = 0;
-    int FCodigoLote = 0;
     int FCodigoMotivo = 0;
     int FCodigoUsuario = 0;
 };
