@@ -224,12 +224,57 @@ TPacoteDados LotesForaDoTotal(TConexao &conexao)
                     "       coalesce((select sum(qtLote) from tbEstoqueProducao ep where ep.cdLote = lot.cdLote), 0)"
                     "         as qtEndereco,"
                     "       coalesce((select sum(qtLote) from tbEstoqueSegregado es where es.cdLote = lot.cdLote), 0)"
-                    "         as qtSegregado"
+                    "         as qtSegregado,"
+                    "       coalesce((select sum(qtLote) from tbEstoqueEspera ee where ee.cdLote = lot.cdLote), 0)"
+                    "         as qtEspera"
                     "  from tbLote lot where lot.cdLote between ? and ?"
                     "   and coalesce((select sum(qtLote) from tbEstoqueProducao ep where ep.cdLote = lot.cdLote), 0)"
                     "     + coalesce((select sum(qtLote) from tbEstoqueSegregado es where es.cdLote = lot.cdLote), 0)"
+                    "     + coalesce((select sum(qtLote) from tbEstoqueEspera ee where ee.cdLote = lot.cdLote), 0)"
                     "     <> ?"),
                 {CodigoLote(0, 0), CodigoLote(Produtos - 1, LotesPorProduto - 1), EstoqueEnderecoPorLote}));
+}
+
+int EsperaDoLoteBloqueada(TConexao &conexao, int lote)
+{
+    // An update that changes nothing holds the row on every engine.
+    Executar(conexao, QStringLiteral("update tbEstoqueEspera set qtLote = qtLote where cdLote = ?"), {lote});
+    const TPacoteDados espera = conexao.consultar(
+        Comando(QStringLiteral("select coalesce(sum(qtLote), 0) as qtLote from tbEstoqueEspera where cdLote = ?"),
+                {lote}, {Coluna::ComTipo(Coluna::qtLote, TipoCampo::Inteiro)}));
+    return espera.linha(0).inteiro(u"qtLote");
+}
+
+QString MovimentacaoForaDoEstoque(TConexao &conexao, int lote, int endereco, bool paraEspera)
+{
+    // The rows the movement changed stay held by its transaction, and no
+    // other station can record a movement of the lot before it ends: the
+    // lot's last movement is this one.
+    const TPacoteDados dados = conexao.consultar(Comando(
+        QStringLiteral("select mov.qtFinalOrigem, mov.qtFinalDestino,"
+                       " coalesce((select sum(qtLote) from tbEstoqueProducao where cdLote = ? and cdEndereco = ?), 0)"
+                       "   as qtEndereco,"
+                       " coalesce((select sum(qtLote) from tbEstoqueEspera where cdLote = ?), 0) as qtEspera"
+                       "  from tbMovimentacao mov"
+                       " where mov.cdMovimentacao = (select max(cdMovimentacao) from tbMovimentacao where cdLote = ?)"),
+        {lote, endereco, lote, lote},
+        {Coluna::qtFinalOrigem, Coluna::qtFinalDestino, TCampo{QStringLiteral("qtEndereco"), TipoCampo::Inteiro},
+         Coluna::qtEspera}));
+    if (dados.vazio())
+        return QStringLiteral("movimentação do lote %1 não gravada").arg(lote);
+    const TPacoteDados::Linha linha = dados.linha(0);
+    const int noEndereco = linha.inteiro(u"qtEndereco");
+    const int naEspera = linha.inteiro(u"qtEspera");
+    const int origem = paraEspera ? noEndereco : naEspera;
+    const int destino = paraEspera ? naEspera : noEndereco;
+    if (linha.inteiro(u"qtFinalOrigem") == origem && linha.inteiro(u"qtFinalDestino") == destino)
+        return {};
+    return QStringLiteral("lote %1: gravado origem %2 destino %3, estoque origem %4 destino %5")
+        .arg(lote)
+        .arg(linha.inteiro(u"qtFinalOrigem"))
+        .arg(linha.inteiro(u"qtFinalDestino"))
+        .arg(origem)
+        .arg(destino);
 }
 
 qint64 EntregarUmVolume(TConexao &conexao, int indiceEstacao)

@@ -26,8 +26,9 @@ constexpr int LotesPorProduto = 2;
 constexpr int EstoqueInicialPorLote = 40;
 constexpr int ClientesPorEstacao = 3;
 // Each lot also keeps units at one storage address, moved into segregation
-// and back by the stations; nothing else touches them, so the lot's address
-// and segregated units always add up to this.
+// or to the waiting area and back by the stations; nothing else touches
+// them, so the lot's address, segregated and waiting-area units always add
+// up to this.
 constexpr int EstoqueEnderecoPorLote = 30;
 constexpr int MotivoSegregacao = 1;
 
@@ -51,9 +52,18 @@ int LoteAleatorio(QRandomGenerator &sorteio);
 
 // The storage address that holds the lots' units.
 int CodigoEnderecoDosLotes(TConexao &conexao);
-// The floor's lots whose address and segregated units no longer add up to
-// EstoqueEnderecoPorLote (a move into or out of segregation half done).
+// The floor's lots whose address, segregated and waiting-area units no
+// longer add up to EstoqueEnderecoPorLote (a move half done).
 TPacoteDados LotesForaDoTotal(TConexao &conexao);
+
+// The lot's units in the waiting area, its row held until the caller's
+// transaction ends (a move takes from there only what is there: the area
+// takes nothing from a lot that has no row).
+int EsperaDoLoteBloqueada(TConexao &conexao, int lote);
+// Whether the lot's last recorded movement, between the lots' address and
+// the waiting area, left at its two ends what the stock rows hold: empty
+// when it did, else what differs. Run in the movement's transaction.
+QString MovimentacaoForaDoEstoque(TConexao &conexao, int lote, int endereco, bool paraEspera);
 
 // What the shipping modules do with a conferred volume once its load is
 // delivered: volume delivered, its box in the shop. Frees the box for

@@ -2,12 +2,14 @@
 
 #include "uAmbiente.h"
 #include "uCenario.h"
+#include "uConexao.h"
 #include "uDiario.h"
 #include "uErro.h"
 #include "uTCaixa.h"
 #include "uTConferencia.h"
 #include "uTEstacao.h"
 #include "uTEstoqueSegregado.h"
+#include "uTMovimentacao.h"
 #include "uTProduto.h"
 #include "uTSaidaVolume.h"
 
@@ -83,10 +85,12 @@ void TOperador::passo()
         fecharVolume();
     else if (sorte < 78)
         finalizarRodada();
-    else if (sorte < 88)
+    else if (sorte < 86)
         entregarVolume();
-    else if (sorte < 96)
+    else if (sorte < 92)
         segregarEstoque();
+    else if (sorte < 97)
+        movimentarEstoque();
     else
         receberEstoque();
 }
@@ -200,6 +204,46 @@ void TOperador::segregarEstoque()
                                                      Cenario::MotivoSegregacao, lote, quantidade,
                                                      Cenario::NomeEstacao(m_indiceEstacao));
                return QStringLiteral("lote %1: %2").arg(lote).arg(quantidade);
+           });
+}
+
+void TOperador::movimentarEstoque()
+{
+    // Units of a shared lot from its address to the waiting area, or back
+    // (only what the waiting area holds: it takes nothing from a lot without
+    // a row there). What the movement records as left at each end must be
+    // what the stock rows hold right after it.
+    const int lote = Cenario::LoteAleatorio(m_sorteio);
+    const bool paraEspera = m_sorteio.bounded(2) == 0;
+    const int quantidade = 1 + int(m_sorteio.bounded(5));
+    tentar(paraEspera ? QStringLiteral("movimentar para a espera") : QStringLiteral("movimentar para o endereço"),
+           [&]() -> QString {
+               TTransacao transacao(m_conexao);
+               const int endereco = Cenario::CodigoEnderecoDosLotes(m_conexao);
+               const int unidades =
+                   paraEspera ? quantidade : std::min(quantidade, Cenario::EsperaDoLoteBloqueada(m_conexao, lote));
+               if (unidades <= 0)
+                   return QStringLiteral("lote %1 sem unidades na espera").arg(lote);
+               const QString textoEndereco = QStringLiteral("Endereço nº: 01010101");
+               const QString textoEspera = QStringLiteral("Área de Espera");
+               TMovimentacao movimentacao;
+               movimentacao.SetCodigoUsuario(m_historico.CodigoUsuario());
+               movimentacao.SetCodigoLote(lote);
+               movimentacao.Tipo()->SetCodigo(TMovimentacaoTipo::Interna);
+               movimentacao.EstoqueOrigem()->SetCodigo(paraEspera ? 4 : 1);
+               movimentacao.EstoqueDestino()->SetCodigo(paraEspera ? 1 : 4);
+               movimentacao.SetCodigoEnderecoOrigem(paraEspera ? endereco : 0);
+               movimentacao.SetCodigoEnderecoDestino(paraEspera ? 0 : endereco);
+               movimentacao.SetOrigem(paraEspera ? textoEndereco : textoEspera);
+               movimentacao.SetDestino(paraEspera ? textoEspera : textoEndereco);
+               movimentacao.SetQtdMovimentada(unidades);
+               movimentacao.Salvar();
+               const QString diferenca = Cenario::MovimentacaoForaDoEstoque(m_conexao, lote, endereco, paraEspera);
+               if (!diferenca.isEmpty())
+                   throw std::runtime_error(
+                       QStringLiteral("movimentação fora do estoque: %1").arg(diferenca).toStdString());
+               transacao.confirmar();
+               return QStringLiteral("lote %1: %2").arg(lote).arg(unidades);
            });
 }
 

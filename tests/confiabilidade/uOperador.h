@@ -39,6 +39,7 @@ public:
     void finalizarRodada();
     void receberEstoque();
     void segregarEstoque();
+    void movimentarEstoque();
     void entregarVolume();
     void chegarPedidos();
 
