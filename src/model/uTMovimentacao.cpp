@@ -103,61 +103,59 @@ void TMovimentacao::AplicarEstoque(TConexao &conexao) const
     const int origem = FEstoqueOrigem->Codigo();
     const int destino = FEstoqueDestino->Codigo();
     const int quantidade = FQtdMovimentada;
+    // Adds the signed amount to the area's stock of the lot when the area is
+    // one the side of this type takes; any other area changes nothing.
+    const auto alterar = [&](int area, std::initializer_list<int> aceitas, int endereco, int quantidadeComSinal) {
+        if (std::find(aceitas.begin(), aceitas.end(), area) == aceitas.end())
+            return;
+        switch (area) {
+        case Area::Espera:
+            TEstoqueEspera::Salvar(conexao, lote, quantidadeComSinal);
+            break;
+        case Area::ZurazEdidivu:
+            TEstoqueZurazEdidivu::Salvar(conexao, lote, quantidadeComSinal);
+            break;
+        case Area::Segregado:
+            TEstoqueSegregado::Salvar(conexao, lote, FCodigoMotivo, quantidadeComSinal);
+            break;
+        case Area::Producao:
+        case Area::Endereco:
+            TEstoqueProducao::Salvar(conexao, endereco, lote, quantidadeComSinal);
+            break;
+        case Area::Expedicao:
+            TEstoqueExpedicao::Salvar(conexao, lote, quantidadeComSinal);
+            break;
+        }
+    };
     switch (FTipo->Codigo()) {
     case TMovimentacaoTipo::Entrada:
         RegistrarDebugFmt(QStringLiteral("SalvarEntrada: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d."), lote, origem,
                           destino);
-        if (origem == Area::Segregado)
-            TEstoqueSegregado::Salvar(conexao, lote, FCodigoMotivo, -quantidade);
-        if (destino == Area::Espera)
-            TEstoqueEspera::Salvar(conexao, lote, quantidade);
-        else if (destino == Area::ZurazEdidivu)
-            TEstoqueZurazEdidivu::Salvar(conexao, lote, quantidade);
-        else if (destino == Area::Endereco)
-            TEstoqueProducao::Salvar(conexao, FCodigoEnderecoDestino, lote, quantidade);
+        alterar(origem, {Area::Segregado}, 0, -quantidade);
+        alterar(destino, {Area::Espera, Area::ZurazEdidivu, Area::Endereco}, FCodigoEnderecoDestino, quantidade);
         break;
     case TMovimentacaoTipo::Interna:
         RegistrarDebugFmt(QStringLiteral("SalvarInterna: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d, Qtd=%d."), lote,
                           origem, destino, quantidade);
-        if (origem == Area::Espera)
-            TEstoqueEspera::Salvar(conexao, lote, -quantidade);
-        else if (origem == Area::ZurazEdidivu)
-            TEstoqueZurazEdidivu::Salvar(conexao, lote, -quantidade);
-        else if (origem == Area::Producao)
-            TEstoqueProducao::Salvar(conexao, FCodigoEnderecoOrigem, lote, -quantidade);
-        else if (origem == Area::Expedicao)
-            TEstoqueExpedicao::Salvar(conexao, lote, -quantidade);
-        else if (origem == Area::Picking) {
+        if (origem == Area::Picking) {
             TEstoqueReserva::MoveByPicking(lote, quantidade, FCodigoEnderecoOrigem);
-            if (FCodigoEnderecoOrigem == 0)
-                TEstoqueEspera::Salvar(conexao, lote, -quantidade);
-            else
-                TEstoqueProducao::Salvar(conexao, FCodigoEnderecoOrigem, lote, -quantidade);
+            alterar(FCodigoEnderecoOrigem == 0 ? Area::Espera : Area::Producao, {Area::Espera, Area::Producao},
+                    FCodigoEnderecoOrigem, -quantidade);
+        } else {
+            alterar(origem, {Area::Espera, Area::ZurazEdidivu, Area::Producao, Area::Expedicao}, FCodigoEnderecoOrigem,
+                    -quantidade);
         }
-        if (destino == Area::Espera)
-            TEstoqueEspera::Salvar(conexao, lote, quantidade);
-        else if (destino == Area::ZurazEdidivu)
-            TEstoqueZurazEdidivu::Salvar(conexao, lote, quantidade);
-        else if (destino == Area::Producao)
-            TEstoqueProducao::Salvar(conexao, FCodigoEnderecoDestino, lote, quantidade);
-        else if (destino == Area::Expedicao)
-            TEstoqueExpedicao::Salvar(conexao, lote, quantidade);
+        alterar(destino, {Area::Espera, Area::ZurazEdidivu, Area::Producao, Area::Expedicao}, FCodigoEnderecoDestino,
+                quantidade);
         break;
     case TMovimentacaoTipo::Saida:
         RegistrarDebugFmt(QStringLiteral("SalvarSaida: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d, Qtd=%d."), lote,
                           origem, destino, quantidade);
-        if (origem == Area::Espera)
-            TEstoqueEspera::Salvar(conexao, lote, -quantidade);
-        else if (origem == Area::ZurazEdidivu)
-            TEstoqueZurazEdidivu::Salvar(conexao, lote, -quantidade);
-        else if (origem == Area::Expedicao)
-            TEstoqueExpedicao::Salvar(conexao, lote, -quantidade);
-        else if (origem == Area::Endereco)
-            // As the shared library has always done it: the address stock of
-            // the movement's destination address.
-            TEstoqueProducao::Salvar(conexao, FCodigoEnderecoDestino, lote, -quantidade);
-        if (destino == Area::Segregado)
-            TEstoqueSegregado::Salvar(conexao, lote, FCodigoMotivo, quantidade);
+        // An exit from the address stock takes it, as the shared library has
+        // always done, from the movement's destination address.
+        alterar(origem, {Area::Espera, Area::ZurazEdidivu, Area::Expedicao, Area::Endereco}, FCodigoEnderecoDestino,
+                -quantidade);
+        alterar(destino, {Area::Segregado}, 0, quantidade);
         break;
     default:
         break;
