@@ -5,6 +5,7 @@
 #include "uErro.h"
 #include "uFuncoes.h"
 #include "uModulosDados.h"
+#include "uPeriodoRelatorio.h"
 #include "uTEndereco.h"
 #include "uTEstoqueEspera.h"
 #include "uTEstoqueExpedicao.h"
@@ -54,24 +55,11 @@ QDate DataDoRelatorio(const QString &texto, const QString &nome)
     }
 }
 
-// The half-open range of whole days a report covers.
-struct TPeriodo
+// The statement over the report's whole days, both included.
+TComando NoPeriodo(TComando comando, const QDate &inicial, const QDate &final)
 {
-    QDateTime inicio;
-    QDateTime fimExcluido;
-};
-
-TPeriodo Periodo(const QDate &inicial, const QDate &final)
-{
-    if (inicial > final)
-        TPadrao::RegistrarErroSimples(
-            Classe, QStringLiteral("Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"));
-    return {inicial.startOfDay(), final.addDays(1).startOfDay()};
-}
-
-TComando NoPeriodo(TComando comando, const TPeriodo &periodo)
-{
-    return comando.definir(u"pDataInicial", periodo.inicio).definir(u"pDataFinal", periodo.fimExcluido);
+    TPeriodoRelatorio::Fechado(Classe, inicial, final).Definir(comando);
+    return comando;
 }
 
 TPacoteDados Consultar(const TComando &comando)
@@ -83,7 +71,7 @@ TPacoteDados Consultar(const TComando &comando)
 
 TPacoteDados Dashboard(const TDeclaracao &declaracao, const QDateTime &inicial, const QDateTime &final, int usuario)
 {
-    return Consultar(NoPeriodo(declaracao(), Periodo(inicial.date(), final.date()))
+    return Consultar(NoPeriodo(declaracao(), inicial.date(), final.date())
                          .definir(u"pCdProduto", 0)
                          .definir(u"pCdUsuario", usuario));
 }
@@ -264,10 +252,10 @@ void TMovimentacao::Salvar()
 TPacoteDados TMovimentacao::HistoricoMovimentacao(qint64 pCdProduto, const QString &pDatainicio,
                                                   const QString &pDataFinal)
 {
-    const TPeriodo periodo = Periodo(DataDoRelatorio(pDatainicio, QStringLiteral("Data Inicial")),
-                                     DataDoRelatorio(pDataFinal, QStringLiteral("Data Final")));
-    return Consultar(
-        NoPeriodo(dm<TdmMovimentacao>().qryHistoricoMovimentacao(), periodo).definir(u"pCdProduto", pCdProduto));
+    return Consultar(NoPeriodo(dm<TdmMovimentacao>().qryHistoricoMovimentacao(),
+                               DataDoRelatorio(pDatainicio, QStringLiteral("Data Inicial")),
+                               DataDoRelatorio(pDataFinal, QStringLiteral("Data Final")))
+                         .definir(u"pCdProduto", pCdProduto));
 }
 
 int TMovimentacao::SaldoEstoqueNaData(qint64 pCdProduto, const QString &pDataEstoque)
@@ -283,9 +271,9 @@ int TMovimentacao::SaldoEstoqueNaData(qint64 pCdProduto, const QString &pDataEst
 TPacoteDados TMovimentacao::HistoricoMovimentacaoInterna(qint64 pCdProduto, int pCdUsuario, const QString &pDatainicio,
                                                          const QString &pDataFinal)
 {
-    const TPeriodo periodo = Periodo(DataDoRelatorio(pDatainicio, QStringLiteral("Data Inicial")),
-                                     DataDoRelatorio(pDataFinal, QStringLiteral("Data Final")));
-    return Consultar(NoPeriodo(dm<TdmMovimentacao>().qryHistoricoMovimentacaoInterna(), periodo)
+    return Consultar(NoPeriodo(dm<TdmMovimentacao>().qryHistoricoMovimentacaoInterna(),
+                               DataDoRelatorio(pDatainicio, QStringLiteral("Data Inicial")),
+                               DataDoRelatorio(pDataFinal, QStringLiteral("Data Final")))
                          .definir(u"pCdProduto", pCdProduto)
                          .definir(u"pCdUsuario", pCdUsuario));
 }
