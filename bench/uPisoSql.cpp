@@ -23,10 +23,27 @@ TGravacaoComandos::~TGravacaoComandos()
 
 TPisoSql::TPisoSql(const TDataLink &link, const QString &pastaPrograma) : m_nomeQt(QStringLiteral("piso-sql"))
 {
-    QSqlDatabase banco =
-        TDialeto::Criar(link.motor())->criarSessao(m_nomeQt, link, TipoSessao::Principal, pastaPrograma);
+    const std::unique_ptr<TDialeto> dialeto = TDialeto::Criar(link.motor());
+    QSqlDatabase banco = dialeto->criarSessao(m_nomeQt, link, TipoSessao::Principal, pastaPrograma);
     if (!banco.open())
         throw Erro(QStringLiteral("Piso: ") + banco.lastError().text());
+    // The same session settings as the program's (time zone, time limits,
+    // the planner's), so that the floor runs the statements as the server
+    // runs them for the program.
+    for (const TComando &comando : dialeto->configuracaoSessao(300)) {
+        QSqlQuery consulta(banco);
+        bool certo = false;
+        if (comando.valores().isEmpty()) {
+            certo = consulta.exec(comando.texto());
+        } else {
+            certo = consulta.prepare(comando.textoPosicional());
+            for (int i = 0; certo && i < comando.valores().size(); ++i)
+                consulta.bindValue(i, comando.valores()[i]);
+            certo = certo && consulta.exec();
+        }
+        if (!certo)
+            throw Erro(QStringLiteral("Piso: ") + consulta.lastError().text() + QStringLiteral("\n") + comando.texto());
+    }
 }
 
 TPisoSql::~TPisoSql()

@@ -249,6 +249,19 @@ private slots:
         QVERIFY2(preparadas() <= antes + 1, qPrintable(QString::number(preparadas() - antes)));
     }
 
+    // The workstation's sessions on PostgreSQL never compile a statement to
+    // machine code, whatever the server's default.
+    void sessaoSemCompilacaoJit()
+    {
+        if (m_sessao->banco().motor() != TDataLink::Motor::PostgreSql)
+            QSKIP("a PostgreSQL setting");
+        for (TConexao *sessao : {&principal().cntPrincipal(), &principal().FDConnection1()}) {
+            const TPacoteDados jit = sessao->consultar(TComando(QStringLiteral("select current_setting('jit') as jit"),
+                                                                {TCampo{QStringLiteral("jit"), TipoCampo::Texto}}));
+            QCOMPARE(jit.linha(0).texto(u"jit"), QStringLiteral("off"));
+        }
+    }
+
     // Allocation of a "highest + 1" code needs the transaction that holds
     // the allocation lock until the row is committed.
     void alocacaoForaDeTransacaoRecusada()

@@ -237,8 +237,13 @@ public:
         return QList<TComando>{TComando(QStringLiteral("select set_config('TimeZone', :pZona, false)"))
                                    .definir(u"pZona", QString::fromUtf8(zona))}
                + tempoLimite(tempoLimiteSegundos)
-               + QList<TComando>{TComando(
-                   QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED"))};
+               + QList<TComando>{TComando(QStringLiteral(
+                                     "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED")),
+                                 // The workstation's statements are short and run again and
+                                 // again: compiling one to machine code (the server's
+                                 // default above a plan cost) took longer than running it on
+                                 // the full-size warehouse (scan, confer, F3).
+                                 TComando(QStringLiteral("SET jit = off"))};
     }
     QList<TComando> tempoLimite(int segundos) const override
     {
