@@ -30,13 +30,18 @@ const QString CabecalhoSaida = QStringLiteral(
     "sai.cdSaida, sai.dtSaida, coalesce(sai.nrDocumento, '') as nrDocumento, sai.cdCliente, "
     "coalesce(cli.nmCliente, '') as nmCliente, coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota");
 
-// The product lines that users separated (alias vp, with the volume vol and
-// the user usu), of volumes not cancelled, in the period.
-const QString LinhasSeparadas = QStringLiteral("from tbSaidaVolumeProduto vp "
-                                               "inner join tbSaidaVolume vol on vol.cdVolume = vp.cdVolume "
-                                               "left join tbUsuario usu on usu.cdUsuario = vp.CdUsuario "
-                                               "where vol.cdVolumeStatus <> 11 and vp.CdUsuario is not null "
-                                               "and vp.DataHora >= :pDataInicial and vp.DataHora < :pDataFinal ");
+// The product lines that users separated (alias vp, with the volume vol, the
+// user usu and the caller's further joins), of volumes not cancelled, in the
+// period.
+QString linhasSeparadas(const QString &juncoes = {})
+{
+    return QStringLiteral("from tbSaidaVolumeProduto vp "
+                          "inner join tbSaidaVolume vol on vol.cdVolume = vp.cdVolume "
+                          "left join tbUsuario usu on usu.cdUsuario = vp.CdUsuario %1"
+                          "where vol.cdVolumeStatus <> 11 and vp.CdUsuario is not null "
+                          "and vp.DataHora >= :pDataInicial and vp.DataHora < :pDataFinal ")
+        .arg(juncoes);
+}
 
 // A percentage of two bigint sums, never an integer division; null when
 // the whole is 0.
@@ -74,29 +79,33 @@ QString servicoDasSaidas(const QString &colunas, const QString &grupo, const QSt
              percentual(soma(QStringLiteral("vp.qtAtendida")), soma(QStringLiteral("vp.qtSolicitada"))), grupo, ordem);
 }
 
-// What the volumes of the orders of the period in one status hold, grouped
-// as the caller says. Finished orders count their volumes not cancelled;
-// a cancelled order, all of them.
-QString producao(int status, const QString &colunas, const QString &grupo)
+// What the volumes of the orders of the period in one status hold, per day
+// or per day and product. Finished orders count their volumes not
+// cancelled; a cancelled order, all of them.
+enum class Producao { PorDia, PorItem };
+const int SaidaFinalizada = 5;
+const int SaidaCancelada = 6;
+
+QString producao(const TDialeto &d, int status, Producao forma)
 {
-    return QStringLiteral("select %1, count(distinct sai.cdSaida) as qtSaidas, %2 "
-                          "%3 as qtSolicitada, %4 as qtAtendida "
-                          "from tbSaida sai "
-                          "left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida%5 "
-                          "left join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume "
-                          "left join tbProduto prd on prd.cdProduto = vp.cdProduto "
-                          "where sai.cdSaidaStatus = %6 and sai.dtSaida >= :pDataInicial and sai.dtSaida < :pDataFinal "
-                          "group by %7 order by %7")
-        .arg(colunas,
-             grupo.contains(QStringLiteral("cdProduto"))
-                 ? QString()
-                 : QStringLiteral("count(distinct vol.cdVolume) as qtVolumes, count(vp.cdProduto) as qtItens,"),
+    const QString dia = d.data(QStringLiteral("sai.dtSaida"));
+    const bool porItem = forma == Producao::PorItem;
+    return QStringLiteral(
+               "select %1 as Data, %2, %3 as qtSolicitada, %4 as qtAtendida "
+               "from tbSaida sai "
+               "left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida%5 "
+               "left join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume "
+               "left join tbProduto prd on prd.cdProduto = vp.cdProduto "
+               "where sai.cdSaidaStatus = %6 and sai.dtSaida >= :pDataInicial and sai.dtSaida < :pDataFinal%7 "
+               "group by %8 order by %8")
+        .arg(dia,
+             porItem ? QStringLiteral("vp.cdProduto, prd.nmProduto, count(distinct sai.cdSaida) as qtSaidas")
+                     : QStringLiteral("count(distinct sai.cdSaida) as qtSaidas, count(distinct vol.cdVolume) as "
+                                      "qtVolumes, count(vp.cdProduto) as qtItens"),
              soma(QStringLiteral("vp.qtSolicitada")), soma(QStringLiteral("vp.qtAtendida")),
-             status == 6 ? QString() : QStringLiteral(" and vol.cdVolumeStatus <> 11"),
-             QString::number(status)
-                 + (grupo.contains(QStringLiteral("cdProduto")) ? QStringLiteral(" and vp.cdProduto is not null")
-                                                                : QString()),
-             grupo);
+             status == SaidaCancelada ? QString() : QStringLiteral(" and vol.cdVolumeStatus <> 11"),
+             QString::number(status), porItem ? QStringLiteral(" and vp.cdProduto is not null") : QString(),
+             porItem ? dia + QStringLiteral(", vp.cdProduto, prd.nmProduto") : dia);
 }
 
 } // namespace
@@ -110,21 +119,17 @@ QString TdmSaida::TextoRelatorioProdutividadeGeral(const TDialeto &d)
 
 QString TdmSaida::TextoProducaoDiaria(const TDialeto &d)
 {
-    const QString dia = d.data(QStringLiteral("sai.dtSaida"));
-    return producao(5, QStringLiteral("%1 as Data").arg(dia), dia);
+    return producao(d, SaidaFinalizada, Producao::PorDia);
 }
 
 QString TdmSaida::TextoProducaoDiariaExcl(const TDialeto &d)
 {
-    const QString dia = d.data(QStringLiteral("sai.dtSaida"));
-    return producao(6, QStringLiteral("%1 as Data").arg(dia), dia);
+    return producao(d, SaidaCancelada, Producao::PorDia);
 }
 
 QString TdmSaida::TextoProdDiaItem(const TDialeto &d)
 {
-    const QString dia = d.data(QStringLiteral("sai.dtSaida"));
-    return producao(5, QStringLiteral("%1 as Data, vp.cdProduto, prd.nmProduto").arg(dia),
-                    QStringLiteral("%1, vp.cdProduto, prd.nmProduto").arg(dia));
+    return producao(d, SaidaFinalizada, Producao::PorItem);
 }
 
 QString TdmSaida::TextoRelatorioProdutividadeSeparacao(const TDialeto &d)
@@ -135,7 +140,7 @@ QString TdmSaida::TextoRelatorioProdutividadeSeparacao(const TDialeto &d)
                           "min(vp.DataHora) as dtInicial, max(vp.DataHora) as dtFinal %3"
                           "group by %1, vp.CdUsuario, usu.nmUsuario "
                           "order by %1, coalesce(usu.nmUsuario, ''), vp.CdUsuario")
-        .arg(dia, soma(QStringLiteral("vp.Separado")), LinhasSeparadas);
+        .arg(dia, soma(QStringLiteral("vp.Separado")), linhasSeparadas());
 }
 
 // Listings and management reports of the outbound orders.
@@ -214,7 +219,7 @@ void TdmSaida::declararRelatorios()
             .arg(soma(QStringLiteral("vp.qtAtendida")), soma(QStringLiteral("vp.Separado")),
                  soma(QStringLiteral("vp.QtCorte")),
                  percentual(soma(QStringLiteral("vp.Separado")), soma(QStringLiteral("vp.qtAtendida"))),
-                 LinhasSeparadas),
+                 linhasSeparadas()),
         {Coluna::cdUsuario, Coluna::nmUsuario, Coluna::qtVolumes, Coluna::qtItens, inteiro64(Coluna::qtAtendida),
          inteiro64(Coluna::QtSeparada), inteiro64(Coluna::QtCorte), Coluna::Eficiencia}};
 
@@ -263,9 +268,7 @@ void TdmSaida::declararRelatorios()
                        "coalesce(vp.QtCorte, 0) as QtCorte %1"
                        "and (:pCdUsuario = 0 or vp.CdUsuario = :pCdUsuario) "
                        "order by vp.DataHora, vp.cdVolume, vp.cdProduto")
-            .arg(QString(LinhasSeparadas)
-                     .replace(QStringLiteral("left join tbUsuario usu on usu.cdUsuario = vp.CdUsuario "),
-                              QStringLiteral("inner join tbProduto prd on prd.cdProduto = vp.cdProduto "))),
+            .arg(linhasSeparadas(QStringLiteral("inner join tbProduto prd on prd.cdProduto = vp.cdProduto "))),
         {Coluna::DataHora, Coluna::cdUsuario, Coluna::cdSaida, Coluna::cdVolume, Coluna::nrVolume, Coluna::cdProduto,
          Coluna::nmProduto, Coluna::qtAtendida, Coluna::Separado, Coluna::QtCorte}};
 
