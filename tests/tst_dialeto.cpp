@@ -10,6 +10,8 @@
 #include "uDmEstoqueZurazEdidivu.h"
 #include "uDmLote.h"
 #include "uDmMovimentacao.h"
+#include "uDmProduto.h"
+#include "uDmSaida.h"
 #include "uDmSaidaVolume.h"
 #include "uEstoqueArea.h"
 #include "uPrompt.h"
@@ -440,6 +442,47 @@ private slots:
         QVERIFY2(sinteticoFechada.contains(dias) && sinteticoFechada.contains(fechadas), qPrintable(sinteticoFechada));
         const QString analitico = TdmSaidaVolume::TextoIndAnaliticoSep(*d);
         QVERIFY2(analitico.contains(filtroDoNome) && !analitico.contains(dia), qPrintable(analitico));
+    }
+
+    // The order reports group by the calendar day; the registration search
+    // looks for the name as typed, no character of it a wildcard.
+    void relatoriosDeSaidaEPesquisaDeCadastro_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<QString>("diaSaida");
+        QTest::addColumn<QString>("diaSeparacao");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "CAST(sai.dtSaida as Date)"
+                                    << "CAST(vp.DataHora as Date)"
+                                    << "charindex(:pNmProduto, v.nmProduto) > 0";
+        QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "CAST(sai.dtSaida as Date)"
+                                    << "CAST(vp.DataHora as Date)"
+                                    << "strpos(lower(v.nmProduto), lower(:pNmProduto)) > 0";
+        QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << "date(sai.dtSaida)"
+                                << "date(vp.DataHora)"
+                                << "instr(lower(v.nmProduto), lower(:pNmProduto)) > 0";
+    }
+    void relatoriosDeSaidaEPesquisaDeCadastro()
+    {
+        QFETCH(int, motor);
+        QFETCH(QString, diaSaida);
+        QFETCH(QString, diaSeparacao);
+        QFETCH(QString, nome);
+        const auto d = TDialeto::Criar(TDataLink::Motor(motor));
+        const QString geral = TdmSaida::TextoRelatorioProdutividadeGeral(*d);
+        QVERIFY2(geral.startsWith(QStringLiteral("select %1 as Data,").arg(diaSaida))
+                     && geral.contains(QStringLiteral("group by %1 order by %1").arg(diaSaida))
+                     && geral.contains(QStringLiteral("* 100.0 / nullif(")),
+                 qPrintable(geral));
+        const QString separacao = TdmSaida::TextoRelatorioProdutividadeSeparacao(*d);
+        QVERIFY2(separacao.startsWith(QStringLiteral("select %1 as Data,").arg(diaSeparacao))
+                     && separacao.contains(QStringLiteral("group by %1, vp.CdUsuario").arg(diaSeparacao))
+                     && separacao.contains(QStringLiteral("vol.cdVolumeStatus <> 11")),
+                 qPrintable(separacao));
+        const QString cadastro = TdmProduto::TextoPesquisarCadastro(*d).simplified();
+        QVERIFY2(cadastro.contains(QStringLiteral("(cast(:pNmProduto as varchar(255)) is null or %1)").arg(nome))
+                     && !cadastro.contains(QStringLiteral(" like ")),
+                 qPrintable(cadastro));
     }
 
     // How each engine's failures are told apart. The SQL Server rows are the

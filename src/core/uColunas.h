@@ -274,4 +274,12 @@ inline const TCampo Saldo{QStringLiteral("Saldo"), TipoCampo::Inteiro64};
 inline const TCampo TipoDestino{QStringLiteral("TipoDestino"), TipoCampo::Texto};
 inline const TCampo TipoOrigem{QStringLiteral("TipoOrigem"), TipoCampo::Texto};
 
+// Order listings and management reports of outbound orders.
+inline const TCampo Atendimento{QStringLiteral("Atendimento"), TipoCampo::Decimal};
+inline const TCampo Eficiencia{QStringLiteral("Eficiencia"), TipoCampo::Decimal};
+inline const TCampo qtClientes{QStringLiteral("qtClientes"), TipoCampo::Inteiro};
+inline const TCampo qtErros{QStringLiteral("qtErros"), TipoCampo::Inteiro};
+inline const TCampo qtFalta{QStringLiteral("qtFalta"), TipoCampo::Inteiro64};
+inline const TCampo SemPicking{QStringLiteral("SemPicking"), TipoCampo::Inteiro};
+
 } // namespace Coluna

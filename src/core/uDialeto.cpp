@@ -86,6 +86,11 @@ public:
     {
         return QStringLiteral("%1 like %2").arg(texto, padrao);
     }
+    // The database's collation already ignores case.
+    QString contemLiteralSemCaixa(const QString &texto, const QString &parte) const override
+    {
+        return QStringLiteral("charindex(%2, %1) > 0").arg(texto, parte);
+    }
     QString comoTexto(const QString &expressao) const override
     {
         return QStringLiteral("CAST(%1 as varchar(30))").arg(expressao);
@@ -210,6 +215,10 @@ public:
         return QStringLiteral("%1 ilike %2").arg(texto, padrao) + semEscape();
     }
     QString semEscape() const override { return QStringLiteral(" escape ''"); }
+    QString contemLiteralSemCaixa(const QString &texto, const QString &parte) const override
+    {
+        return QStringLiteral("strpos(lower(%1), lower(%2)) > 0").arg(texto, parte);
+    }
     ErroBanco::Tipo classificar(const TDiagnostico &d) const override
     {
         // Qt puts the SQLSTATE where the other drivers put their number.
@@ -393,6 +402,11 @@ QString TDialeto::iguaisSemCaixa(const QString &a, const QString &b) const
 QString TDialeto::contemSemCaixa(const QString &texto, const QString &padrao) const
 {
     return casaPadrao(texto, padrao);
+}
+
+QString TDialeto::contemLiteralSemCaixa(const QString &texto, const QString &parte) const
+{
+    return QStringLiteral("instr(lower(%1), lower(%2)) > 0").arg(texto, parte);
 }
 
 QString TDialeto::casaPadrao(const QString &texto, const QString &padrao) const

@@ -87,6 +87,9 @@ public:
     // Comparisons that ignore case, as the shared database's collation does.
     virtual QString iguaisSemCaixa(const QString &a, const QString &b) const;
     virtual QString contemSemCaixa(const QString &texto, const QString &padrao) const;
+    // The text holds the parameter's text as it stands, case ignored: no
+    // character of it is a wildcard ("%" and "_" are looked for as such).
+    virtual QString contemLiteralSemCaixa(const QString &texto, const QString &parte) const;
     // "texto like padrao" as the warehouse's SQL Server reads it: "%" and "_"
     // are the wildcards, and a backslash the user typed is a character like
     // any other. contemSemCaixa follows the same rule.

@@ -172,6 +172,40 @@ void TdmProduto::declararPesquisa()
                  d.casaPadrao(QStringLiteral("ean.nmEAN"), QStringLiteral(":pNmEAN")),
                  d.casaPadrao(QStringLiteral("v.nmEndereco"), QStringLiteral(":pNmEndereco"))),
         CamposBasicos + CamposRelacionados + TColunas{Coluna::qtEAN}};
+
+    qryPesquisarCadastro = {TextoPesquisarCadastro(d),
+                            CamposBasicos + CamposRelacionados
+                                + TColunas{Coluna::cdEnderecoSetor, Coluna::nmEnderecoSetor, Coluna::nmEAN}};
+}
+
+// Each filter applies only when its value is given; the name is looked for as
+// it stands, no character of it a wildcard.
+QString TdmProduto::TextoPesquisarCadastro(const TDialeto &d)
+{
+    const QString sem = d.leituraSemEspera();
+    return QStringLiteral(
+               "select v.cdProduto, v.nmProduto, v.Embalagem, v.Altura, v.Largura, v.Comprimento, v.Volume, v.Peso,"
+               "       v.Liquido, v.EstoqueMinimo, v.EstoqueMaximo, v.ValidadeMinimaEntrada,"
+               "       coalesce(v.cdFabricante, 0) as cdFabricante, coalesce(v.nmFabricante, '') as nmFabricante,"
+               "       coalesce(v.cdProdutoControle, 0) as cdProdutoControle,"
+               "       coalesce(v.nmProdutoControle, '') as nmProdutoControle,"
+               "       coalesce(v.cdEndereco, 0) as cdEndereco, coalesce(v.nmEndereco, '') as nmEndereco,"
+               "       coalesce(v.cdEnderecoSetor, 0) as cdEnderecoSetor,"
+               "       coalesce(v.nmEnderecoSetor, '') as nmEnderecoSetor, coalesce(v.nmEAN, '') as nmEAN"
+               "  from vwProduto v%1"
+               " where (cast(:pCdProduto as bigint) is null or v.cdProduto = :pCdProduto)"
+               "   and (cast(:pNmProduto as varchar(255)) is null or %2)"
+               "   and (cast(:pNmEAN as varchar(255)) is null or exists (select 1 from tbProdutoEAN ean%1"
+               "        where ean.cdProduto = v.cdProduto and ean.nmEAN = %3))"
+               "   and (cast(:pCdFabricante as integer) is null or v.cdFabricante = :pCdFabricante)"
+               "   and (cast(:pCdProdutoControle as integer) is null or v.cdProdutoControle = :pCdProdutoControle)"
+               "   and (cast(:pCdEnderecoSetor as integer) is null or v.cdEnderecoSetor = :pCdEnderecoSetor)"
+               "   and (cast(:pComPicking as integer) is null"
+               "        or (:pComPicking = 1 and v.cdEndereco is not null)"
+               "        or (:pComPicking = 0 and v.cdEndereco is null))"
+               " order by v.nmProduto, v.cdProduto")
+        .arg(sem, d.contemLiteralSemCaixa(QStringLiteral("v.nmProduto"), QStringLiteral(":pNmProduto")),
+             d.textoComparavel(QStringLiteral(":pNmEAN")));
 }
 
 // A product's own record: read and saved.

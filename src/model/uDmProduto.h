@@ -31,6 +31,14 @@ public:
     TDeclaracao qryPegarCadastro;
     TDeclaracao qryProductFound;
     TDeclaracao qryPesquisar;
+    // qryPesquisarCadastro (:pCdProduto, :pNmProduto (part of the name),
+    // :pNmEAN (any barcode, whole), :pCdFabricante, :pCdProdutoControle,
+    // :pCdEnderecoSetor, :pComPicking (1 with, 0 without a picking address),
+    // each NULL when not given): the columns of qryPesquisar without qtEAN,
+    // then cdEnderecoSetor, nmEnderecoSetor (0 and '' without an address) and
+    // nmEAN (the main barcode, '' without one).
+    TDeclaracao qryPesquisarCadastro;
+    static QString TextoPesquisarCadastro(const TDialeto &d);
     TDeclaracao qryAtualizar;
     TDeclaracao qryInserir;
     TDeclaracao qryEstoqueDisponivel;

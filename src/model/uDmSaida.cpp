@@ -70,6 +70,7 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
     declararAcompanhamentoVolumes();
     declararParaOutrosModulos();
     declararListasParaOutrosModulos();
+    declararRelatorios();
 }
 
 // The order itself: reading, status, hand-over to the ERP, delete.

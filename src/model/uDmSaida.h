@@ -49,6 +49,104 @@ public:
     TDeclaracao qryListarSaidasCliente;
     TDeclaracao qryListarSaidasProdutoCliente;
 
+    // Listings and management reports. Periods are whole days, bound as
+    // :pDataInicial (first day) and :pDataFinal (the day after the last one).
+    // The order filter (TSaida::TFiltroSaidas) binds :pCdSaidaTipo,
+    // :pCdSaida, :pNrDocumento, :pCdRotaInicial, :pCdRotaFinal,
+    // :pCdEnderecoSetor, :pCdSaidaStatus, :pCdCliente and :pCdCaixaTipo, each
+    // NULL when not given.
+    //
+    // qryListarSaidasProcessar (:pSemDataInicial, :pSemDataFinal, 1 for an
+    // open side; :pStatusMaximo, the highest volume status accepted, 0 or 1;
+    // :pImprimir, 1 for the orders whose lowest volume status is 1;
+    // :pApenasNaoProcessados): orders not cancelled, cancelled volumes left
+    // out: cdSaida, dtSaida, nrDocumento, cdCliente, nmCliente, cdRota,
+    // nmRota, cdSaidaTipo, nmSaidaTipo, cdSaidaStatus, nmSaidaStatus,
+    // qtProdutos (requested products), qtSolicitada (requested units),
+    // cdStatusMinimo, cdStatusMaximo (of the volumes, 0 without any),
+    // SemPicking (1 when a requested product has no picking address).
+    TDeclaracao qryListarSaidasProcessar;
+    // qryEtiquetaSeparacao (:pStatusMaximo, 1 or 2): each volume of the
+    // orders (not cancelled) in status 1 up to :pStatusMaximo, each of its
+    // products with each lot of that product that serves the volume (one row
+    // with cdLote 0 when none does): cdSaida, dtSaida, nrDocumento,
+    // cdCliente, nmCliente, cdRota, nmRota, cdVolume, nrVolume,
+    // cdVolumeStatus, cdCaixaTipo, nmCaixaTipo, cdProduto, nmProduto,
+    // qtEmbalagem, qtSolicitada (the product's in the volume), cdLote,
+    // nmLote, dtVencimento, cdEndereco, nmEndereco (the lot's address, else
+    // the product's picking address), qtSolicitadaLote.
+    TDeclaracao qryEtiquetaSeparacao;
+    // qryRelatorioEficienciaSeparacao: per user who separated product lines
+    // (tbSaidaVolumeProduto.DataHora) in the period, volumes not cancelled:
+    // cdUsuario, nmUsuario, qtVolumes, qtItens (lines), qtAtendida (units
+    // served), QtSeparada (units confirmed), QtCorte (units cut), Eficiencia
+    // (QtSeparada × 100 / qtAtendida, 2 decimals; null when nothing was
+    // served).
+    TDeclaracao qryRelatorioEficienciaSeparacao;
+    // qryRelatorioFaltas: per product, over the separated volumes (status 4
+    // to 10) of the orders of the period (dtSaida), the lines that served
+    // less than requested (units confirmed by separation, else units served):
+    // cdProduto, nmProduto, qtSaidas (orders short of it), qtSolicitada,
+    // qtAtendida (units that went), qtFalta.
+    TDeclaracao qryRelatorioFaltas;
+    // qryRelatorioProdutividadeGeral: per day of the orders (not cancelled)
+    // of the period, volumes not cancelled: Data, qtClientes, qtSaidas,
+    // qtVolumes, qtItens (volume lines), qtSolicitada, qtAtendida,
+    // Atendimento (qtAtendida × 100 / qtSolicitada, 2 decimals; null when
+    // nothing was requested). Orders without volumes count in qtSaidas.
+    TDeclaracao qryRelatorioProdutividadeGeral;
+    // qryRelatorioProdutividadeSeparacao: per day of separation and user,
+    // the rows of qryRelatorioEficienciaSeparacao: Data, cdUsuario,
+    // nmUsuario, qtVolumes, qtItens, QtSeparada, dtInicial, dtFinal (first
+    // and last separation of the day).
+    TDeclaracao qryRelatorioProdutividadeSeparacao;
+    // qryRelatorioProdutividadeIndividual (:pCdUsuario, 0 for all): the rows
+    // of qryRelatorioEficienciaSeparacao one by one: DataHora, cdUsuario,
+    // cdSaida, cdVolume, nrVolume, cdProduto, nmProduto, qtAtendida,
+    // Separado, QtCorte.
+    TDeclaracao qryRelatorioProdutividadeIndividual;
+    // qryRelatorioReconferencia: volumes not cancelled whose re-conference
+    // (status 102) was recorded in the period, one row per recording:
+    // cdVolume, nrVolume, cdSaida, cdCliente, nmCliente, cdUsuario,
+    // nmUsuario, DataHora, qtErros (conference errors of the volume).
+    TDeclaracao qryRelatorioReconferencia;
+    // qryRelatorioSaidaPorProduto (:pCdProduto): orders not cancelled of the
+    // period that request the product: cdSaida, dtSaida, nrDocumento,
+    // cdCliente, nmCliente, qtSolicitada (requested), qtAtendida (served in
+    // volumes not cancelled).
+    TDeclaracao qryRelatorioSaidaPorProduto;
+    // qryProducaoDiaria / qryProducaoDiariaExcl: per day of the orders of the
+    // period in status 5 (finished) / 6 (cancelled): Data, qtSaidas,
+    // qtVolumes (finished: not cancelled; cancelled: all), qtItens,
+    // qtSolicitada, qtAtendida (volume lines).
+    TDeclaracao qryProducaoDiaria;
+    TDeclaracao qryProducaoDiariaExcl;
+    // qryProdDiaItem: per day and product of the finished orders: Data,
+    // cdProduto, nmProduto, qtSaidas, qtSolicitada, qtAtendida.
+    TDeclaracao qryProdDiaItem;
+    // qrySaidaMovimentacao (:pDestino, "Saída n.: " and the order code):
+    // DataHora, cdUsuario, cdLote, nmLote, cdProduto, nmProduto, Origem,
+    // Destino, qtMovimentada.
+    TDeclaracao qrySaidaMovimentacao;
+    // qrySaidasLote (:pCdLote): cdSaida, dtSaida, cdCliente, nmCliente,
+    // cdVolume, nrVolume, cdVolumeStatus, qtSolicitada, qtAtendida (the
+    // lot's in the volume).
+    TDeclaracao qrySaidasLote;
+    // qryRelAnalisePorCliente: per client, the orders not cancelled of the
+    // period, volumes not cancelled: cdCliente, nmCliente, qtSaidas,
+    // qtVolumes, qtItens, qtSolicitada, qtAtendida, Atendimento.
+    TDeclaracao qryRelAnalisePorCliente;
+    // qryProdutoSemPicking: products without a picking address requested by
+    // orders not cancelled of the period: cdProduto, nmProduto, qtSaidas,
+    // qtSolicitada.
+    TDeclaracao qryProdutoSemPicking;
+
+    static QString TextoRelatorioProdutividadeGeral(const TDialeto &d);
+    static QString TextoRelatorioProdutividadeSeparacao(const TDialeto &d);
+    static QString TextoProducaoDiaria(const TDialeto &d);
+    static QString TextoProducaoDiariaExcl(const TDialeto &d);
+    static QString TextoProdDiaItem(const TDialeto &d);
+
 private:
     void declararSaida();
     void declararItensEVolumes();
@@ -58,4 +156,5 @@ private:
     void declararAcompanhamentoVolumes();
     void declararParaOutrosModulos();
     void declararListasParaOutrosModulos();
+    void declararRelatorios();
 };

@@ -172,6 +172,31 @@ TPacoteDados TProduto::Pesquisar(const QString &pCodigo, const QString &pNome, c
                                           .definir(u"pNmEndereco", padraoEndereco));
 }
 
+namespace {
+
+template<typename T>
+QVariant valorDe(const std::optional<T> &opcional)
+{
+    return opcional ? QVariant::fromValue(*opcional) : QVariant();
+}
+
+} // namespace
+
+TPacoteDados TProduto::PesquisarCadastro(const TFiltroCadastro &pFiltros)
+{
+    const std::optional<int> comPicking =
+        pFiltros.comPicking ? std::optional<int>(*pFiltros.comPicking ? 1 : 0) : std::nullopt;
+    TdmProduto &modulo = dm<TdmProduto>();
+    return modulo.conexao().consultar(modulo.qryPesquisarCadastro()
+                                          .definir(u"pCdProduto", valorDe(pFiltros.cdProduto))
+                                          .definir(u"pNmProduto", valorDe(pFiltros.nmProduto))
+                                          .definir(u"pNmEAN", valorDe(pFiltros.nmEAN))
+                                          .definir(u"pCdFabricante", valorDe(pFiltros.cdFabricante))
+                                          .definir(u"pCdProdutoControle", valorDe(pFiltros.cdProdutoControle))
+                                          .definir(u"pCdEnderecoSetor", valorDe(pFiltros.cdEnderecoSetor))
+                                          .definir(u"pComPicking", valorDe(comPicking)));
+}
+
 int TProduto::CalcularVolume(int pAltura, int pLargura, int pComprimento)
 {
     return pAltura * pLargura * pComprimento;

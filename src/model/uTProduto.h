@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QList>
 #include <memory>
+#include <optional>
 
 class THistorico;
 
@@ -108,6 +109,26 @@ public:
     // The product search: code (or barcode pattern), name (contains) and
     // stored address (digits, exact); empty filters match everything.
     static TPacoteDados Pesquisar(const QString &pCodigo, const QString &pNome, const QString &pEndereco);
+    // The registration search's filters; an unset one does not restrict it.
+    // Every value is bound: a name typed with quotes, "%" or "_" is looked
+    // for as it stands.
+    struct TFiltroCadastro
+    {
+        std::optional<qint64> cdProduto;
+        // Part of the name, case ignored.
+        std::optional<QString> nmProduto;
+        // Any barcode of the product, whole.
+        std::optional<QString> nmEAN;
+        std::optional<int> cdFabricante;
+        std::optional<int> cdProdutoControle;
+        // The sector of the picking address.
+        std::optional<int> cdEnderecoSetor;
+        // true: products with a picking address; false: those without one.
+        std::optional<bool> comPicking;
+    };
+    // Registration search: every product that passes all the filters, with
+    // or without a barcode; the columns of TdmProduto::qryPesquisarCadastro.
+    static TPacoteDados PesquisarCadastro(const TFiltroCadastro &pFiltros);
 
     // --- Registration
 

@@ -8,7 +8,10 @@
 #include "uTCarga.h"
 #include "uTCliente.h"
 
+#include <QDate>
 #include <QDateTime>
+
+#include <optional>
 
 class THistorico;
 
@@ -163,6 +166,83 @@ public:
     void RegistrarProcessamento(THistorico &pHistorico);
     void RegistrarCarregamento(THistorico &pHistorico);
     void RegistrarEntrega(THistorico &pHistorico);
+
+    // Listings and management reports
+    //
+    // Periods are whole days, both included; a reversed range is refused
+    // ("Datas inválidas!\rA Data Inicial não pode ser maior que a Data
+    // Final"). Every filter is a bound value; callers no longer pass
+    // condition text. The columns of each listing are those of its statement
+    // in TdmSaida.
+
+    // The orders a caller may restrict the processing listings to; an unset
+    // member does not restrict them.
+    struct TFiltroSaidas
+    {
+        std::optional<int> cdSaidaTipo;
+        std::optional<qint64> cdSaida;
+        // The whole document number.
+        std::optional<QString> nrDocumento;
+        // Order dates; a null one leaves that side open (EtiquetaSeparacao
+        // requires both).
+        QDate dataInicial;
+        QDate dataFinal;
+        // Routes of the clients; 0 stands for the clients without a route.
+        std::optional<int> cdRotaInicial;
+        std::optional<int> cdRotaFinal;
+        // The order requests a product whose picking address is in the sector.
+        std::optional<int> cdEnderecoSetor;
+        std::optional<int> cdSaidaStatus;
+        std::optional<int> cdCliente;
+        // The order has a volume, not cancelled, of the box type (0 the
+        // closed package).
+        std::optional<int> cdCaixaTipo;
+    };
+    // Orders not cancelled that are ready for volume processing: without
+    // volumes; with Reprocessar also those whose volumes are all still
+    // processed (status 1); with Imprimir instead those with processed
+    // volumes whose labels wait to be printed. ApenasPedidosNaoProcessados
+    // leaves out the orders processed before (DataHoraProcessamento).
+    static TPacoteDados ListarSaidasProcessar(const TFiltroSaidas &pFiltro, bool Reprocessar, bool Imprimir,
+                                              bool ApenasPedidosNaoProcessados);
+    // Separation-label data, one row per volume and lot of the orders of the
+    // period (both days required: "Data Inicial inválida!", "Data Final
+    // inválida!"): volumes processed (status 1), with Imprimir false also
+    // those whose labels were printed (status 2), for a reprint.
+    static TPacoteDados EtiquetaSeparacao(const TFiltroSaidas &pFiltro, bool Imprimir);
+    // Separation efficiency per user: units separated against units served,
+    // of the product lines separated in the period.
+    static TPacoteDados RelatorioEficienciaSeparacao(const QDate &pDataInicial, const QDate &pDataFinal);
+    // Units not served per product, of the separated volumes of the orders
+    // of the period.
+    static TPacoteDados RelatorioFaltas(const QDate &pDataInicial, const QDate &pDataFinal);
+    // Per order day: orders, clients, volumes, items, units requested and
+    // served, and the service percentage.
+    static TPacoteDados RelatorioProdutividadeGeral(const QDate &pDataInicial, const QDate &pDataFinal);
+    // Per day of separation and user: volumes, items and units separated.
+    static TPacoteDados RelatorioProdutividadeSeparacao(const QDate &pDataInicial, const QDate &pDataFinal);
+    // The product lines one user (0 for all) separated in the period.
+    static TPacoteDados RelatorioProdutividadeIndividual(int pCdUsuario, const QDate &pDataInicial,
+                                                         const QDate &pDataFinal);
+    // Volumes re-conferred in the period, with their conference errors.
+    static TPacoteDados RelatorioReconferencia(const QDate &pDataInicial, const QDate &pDataFinal);
+    // The orders of the period that request the product, with what served it.
+    static TPacoteDados RelatorioSaidaPorProduto(qint64 pCdProduto, const QDate &pDataInicial, const QDate &pDataFinal);
+    // Per order day, the finished orders (status 5), what their volumes hold.
+    static TPacoteDados ProducaoDiaria(const QDate &pDataInicial, const QDate &pDataFinal);
+    // The same per day and product.
+    static TPacoteDados ProdDiaItem(const QDate &pDataInicial, const QDate &pDataFinal);
+    // Per order day, the cancelled orders (status 6), left out of production.
+    static TPacoteDados ProducaoDiariaExcl(const QDate &pDataInicial, const QDate &pDataFinal);
+    // The stock movements that took the order's units away ("Saída n.: " and
+    // the order code as their destination).
+    static TPacoteDados SaidaMovimentacao(qint64 pCdSaida);
+    // The volumes, not cancelled, that the lot serves.
+    static TPacoteDados SaidasLote(int pCdLote);
+    // Per client, the orders of the period: volumes, units and service.
+    static TPacoteDados RelAnalisePorCliente(const QDate &pDataInicial, const QDate &pDataFinal);
+    // Products without a picking address that orders of the period request.
+    static TPacoteDados ProdutoSemPicking(const QDate &pDataInicial, const QDate &pDataFinal);
 
 private:
     // The steps of Cancelar: the held status must allow it; the volumes, none

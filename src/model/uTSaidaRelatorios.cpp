@@ -1,0 +1,137 @@
+#include "uDmSaida.h"
+#include "uPeriodoRelatorio.h"
+#include "uTSaida.h"
+
+namespace {
+
+const QString Classe = QStringLiteral("TSaida");
+
+TPacoteDados consultar(TComando comando)
+{
+    TConexao &conexao = dm<TdmSaida>().conexao();
+    const TTempoLimiteRelatorio limite(conexao);
+    return conexao.consultar(comando);
+}
+
+template<typename T>
+QVariant valorDe(const std::optional<T> &opcional)
+{
+    return opcional ? QVariant::fromValue(*opcional) : QVariant();
+}
+
+// The caller's filter replaces the condition text that callers once passed:
+// each member is a bound value, so no text of theirs reaches the statement.
+TComando &definirFiltro(TComando &comando, const TSaida::TFiltroSaidas &filtro)
+{
+    return comando.definir(u"pCdSaidaTipo", valorDe(filtro.cdSaidaTipo))
+        .definir(u"pCdSaida", valorDe(filtro.cdSaida))
+        .definir(u"pNrDocumento", valorDe(filtro.nrDocumento))
+        .definir(u"pCdRotaInicial", valorDe(filtro.cdRotaInicial))
+        .definir(u"pCdRotaFinal", valorDe(filtro.cdRotaFinal))
+        .definir(u"pCdEnderecoSetor", valorDe(filtro.cdEnderecoSetor))
+        .definir(u"pCdSaidaStatus", valorDe(filtro.cdSaidaStatus))
+        .definir(u"pCdCliente", valorDe(filtro.cdCliente))
+        .definir(u"pCdCaixaTipo", valorDe(filtro.cdCaixaTipo));
+}
+
+TPacoteDados doPeriodo(TComando comando, const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    TPeriodoRelatorio::Fechado(Classe, pDataInicial, pDataFinal).Definir(comando);
+    return consultar(comando);
+}
+
+} // namespace
+
+TPacoteDados TSaida::ListarSaidasProcessar(const TFiltroSaidas &pFiltro, bool Reprocessar, bool Imprimir,
+                                           bool ApenasPedidosNaoProcessados)
+{
+    TComando comando = dm<TdmSaida>().qryListarSaidasProcessar();
+    TPeriodoRelatorio::Aberto(Classe, pFiltro.dataInicial, pFiltro.dataFinal).DefinirAberto(comando);
+    definirFiltro(comando, pFiltro)
+        .definir(u"pStatusMaximo", Reprocessar ? 1 : 0)
+        .definir(u"pImprimir", Imprimir ? 1 : 0)
+        .definir(u"pApenasNaoProcessados", ApenasPedidosNaoProcessados ? 1 : 0);
+    return consultar(comando);
+}
+
+TPacoteDados TSaida::EtiquetaSeparacao(const TFiltroSaidas &pFiltro, bool Imprimir)
+{
+    TComando comando = dm<TdmSaida>().qryEtiquetaSeparacao();
+    TPeriodoRelatorio::Fechado(Classe, pFiltro.dataInicial, pFiltro.dataFinal).Definir(comando);
+    definirFiltro(comando, pFiltro).definir(u"pStatusMaximo", Imprimir ? 1 : 2);
+    return consultar(comando);
+}
+
+TPacoteDados TSaida::RelatorioEficienciaSeparacao(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryRelatorioEficienciaSeparacao(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::RelatorioFaltas(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryRelatorioFaltas(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::RelatorioProdutividadeGeral(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryRelatorioProdutividadeGeral(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::RelatorioProdutividadeSeparacao(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryRelatorioProdutividadeSeparacao(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::RelatorioProdutividadeIndividual(int pCdUsuario, const QDate &pDataInicial,
+                                                      const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryRelatorioProdutividadeIndividual().definir(u"pCdUsuario", pCdUsuario),
+                     pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::RelatorioReconferencia(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryRelatorioReconferencia(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::RelatorioSaidaPorProduto(qint64 pCdProduto, const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryRelatorioSaidaPorProduto().definir(u"pCdProduto", pCdProduto), pDataInicial,
+                     pDataFinal);
+}
+
+TPacoteDados TSaida::ProducaoDiaria(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryProducaoDiaria(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::ProdDiaItem(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryProdDiaItem(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::ProducaoDiariaExcl(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryProducaoDiariaExcl(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::SaidaMovimentacao(qint64 pCdSaida)
+{
+    return consultar(
+        dm<TdmSaida>().qrySaidaMovimentacao().definir(u"pDestino", QStringLiteral("Saída n.: %1").arg(pCdSaida)));
+}
+
+TPacoteDados TSaida::SaidasLote(int pCdLote)
+{
+    return consultar(dm<TdmSaida>().qrySaidasLote().definir(u"pCdLote", pCdLote));
+}
+
+TPacoteDados TSaida::RelAnalisePorCliente(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryRelAnalisePorCliente(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::ProdutoSemPicking(const QDate &pDataInicial, const QDate &pDataFinal)
+{
+    return doPeriodo(dm<TdmSaida>().qryProdutoSemPicking(), pDataInicial, pDataFinal);
+}
