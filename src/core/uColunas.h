@@ -274,4 +274,7 @@ inline const TCampo Saldo{QStringLiteral("Saldo"), TipoCampo::Inteiro64};
 inline const TCampo TipoDestino{QStringLiteral("TipoDestino"), TipoCampo::Texto};
 inline const TCampo TipoOrigem{QStringLiteral("TipoOrigem"), TipoCampo::Texto};
 
+// Loads (delivery registration).
+inline const TCampo DtEntrega{QStringLiteral("DtEntrega"), TipoCampo::DataHora};
+
 } // namespace Coluna
