@@ -527,6 +527,181 @@ private slots:
         QCOMPARE(statusCarga(1), 6);
     }
 
+    void pesquisa_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("motorista");
+        QTest::addColumn<QString>("caminhao");
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<QString>("transportadora");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("cargas");
+        QTest::newRow("todas") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "" << 0 << "1,2,3";
+        QTest::newRow("código") << " 3 "
+                                << ""
+                                << ""
+                                << ""
+                                << ""
+                                << ""
+                                << "" << 0 << "3";
+        QTest::newRow("código ignora a data") << "3"
+                                              << "01/01/2020"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "" << 0 << "3";
+        QTest::newRow("dia na janela") << ""
+                                       << "26/02/2026"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "" << 0 << "3";
+        QTest::newRow("dia fora das janelas") << ""
+                                              << "21/02/2026"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "" << 0 << "";
+        QTest::newRow("rota") << ""
+                              << ""
+                              << "1"
+                              << ""
+                              << ""
+                              << ""
+                              << "" << 0 << "1,2";
+        QTest::newRow("motorista pelo nome") << ""
+                                             << ""
+                                             << ""
+                                             << "Souza"
+                                             << ""
+                                             << ""
+                                             << "" << 0 << "3";
+        QTest::newRow("motorista pelo código") << ""
+                                               << ""
+                                               << ""
+                                               << "1"
+                                               << ""
+                                               << ""
+                                               << "" << 0 << "1,2";
+        QTest::newRow("caminhão pelo nome") << ""
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "Toco"
+                                            << ""
+                                            << "" << 0 << "3";
+        QTest::newRow("parte da placa") << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "C1D"
+                                        << "" << 0 << "1,2";
+        QTest::newRow("transportadora") << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "2" << 0 << "3";
+        QTest::newRow("status") << ""
+                                << ""
+                                << ""
+                                << ""
+                                << ""
+                                << ""
+                                << "" << 6 << "1";
+    }
+    void pesquisa()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, data);
+        QFETCH(QString, rota);
+        QFETCH(QString, motorista);
+        QFETCH(QString, caminhao);
+        QFETCH(QString, placa);
+        QFETCH(QString, transportadora);
+        QFETCH(int, status);
+        QFETCH(QString, cargas);
+        criarCarga();
+        const TPacoteDados achadas =
+            TCarga::Pesquisar(codigo, data, rota, motorista, caminhao, placa, transportadora, status);
+        QCOMPARE(codigosOrdenados(achadas, u"cdCarga"), cargas);
+        if (cargas == u"3") {
+            QCOMPARE(achadas.linha(0).inteiro(u"qtSaidas"), 2);
+            QCOMPARE(achadas.linha(0).inteiro(u"qtVolumes"), 2); // the cancelled one left out
+        }
+    }
+
+    void pesquisaPorData()
+    {
+        QCOMPARE(mensagemDe([] { TCarga::Pesquisar({}, QStringLiteral("31/02/2026"), {}, {}, {}, {}, {}, 0); }),
+                 QStringLiteral("Data inválida!"));
+        criarCarga();
+        const TPacoteDados relatorio =
+            TCarga::RelatorioCargaStatus({}, QStringLiteral("26/02/2026"), {}, {}, {}, {}, {});
+        QCOMPARE(codigosOrdenados(relatorio, u"cdSaida"), QStringLiteral("5015,5901"));
+        for (int i = 0; i < relatorio.quantidadeLinhas(); ++i)
+            QCOMPARE(relatorio.linha(i).inteiro(u"qtVolumes"), 1);
+    }
+
+    // Load 3 being loaded (only volume 15 scanned) and load 4 loaded (order
+    // 5010 of route 2's client 103, with a cancelled volume); the demo's
+    // loads in transit and delivered are left out.
+    void acompanhamento()
+    {
+        const std::unique_ptr<TCarga> carga = criarCarga();
+        levarAte(*carga, 3);
+        THistorico h = historico();
+        carga->CarregarVolume(15, h);
+        executar(QStringLiteral("insert into tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, "
+                                "dtInicial, dtFinal) values (4, 5, 1, 1, 1, '2026-02-27 00:00:00.000', "
+                                "'2026-02-27 00:00:00.000')"));
+        executar(QStringLiteral("update tbSaida set cdCarga = 4 where cdSaida = 5010"));
+        executar(QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
+                                "cdVolumeStatus, cdCaixa) values (903, 5010, 3, 2, 11, null)"));
+        const auto contagens = [](const TPacoteDados &dados, int linha) {
+            const TPacoteDados::Linha l = dados.linha(linha);
+            return QStringLiteral("%1/%2 %3/%4 %5/%6 %7/%8")
+                .arg(l.inteiro(u"qtCargasCarregadas"))
+                .arg(l.inteiro(u"qtCargas"))
+                .arg(l.inteiro(u"qtClientesCarregados"))
+                .arg(l.inteiro(u"qtClientes"))
+                .arg(l.inteiro(u"qtSaidasCarregadas"))
+                .arg(l.inteiro(u"qtSaidas"))
+                .arg(l.inteiro(u"qtVolumesCarregados"))
+                .arg(l.inteiro(u"qtVolumes"));
+        };
+        const TPacoteDados rotas = TCarga::AcompanharCarregamento();
+        QCOMPARE(codigosOrdenados(rotas, u"cdRota"), QStringLiteral("1,2"));
+        const int centro = rotas.linha(0).inteiro(u"cdRota") == 1 ? 0 : 1;
+        QCOMPARE(contagens(rotas, centro), QStringLiteral("1/1 1/1 1/1 2/2"));
+        QCOMPARE(contagens(rotas, 1 - centro), QStringLiteral("0/1 1/2 1/2 1/2"));
+
+        const TPacoteDados daRota = TCarga::AcompanharCarregamentoRota(2);
+        QCOMPARE(codigosOrdenados(daRota, u"cdCarga"), QStringLiteral("3"));
+        const TPacoteDados daCarga = TCarga::AcompanharCarregamentoCarga(3);
+        QCOMPARE(codigosOrdenados(daCarga, u"cdCliente"), QStringLiteral("103,104"));
+        for (int i = 0; i < daCarga.quantidadeLinhas(); ++i)
+            QCOMPARE(contagens(daCarga, i), daCarga.linha(i).inteiro(u"cdCliente") == 104
+                                                ? QStringLiteral("0/1 1/1 1/1 1/1")
+                                                : QStringLiteral("0/1 0/1 0/1 0/1"));
+        const TPacoteDados doCliente = TCarga::AcompanharCarregamentoCliente(104);
+        QCOMPARE(codigosOrdenados(doCliente, u"cdSaida"), QStringLiteral("5015"));
+        QCOMPARE(doCliente.linha(0).inteiro(u"Carregada"), 1);
+    }
+
     // Two workstations scan the same volume into two loads at once: the
     // second waits for the first and is refused.
     void volumeEmDuasCargasAoMesmoTempo()

@@ -274,7 +274,14 @@ inline const TCampo Saldo{QStringLiteral("Saldo"), TipoCampo::Inteiro64};
 inline const TCampo TipoDestino{QStringLiteral("TipoDestino"), TipoCampo::Texto};
 inline const TCampo TipoOrigem{QStringLiteral("TipoOrigem"), TipoCampo::Texto};
 
-// Loads (delivery registration).
+// Loads (delivery registration, loading follow-up).
+inline const TCampo Carregada{QStringLiteral("Carregada"), TipoCampo::Inteiro};
 inline const TCampo DtEntrega{QStringLiteral("DtEntrega"), TipoCampo::DataHora};
+inline const TCampo qtCargas{QStringLiteral("qtCargas"), TipoCampo::Inteiro};
+inline const TCampo qtCargasCarregadas{QStringLiteral("qtCargasCarregadas"), TipoCampo::Inteiro};
+inline const TCampo qtClientes{QStringLiteral("qtClientes"), TipoCampo::Inteiro};
+inline const TCampo qtClientesCarregados{QStringLiteral("qtClientesCarregados"), TipoCampo::Inteiro};
+inline const TCampo qtSaidasCarregadas{QStringLiteral("qtSaidasCarregadas"), TipoCampo::Inteiro};
+inline const TCampo qtVolumesCarregados{QStringLiteral("qtVolumesCarregados"), TipoCampo::Inteiro};
 
 } // namespace Coluna

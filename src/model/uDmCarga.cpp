@@ -27,6 +27,72 @@ QString EscolhidoPelaCarga(const QString &tabela, const QString &coluna, const Q
         .arg(tabela, coluna, valor);
 }
 
+// A load with its status, route, driver, truck and carrier (aliases crg,
+// sts, rot, mot, cam, trp).
+const QString CargasComCadastros =
+    QStringLiteral("from tbCarga crg "
+                   "left join tbCargaStatus sts on sts.cdCargaStatus = crg.cdCargaStatus "
+                   "left join tbRota rot on rot.cdRota = crg.cdRota "
+                   "left join tbTransportadoraMotorista mot on mot.cdMotorista = crg.cdMotorista "
+                   "left join tbTransportadoraCaminhao cam on cam.cdCaminhao = crg.cdCaminhao "
+                   "left join tbTransportadora trp on trp.cdTransportadora = cam.cdTransportadora ");
+
+// The search filters over CargasComCadastros; a null :pDataCarga keeps every
+// window.
+QString FiltroCargas(const TDialeto &sql)
+{
+    const auto codigoOuNome = [&](const QString &codigo, const QString &nome, const QString &parametro) {
+        return QStringLiteral("(%1 or %2)")
+            .arg(sql.casaPadrao(sql.comoTexto(codigo), u':' + parametro),
+                 sql.contemSemCaixa(nome, u':' + parametro + QStringLiteral("Nome")));
+    };
+    return QStringLiteral("where %1 and coalesce(:pDataCarga, crg.dtInicial) between crg.dtInicial and crg.dtFinal "
+                          "and %2 and %3 and %4 and %5 and %6")
+        .arg(sql.casaPadrao(sql.comoTexto(QStringLiteral("crg.cdCarga")), QStringLiteral(":pCodigo")),
+             sql.casaPadrao(sql.comoTexto(QStringLiteral("crg.cdRota")), QStringLiteral(":pRota")),
+             codigoOuNome(QStringLiteral("crg.cdMotorista"), QStringLiteral("mot.nmMotorista"),
+                          QStringLiteral("pMotorista")),
+             codigoOuNome(QStringLiteral("crg.cdCaminhao"), QStringLiteral("cam.nmCaminhao"),
+                          QStringLiteral("pCaminhao")),
+             sql.casaPadrao(QStringLiteral("coalesce(cam.Placa, '')"), QStringLiteral(":pPlaca")),
+             codigoOuNome(QStringLiteral("cam.cdTransportadora"), QStringLiteral("trp.nmTransportadora"),
+                          QStringLiteral("pTransportadora")));
+}
+
+// Per order of a load up to status 5: its volumes that are not cancelled and
+// how many of them are loaded (all of a loaded load, the scanned ones of a
+// load being loaded).
+const QString SaidasAcompanhadas = QStringLiteral(
+    "(select crg.cdCarga, crg.cdCargaStatus, crg.cdRota, sai.cdCliente, sai.cdSaida, "
+    "count(vol.cdVolume) as qtVolumes, "
+    "sum(case when crg.cdCargaStatus = 5 or (crg.cdCargaStatus = 4 and exists (select 1 from tbCargaConferencia cc "
+    "where cc.cdCarga = crg.cdCarga and cc.cdVolume = vol.cdVolume)) then 1 else 0 end) as qtVolumesCarregados "
+    "from tbCarga crg inner join tbSaida sai on sai.cdCarga = crg.cdCarga "
+    "inner join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida and vol.cdVolumeStatus <> 11 "
+    "where crg.cdCargaStatus <= 5 "
+    "group by crg.cdCarga, crg.cdCargaStatus, crg.cdRota, sai.cdCliente, sai.cdSaida)");
+
+// Per client of a load: its orders and volumes, and whether all are loaded.
+const QString ClientesAcompanhados =
+    QStringLiteral("(select sa.cdCarga, sa.cdCargaStatus, sa.cdRota, sa.cdCliente, count(*) as qtSaidas, "
+                   "sum(case when sa.qtVolumesCarregados = sa.qtVolumes then 1 else 0 end) as qtSaidasCarregadas, "
+                   "sum(sa.qtVolumes) as qtVolumes, sum(sa.qtVolumesCarregados) as qtVolumesCarregados "
+                   "from %1 sa group by sa.cdCarga, sa.cdCargaStatus, sa.cdRota, sa.cdCliente)")
+        .arg(SaidasAcompanhadas);
+
+// The counts of a follow-up over the clients of the loads (alias ca).
+const QString ContagensAcompanhamento =
+    QStringLiteral("count(distinct ca.cdCarga) as qtCargas, "
+                   "count(distinct case when ca.cdCargaStatus = 5 then ca.cdCarga end) as qtCargasCarregadas, "
+                   "count(*) as qtClientes, "
+                   "sum(case when ca.qtVolumesCarregados = ca.qtVolumes then 1 else 0 end) as qtClientesCarregados, "
+                   "sum(ca.qtSaidas) as qtSaidas, sum(ca.qtSaidasCarregadas) as qtSaidasCarregadas, "
+                   "sum(ca.qtVolumes) as qtVolumes, sum(ca.qtVolumesCarregados) as qtVolumesCarregados");
+
+const QList<TCampo> CamposContagens{
+    Coluna::qtCargas, Coluna::qtCargasCarregadas, Coluna::qtClientes, Coluna::qtClientesCarregados,
+    Coluna::qtSaidas, Coluna::qtSaidasCarregadas, Coluna::qtVolumes,  Coluna::qtVolumesCarregados};
+
 } // namespace
 
 TdmCarga::TdmCarga(TdmPrincipal &principal) : TDataModule(principal)
@@ -50,6 +116,8 @@ TdmCarga::TdmCarga(TdmPrincipal &principal) : TDataModule(principal)
     declararCadastro();
     declararCicloDeVida();
     declararListas();
+    declararPesquisa();
+    declararAcompanhamento();
 }
 
 // The code is the highest + 1 inside the inserting statement, our
@@ -210,4 +278,91 @@ void TdmCarga::declararListas()
                        "left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida and vol.cdVolumeStatus <> 11 "
                        "where sai.cdCarga = :pCdCarga group by cli.cdCliente, cli.nmCliente order by cli.nmCliente"),
         {Coluna::cdCliente, Coluna::nmCliente, Coluna::qtSaidas, Coluna::qtVolumes, DtSaida, Coluna::DtEntrega}};
+}
+
+QString TdmCarga::TextoPesquisar(const TDialeto &dialeto)
+{
+    return QStringLiteral(
+               "select crg.cdCarga, crg.dtInicial, crg.dtFinal, crg.dtExpedicao, crg.cdCargaStatus, sts.nmCargaStatus, "
+               "crg.cdRota, rot.nmRota, crg.cdMotorista, mot.nmMotorista, crg.cdCaminhao, cam.nmCaminhao, cam.Placa, "
+               "cam.cdTransportadora, trp.nmTransportadora, "
+               "(select count(*) from tbSaida sai where sai.cdCarga = crg.cdCarga) as qtSaidas, "
+               "(select count(*) from tbSaidaVolume vol inner join tbSaida sai on sai.cdSaida = vol.cdSaida "
+               "where sai.cdCarga = crg.cdCarga and vol.cdVolumeStatus <> 11) as qtVolumes, "
+               "cast(coalesce(crg.VolumeCarga, 0) / 1000000.0 as numeric(10, 3)) as VolumeCarga, "
+               "cast(coalesce(crg.PesoCarga, 0) / 1000.0 as numeric(18, 3)) as PesoCarga, "
+               "cast(coalesce(crg.VolumeCaminhao, 0) / 1000000.0 as decimal(10, 6)) as VolumeCaminhao, "
+               "cast(coalesce(crg.CapacidadeCaminhao, 0) / 1000.0 as numeric(18, 3)) as CapacidadeCaminhao "
+               "%1%2 and (:pCdStatus = 0 or crg.cdCargaStatus = :pCdStatus) order by crg.cdCarga")
+        .arg(CargasComCadastros, FiltroCargas(dialeto));
+}
+
+void TdmCarga::declararPesquisa()
+{
+    const TDialeto &sql = dialeto();
+    const auto decimal = [](const TCampo &campo) { return Coluna::ComTipo(campo, TipoCampo::Decimal); };
+    qryPesquisar = {TextoPesquisar(sql),
+                    {Coluna::cdCarga,
+                     Coluna::dtInicial,
+                     Coluna::dtFinal,
+                     Coluna::dtExpedicao,
+                     Coluna::cdCargaStatus,
+                     Coluna::nmCargaStatus,
+                     Coluna::cdRota,
+                     Coluna::nmRota,
+                     Coluna::cdMotorista,
+                     Coluna::nmMotorista,
+                     Coluna::cdCaminhao,
+                     Coluna::nmCaminhao,
+                     Coluna::Placa,
+                     Coluna::cdTransportadora,
+                     Coluna::nmTransportadora,
+                     Coluna::qtSaidas,
+                     Coluna::qtVolumes,
+                     decimal(Coluna::VolumeCarga),
+                     decimal(Coluna::PesoCarga),
+                     decimal(Coluna::VolumeCaminhao),
+                     decimal(Coluna::CapacidadeCaminhao)}};
+    qryRelatorioCargaStatus = {
+        QStringLiteral("select crg.cdCarga, crg.cdCargaStatus, sts.nmCargaStatus, crg.dtInicial, crg.dtFinal, "
+                       "crg.dtExpedicao, rot.nmRota, mot.nmMotorista, cam.nmCaminhao, cam.Placa, "
+                       "trp.nmTransportadora, sai.cdSaida, sai.cdCliente, cli.nmCliente, "
+                       "count(med.cdVolume) as qtVolumes, %1 "
+                       "%2inner join tbSaida sai on sai.cdCarga = crg.cdCarga "
+                       "left join tbCliente cli on cli.cdCliente = sai.cdCliente "
+                       "left join %3 med on med.cdSaida = sai.cdSaida %4 "
+                       "group by crg.cdCarga, crg.cdCargaStatus, sts.nmCargaStatus, crg.dtInicial, crg.dtFinal, "
+                       "crg.dtExpedicao, rot.nmRota, mot.nmMotorista, cam.nmCaminhao, cam.Placa, "
+                       "trp.nmTransportadora, sai.cdSaida, sai.cdCliente, cli.nmCliente "
+                       "order by crg.cdCarga, cli.nmCliente, sai.cdSaida")
+            .arg(MedidasSomadas, CargasComCadastros, TdmSaida::TextoMedidasDosVolumes(), FiltroCargas(sql)),
+        {Coluna::cdCarga, Coluna::cdCargaStatus, Coluna::nmCargaStatus, Coluna::dtInicial, Coluna::dtFinal,
+         Coluna::dtExpedicao, Coluna::nmRota, Coluna::nmMotorista, Coluna::nmCaminhao, Coluna::Placa,
+         Coluna::nmTransportadora, Coluna::cdSaida, Coluna::cdCliente, Coluna::nmCliente, Coluna::qtVolumes,
+         VolumeEmMetros, PesoEmQuilos}};
+}
+
+void TdmCarga::declararAcompanhamento()
+{
+    qryAcompanharCarregamento = {
+        QStringLiteral("select ca.cdRota, rot.nmRota, %1 from %2 ca left join tbRota rot on rot.cdRota = ca.cdRota "
+                       "group by ca.cdRota, rot.nmRota order by rot.nmRota")
+            .arg(ContagensAcompanhamento, ClientesAcompanhados),
+        QList<TCampo>{Coluna::cdRota, Coluna::nmRota} + CamposContagens};
+    qryAcompanharCarregamentoRota = {QStringLiteral("select ca.cdCarga, %1 from %2 ca where ca.cdRota = :pCodigo "
+                                                    "group by ca.cdCarga order by ca.cdCarga")
+                                         .arg(ContagensAcompanhamento, ClientesAcompanhados),
+                                     QList<TCampo>{Coluna::cdCarga} + CamposContagens};
+    qryAcompanharCarregamentoCarga = {
+        QStringLiteral("select ca.cdCliente, cli.nmCliente, %1 from %2 ca "
+                       "left join tbCliente cli on cli.cdCliente = ca.cdCliente where ca.cdCarga = :pCodigo "
+                       "group by ca.cdCliente, cli.nmCliente order by cli.nmCliente")
+            .arg(ContagensAcompanhamento, ClientesAcompanhados),
+        QList<TCampo>{Coluna::cdCliente, Coluna::nmCliente} + CamposContagens};
+    qryAcompanharCarregamentoCliente = {
+        QStringLiteral("select sa.cdSaida, sa.cdCarga, sa.qtVolumes, sa.qtVolumesCarregados, "
+                       "case when sa.qtVolumesCarregados = sa.qtVolumes then 1 else 0 end as Carregada "
+                       "from %1 sa where sa.cdCliente = :pCodigo order by sa.cdCarga, sa.cdSaida")
+            .arg(SaidasAcompanhadas),
+        {Coluna::cdSaida, Coluna::cdCarga, Coluna::qtVolumes, Coluna::qtVolumesCarregados, Coluna::Carregada}};
 }

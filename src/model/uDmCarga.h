@@ -51,6 +51,23 @@ public:
     TDeclaracao qryListarSaidasConferencia;
     TDeclaracao qryListarClientesRegistroEntrega;
 
+    // Searches. Filters are bound: :pCodigo (pattern of the code), :pDataCarga
+    // (null for any day), :pRota (pattern of the code), :pMotorista,
+    // :pCaminhao, :pTransportadora (pattern of the code, or of the name as
+    // :pMotoristaNome and the like), :pPlaca (pattern) and :pCdStatus (0 for
+    // any). Volume and weight as decimals in m3 and kg.
+    TDeclaracao qryPesquisar;
+    TDeclaracao qryRelatorioCargaStatus;
+
+    // Follow-up of the loads up to status 5: per route, per load of a route,
+    // per client of a load and per order of a client (:pCodigo), with the
+    // loads, clients, orders and volumes and how many of each are loaded.
+    TDeclaracao qryAcompanharCarregamento;
+    TDeclaracao qryAcompanharCarregamentoRota;
+    TDeclaracao qryAcompanharCarregamentoCarga;
+    TDeclaracao qryAcompanharCarregamentoCliente;
+
+    static QString TextoPesquisar(const TDialeto &dialeto);
     static QString TextoInserir(const TDialeto &dialeto);
     static QString TextoAlterarStatus(const TDialeto &dialeto);
     static QString TextoBloquearCarga(const TDialeto &dialeto);
@@ -60,4 +77,6 @@ private:
     void declararCadastro();
     void declararCicloDeVida();
     void declararListas();
+    void declararPesquisa();
+    void declararAcompanhamento();
 };

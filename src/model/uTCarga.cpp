@@ -3,6 +3,7 @@
 #include "uConexao.h"
 #include "uDmCarga.h"
 #include "uErro.h"
+#include "uFuncoes.h"
 #include "uTCaminhao.h"
 #include "uTHistorico.h"
 #include "uTMotorista.h"
@@ -571,4 +572,79 @@ void TCarga::CancelarCarregamento(THistorico &pHistorico)
     }
     AtualizarStatus();
     RegistrarInfoFmt(QStringLiteral("Carregamento da Carga %d cancelado com sucesso."), FCodigo);
+}
+
+namespace {
+
+// The bound filters of the load searches.
+TComando FiltrosDaPesquisa(TComando comando, QString pCodigo, const QString &pData, QString pCodigoRota,
+                           QString pMotorista, QString pCaminhao, const QString &pPlaca, QString pTransportadora)
+{
+    pCodigo = pCodigo.trimmed();
+    CuringaSeVazio(pCodigo);
+    QVariant data{QMetaType(QMetaType::QDateTime)};
+    if (pCodigo == u"%" && !pData.trimmed().isEmpty()) {
+        QDate dia;
+        try {
+            dia = ConverterData(pData.trimmed(), QStringLiteral("Data"));
+        } catch (const Erro &) {
+            TPadrao::RegistrarErroSimples(Classe, QStringLiteral("Data inválida!"));
+        }
+        data = QDateTime(dia, QTime());
+    }
+    const auto nome = [](const QString &filtro) { return u'%' + filtro + u'%'; };
+    return comando.definir(u"pCodigo", pCodigo)
+        .definir(u"pDataCarga", data)
+        .definir(u"pRota", CuringaSeVazio(pCodigoRota))
+        .definir(u"pMotorista", CuringaSeVazio(pMotorista))
+        .definir(u"pMotoristaNome", nome(pMotorista))
+        .definir(u"pCaminhao", CuringaSeVazio(pCaminhao))
+        .definir(u"pCaminhaoNome", nome(pCaminhao))
+        .definir(u"pPlaca", nome(pPlaca))
+        .definir(u"pTransportadora", CuringaSeVazio(pTransportadora))
+        .definir(u"pTransportadoraNome", nome(pTransportadora));
+}
+
+TPacoteDados Relatorio(const TComando &comando)
+{
+    const TTempoLimiteRelatorio limite(conexao());
+    return conexao().consultar(comando);
+}
+
+} // namespace
+
+TPacoteDados TCarga::Pesquisar(QString pCodigo, const QString &pData, QString pCodigoRota, QString pMotorista,
+                               QString pCaminhao, const QString &pPlaca, QString pTransportadora, int pCdStatus)
+{
+    return Relatorio(FiltrosDaPesquisa(modulo().qryPesquisar(), pCodigo, pData, pCodigoRota, pMotorista, pCaminhao,
+                                       pPlaca, pTransportadora)
+                         .definir(u"pCdStatus", pCdStatus));
+}
+
+TPacoteDados TCarga::RelatorioCargaStatus(QString pCodigo, const QString &pData, QString pCodigoRota,
+                                          QString pMotorista, QString pCaminhao, const QString &pPlaca,
+                                          QString pTransportadora)
+{
+    return Relatorio(FiltrosDaPesquisa(modulo().qryRelatorioCargaStatus(), pCodigo, pData, pCodigoRota, pMotorista,
+                                       pCaminhao, pPlaca, pTransportadora));
+}
+
+TPacoteDados TCarga::AcompanharCarregamento()
+{
+    return Relatorio(modulo().qryAcompanharCarregamento());
+}
+
+TPacoteDados TCarga::AcompanharCarregamentoRota(int pCodigo)
+{
+    return Relatorio(modulo().qryAcompanharCarregamentoRota().definir(u"pCodigo", pCodigo));
+}
+
+TPacoteDados TCarga::AcompanharCarregamentoCarga(int pCodigo)
+{
+    return Relatorio(modulo().qryAcompanharCarregamentoCarga().definir(u"pCodigo", pCodigo));
+}
+
+TPacoteDados TCarga::AcompanharCarregamentoCliente(int pCodigo)
+{
+    return Relatorio(modulo().qryAcompanharCarregamentoCliente().definir(u"pCodigo", pCodigo));
 }

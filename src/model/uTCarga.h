@@ -58,6 +58,27 @@ public:
     qint64 PesoCarga() const { return FPesoCarga; }
 
     static std::unique_ptr<TCarga> PegarCarga(int pCodigo);
+
+    // Loads by code (a pattern; empty for all, and then the typed date
+    // "dd/mm/yyyy", when given, must lie in the load's window), route code,
+    // driver, truck and carrier (code pattern or part of the name), part of
+    // the plate and status (0 for any). Per load its registers, orders,
+    // volumes not cancelled, and the weighing in m3 and kg.
+    static TPacoteDados Pesquisar(QString pCodigo, const QString &pData, QString pCodigoRota, QString pMotorista,
+                                  QString pCaminhao, const QString &pPlaca, QString pTransportadora, int pCdStatus);
+    // The same loads, one row per order with its client, volumes, m3 and kg.
+    static TPacoteDados RelatorioCargaStatus(QString pCodigo, const QString &pData, QString pCodigoRota,
+                                             QString pMotorista, QString pCaminhao, const QString &pPlaca,
+                                             QString pTransportadora);
+    // Loading follow-up over the loads up to status 5 (qtCargas,
+    // qtCargasCarregadas, qtClientes, qtClientesCarregados, qtSaidas,
+    // qtSaidasCarregadas, qtVolumes, qtVolumesCarregados): per route, per
+    // load of a route, per client of a load; per order of a client its
+    // volumes, loaded volumes and Carregada. Cancelled volumes never count.
+    static TPacoteDados AcompanharCarregamento();
+    static TPacoteDados AcompanharCarregamentoRota(int pCodigo);
+    static TPacoteDados AcompanharCarregamentoCarga(int pCodigo);
+    static TPacoteDados AcompanharCarregamentoCliente(int pCodigo);
     // Reads the status again from the database.
     void AtualizarStatus();
 
