@@ -1,6 +1,7 @@
 #include "TesteApoio.h"
 #include "uComando.h"
 #include "uDialeto.h"
+#include "uDmCarga.h"
 #include "uDmEndereco.h"
 #include "uDmEnderecoSetor.h"
 #include "uDmEstoqueEspera.h"
@@ -26,6 +27,26 @@ class TstDialeto : public QObject
     Q_OBJECT
 
 private slots:
+    // A load's statements on SQL Server: the scan locks the load's row and
+    // then the volume's, the status change stamps the server's time, the
+    // new code comes back from the insert.
+    void cargaNoServidor()
+    {
+        const std::unique_ptr<TDialeto> servidor = TDialeto::Criar(TDataLink::Motor::SqlServer);
+        QCOMPARE(TdmCarga::TextoBloquearCarga(*servidor),
+                 QStringLiteral("select cdCargaStatus from tbCarga with (updlock, rowlock) where cdCarga = :pCdCarga"));
+        QCOMPARE(TdmCarga::TextoBloquearVolume(*servidor),
+                 QStringLiteral("select cdVolumeStatus from tbSaidaVolume with (updlock, rowlock) "
+                                "where cdVolume = :pCdVolume"));
+        QCOMPARE(TdmCarga::TextoAlterarStatus(*servidor),
+                 QStringLiteral("update tbCarga set cdCargaStatus = :pCdCargaStatus, dtExpedicao = case when "
+                                ":pCdCargaStatus = 6 then GETDATE() else dtExpedicao end where cdCarga = :pCdCarga"));
+        const QString insercao = TdmCarga::TextoInserir(*servidor);
+        QVERIFY2(insercao.contains(QStringLiteral("inserted.cdCarga")), qPrintable(insercao));
+        QVERIFY2(insercao.contains(QStringLiteral("select (select coalesce(max(cdCarga), 0) + 1 from tbCarga), 1, ")),
+                 qPrintable(insercao));
+    }
+
     void fragmentos_data()
     {
         QTest::addColumn<int>("motor");

@@ -282,4 +282,12 @@ inline const TCampo qtErros{QStringLiteral("qtErros"), TipoCampo::Inteiro};
 inline const TCampo qtFalta{QStringLiteral("qtFalta"), TipoCampo::Inteiro64};
 inline const TCampo SemPicking{QStringLiteral("SemPicking"), TipoCampo::Inteiro};
 
+// Loads (delivery registration, loading follow-up).
+inline const TCampo Carregada{QStringLiteral("Carregada"), TipoCampo::Inteiro};
+inline const TCampo qtCargas{QStringLiteral("qtCargas"), TipoCampo::Inteiro};
+inline const TCampo qtCargasCarregadas{QStringLiteral("qtCargasCarregadas"), TipoCampo::Inteiro};
+inline const TCampo qtClientesCarregados{QStringLiteral("qtClientesCarregados"), TipoCampo::Inteiro};
+inline const TCampo qtSaidasCarregadas{QStringLiteral("qtSaidasCarregadas"), TipoCampo::Inteiro};
+inline const TCampo qtVolumesCarregados{QStringLiteral("qtVolumesCarregados"), TipoCampo::Inteiro};
+
 } // namespace Coluna

@@ -3,7 +3,10 @@
 #include "uComando.h"
 #include "uDataModule.h"
 
-// Statements of the loads that this program reaches.
+class TDialeto;
+
+// Statements of the loads. Every statement that acts on one load takes it as
+// :pCdCarga.
 class TdmCarga : public TDataModule
 {
 public:
@@ -11,4 +14,69 @@ public:
 
     TDeclaracao qryPegar;
     TDeclaracao qryAtualizarStatus;
+
+    // Saving: the header (a new load is highest + 1 with status 1), then each
+    // dependent list cleared and written again.
+    TDeclaracao qryInserir;
+    TDeclaracao qryAlterar;
+    TDeclaracao qryLimparTipos;
+    TDeclaracao qryInserirTipo;
+    TDeclaracao qryLimparSetores;
+    TDeclaracao qryInserirSetor;
+    TDeclaracao qryLimparClientes;
+    TDeclaracao qryInserirCliente;
+    TDeclaracao qryLimparSaidas;
+    TDeclaracao qryInserirSaida;
+    TDeclaracao qryExcluir;
+
+    // The life cycle.
+    TDeclaracao qryAlterarStatus;
+    // The load's row and then the volume's, locked until the transaction
+    // ends: two loads scanning one volume take turns.
+    TDeclaracao qryBloquearCarga;
+    TDeclaracao qryBloquearVolume;
+    TDeclaracao qryVolumeConferido;
+    TDeclaracao qryInserirConferencia;
+    TDeclaracao qryLimparConferencia;
+    TDeclaracao qryVolumesNaoConferidos;
+    TDeclaracao qryRegistrarVolumePeso;
+    // The live volumes of the load's orders (deleting a loaded load).
+    TDeclaracao qryVolumesCarregados;
+
+    // Lists of one load.
+    TDeclaracao qryListarClientes;
+    TDeclaracao qryListarSetores;
+    TDeclaracao qryListarTiposSaida;
+    TDeclaracao qryListarSaidas;
+    TDeclaracao qryListarSaidasConferencia;
+    TDeclaracao qryListarClientesRegistroEntrega;
+
+    // Searches. Filters are bound: :pCodigo (pattern of the code), :pDataCarga
+    // (null for any day), :pRota (pattern of the code), :pMotorista,
+    // :pCaminhao, :pTransportadora (pattern of the code, or of the name as
+    // :pMotoristaNome and the like), :pPlaca (pattern) and :pCdStatus (0 for
+    // any). Volume and weight as decimals in m3 and kg.
+    TDeclaracao qryPesquisar;
+    TDeclaracao qryRelatorioCargaStatus;
+
+    // Follow-up of the loads up to status 5: per route, per load of a route,
+    // per client of a load and per order of a client (:pCodigo), with the
+    // loads, clients, orders and volumes and how many of each are loaded.
+    TDeclaracao qryAcompanharCarregamento;
+    TDeclaracao qryAcompanharCarregamentoRota;
+    TDeclaracao qryAcompanharCarregamentoCarga;
+    TDeclaracao qryAcompanharCarregamentoCliente;
+
+    static QString TextoPesquisar(const TDialeto &dialeto);
+    static QString TextoInserir(const TDialeto &dialeto);
+    static QString TextoAlterarStatus(const TDialeto &dialeto);
+    static QString TextoBloquearCarga(const TDialeto &dialeto);
+    static QString TextoBloquearVolume(const TDialeto &dialeto);
+
+private:
+    void declararCadastro();
+    void declararCicloDeVida();
+    void declararListas();
+    void declararPesquisa();
+    void declararAcompanhamento();
 };

@@ -60,6 +60,20 @@ const TColunas CamposPesquisa{Coluna::cdSaida,
 
 } // namespace
 
+const QString &TdmSaida::TextoMedidasDosVolumes()
+{
+    return MedidasDosVolumes;
+}
+
+void TdmSaida::declararExpedicao()
+{
+    qryLotesExpedidos = {QStringLiteral("select vl.cdLote, sum(vl.qtAtendida) as qtAtendida from tbSaidaVolumeLote vl "
+                                        "inner join tbSaidaVolume vol on vol.cdVolume = vl.cdVolume "
+                                        "where vol.cdSaida = :pCdSaida and vol.cdVolumeStatus <> 11 "
+                                        "group by vl.cdLote having sum(vl.qtAtendida) > 0 order by vl.cdLote"),
+                         {Coluna::cdLote, Coluna::qtAtendida}};
+}
+
 TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
 {
     declararSaida();
@@ -71,6 +85,7 @@ TdmSaida::TdmSaida(TdmPrincipal &principal) : TDataModule(principal)
     declararParaOutrosModulos();
     declararListasParaOutrosModulos();
     declararRelatorios();
+    declararExpedicao();
 }
 
 // The order itself: reading, status, hand-over to the ERP, delete.

@@ -9,6 +9,15 @@ class TdmSaida : public TDataModule
 public:
     explicit TdmSaida(TdmPrincipal &principal);
 
+    // A derived table of every volume that is not cancelled with cdVolume,
+    // cdSaida, cdCaixaTipo, cdVolumeStatus, Volume (cm3) and Peso (g), both
+    // bigint: the measures the order and load listings and the load's
+    // weighing sum.
+    static const QString &TextoMedidasDosVolumes();
+    // cdLote, qtAtendida summed over the order's volumes that are not
+    // cancelled (:pCdSaida): what leaves the expedition with the order.
+    TDeclaracao qryLotesExpedidos;
+
     TDeclaracao qryPegar;
     // The order's type and status, its row locked until the transaction ends,
     // so that two workstations changing volumes of one order derive its status
@@ -148,6 +157,7 @@ public:
     static QString TextoProdDiaItem(const TDialeto &d);
 
 private:
+    void declararExpedicao();
     void declararSaida();
     void declararItensEVolumes();
     void declararAtendimento();

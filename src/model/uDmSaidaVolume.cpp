@@ -26,6 +26,22 @@ TdmSaidaVolume::TdmSaidaVolume(TdmPrincipal &principal) : TDataModule(principal)
     declararReservaDeLotes();
     declararSeparacaoColetor();
     declararImpressaoDivergencia();
+    declararExpedicao();
+}
+
+void TdmSaidaVolume::declararExpedicao()
+{
+    qryLotesParaExpedicao = {
+        QStringLiteral("select vl.cdLote, vl.cdEstoqueTipo, coalesce(vl.cdEndereco, 0) as cdEndereco, "
+                       "coalesce(edr.nmEndereco, '') as nmEndereco, vl.qtAtendida from tbSaidaVolumeLote vl "
+                       "left join tbEndereco edr on edr.cdEndereco = vl.cdEndereco "
+                       "where vl.cdVolume = :pCdVolume and vl.qtAtendida > 0 order by vl.cdLote, vl.cdEstoqueTipo"),
+        {Coluna::cdLote, Coluna::cdEstoqueTipo, Coluna::cdEndereco, Coluna::nmEndereco, Coluna::qtAtendida}};
+    qryEmReconferencia = {QStringLiteral("select count(*) as qtVolumes from tbSaidaVolumeHistorico his "
+                                         "where his.cdVolume = :pCdVolume and his.cdVolumeStatus = 101 and not exists ("
+                                         "select 1 from tbSaidaVolumeHistorico rec where rec.cdVolume = his.cdVolume "
+                                         "and rec.cdVolumeStatus = 102)"),
+                          {Coluna::qtVolumes}};
 }
 
 // Reading a volume and changing its status.

@@ -228,7 +228,14 @@ public:
     // PrintDivergencia := 1 for the box and volume (pCdCaixa, pCdVolume).
     TDeclaracao QryImpressaoDivergenciaAtualizaStatus;
 
+    // Into the expedition: the lots the volume serves (cdLote, cdEstoqueTipo,
+    // cdEndereco, nmEndereco, qtAtendida), and whether its re-conference
+    // (101) is open (qtVolumes 1).
+    TDeclaracao qryLotesParaExpedicao;
+    TDeclaracao qryEmReconferencia;
+
 private:
+    void declararExpedicao();
     void declararStatus();
     void declararFechamento();
     void declararCancelamento();

@@ -5,8 +5,10 @@
 #include "uFuncoes.h"
 #include "uTEstoqueReserva.h"
 #include "uTHistorico.h"
+#include "uTMovimentacao.h"
 #include "uTParametro.h"
 #include "uTSaidaVolume.h"
+#include "uTentativaExpedicao.h"
 
 #include <limits>
 #include <optional>
@@ -450,4 +452,39 @@ void TSaida::RegistrarEntrega(THistorico &pHistorico)
 {
     MoverVolumes([](int status) { return status != TSaidaVolumeStatus::Cancelado; },
                  [&](TSaidaVolume &volume) { volume.RegistrarEntrega(pHistorico); });
+}
+
+void TSaida::RegistrarEmExpedicao(THistorico &pHistorico)
+{
+    TConexao &conexao = dm<TdmSaida>().conexao();
+    const bool dona = !conexao.emTransacao();
+    TTentativaExpedicao::Executar(conexao, NomeClasse(), [&] {
+        MoverVolumes([](int status) { return status != TSaidaVolumeStatus::Cancelado; },
+                     [&](TSaidaVolume &volume) { volume.RegistrarEmExpedicao(pHistorico); });
+    });
+    if (dona)
+        IntegrarComERP(FCodigo);
+}
+
+void TSaida::RegistrarEmTransito(THistorico &pHistorico)
+{
+    // The stock area the order's units wait in until the truck leaves.
+    constexpr int AreaExpedicao = 5;
+    TdmSaida &modulo = dm<TdmSaida>();
+    TTransacao transacao(modulo.conexao());
+    MoverVolumes([](int status) { return status != TSaidaVolumeStatus::Cancelado; },
+                 [&](TSaidaVolume &volume) { volume.RegistrarEmTransito(pHistorico); });
+    const TPacoteDados lotes = modulo.conexao().consultar(modulo.qryLotesExpedidos().definir(u"pCdSaida", FCodigo));
+    for (int i = 0; i < lotes.quantidadeLinhas(); ++i) {
+        TMovimentacao movimentacao;
+        movimentacao.SetCodigoUsuario(pHistorico.CodigoUsuario());
+        movimentacao.SetCodigoLote(lotes.linha(i).inteiro(u"cdLote"));
+        movimentacao.Tipo()->SetCodigo(TMovimentacaoTipo::Saida);
+        movimentacao.EstoqueOrigem()->SetCodigo(AreaExpedicao);
+        movimentacao.SetOrigem(QStringLiteral("Expedição"));
+        movimentacao.SetDestino(QStringLiteral("Saída n.: ") + QString::number(FCodigo));
+        movimentacao.SetQtdMovimentada(lotes.linha(i).inteiro(u"qtAtendida"));
+        movimentacao.Salvar();
+    }
+    transacao.confirmar();
 }

@@ -164,8 +164,15 @@ public:
     // transaction: processing to the processed ones, loading and delivery to
     // every volume not cancelled.
     void RegistrarProcessamento(THistorico &pHistorico);
+    // Every volume not cancelled into the expedition, retried as a whole on
+    // a conflict when it owns its transaction; the ERP is told once after.
+    void RegistrarEmExpedicao(THistorico &pHistorico);
     void RegistrarCarregamento(THistorico &pHistorico);
     void RegistrarEntrega(THistorico &pHistorico);
+    // Every volume not cancelled goes into transit and, in the same
+    // transaction, each lot they serve leaves the expedition stock with one
+    // exit movement ("Expedição" to "Saída n.: " + the order code).
+    void RegistrarEmTransito(THistorico &pHistorico);
 
     // Listings and management reports
     //

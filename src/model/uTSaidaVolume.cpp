@@ -8,7 +8,9 @@
 #include "uTConferencia.h"
 #include "uTEstoqueReserva.h"
 #include "uTHistorico.h"
+#include "uTMovimentacao.h"
 #include "uTParametro.h"
+#include "uTentativaExpedicao.h"
 
 #include <QHash>
 #include <QSet>
@@ -525,6 +527,83 @@ void TSaidaVolume::RegistrarConferido(THistorico &pHistorico)
     transacao.confirmar();
 }
 
+void TSaidaVolume::ValidarEmExpedicao()
+{
+    RecarregarStatus();
+    switch (CodigoStatus()) {
+    case TSaidaVolumeStatus::Processado:
+    case TSaidaVolumeStatus::Impresso:
+    case TSaidaVolumeStatus::EmSeparacao:
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume ainda não foi Separado."));
+    case TSaidaVolumeStatus::Separado:
+    case TSaidaVolumeStatus::EmConferencia:
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume ainda não foi Conferido."));
+    case TSaidaVolumeStatus::EmExpedicao:
+    case TSaidaVolumeStatus::Carregado:
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume já foi Registrado na Expedição."));
+    case TSaidaVolumeStatus::EmTransito:
+    case TSaidaVolumeStatus::Entregue:
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume já foi Finalizado."));
+    case TSaidaVolumeStatus::Cancelado:
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume foi Cancelado."));
+    default:
+        break;
+    }
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    if (modulo.conexao()
+            .consultar(modulo.qryEmReconferencia().definir(u"pCdVolume", FCodigo))
+            .linha(0)
+            .inteiro(u"qtVolumes")
+        > 0)
+        throw Erro(QStringLiteral("Operação inválida!\r\nEste Volume está em Reconferência."));
+}
+
+void TSaidaVolume::MovimentarItensExpedicao(const THistorico &pHistorico)
+{
+    // The stock areas a volume's lot is served from, and the expedition.
+    constexpr int Espera = 1;
+    constexpr int Endereco = 4;
+    constexpr int Expedicao = 5;
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    const TPacoteDados lotes =
+        modulo.conexao().consultar(modulo.qryLotesParaExpedicao().definir(u"pCdVolume", FCodigo));
+    const QString volume = QString::number(FCodigo).rightJustified(10, u' ');
+    for (int i = 0; i < lotes.quantidadeLinhas(); ++i) {
+        const TPacoteDados::Linha lote = lotes.linha(i);
+        const int area = lote.inteiro(u"cdEstoqueTipo");
+        TMovimentacao movimentacao;
+        movimentacao.SetCodigoUsuario(pHistorico.CodigoUsuario());
+        movimentacao.SetCodigoLote(lote.inteiro(u"cdLote"));
+        movimentacao.Tipo()->SetCodigo(TMovimentacaoTipo::Interna);
+        movimentacao.EstoqueOrigem()->SetCodigo(area);
+        movimentacao.EstoqueDestino()->SetCodigo(Expedicao);
+        movimentacao.SetCodigoEnderecoOrigem(area == Endereco ? lote.inteiro(u"cdEndereco") : 0);
+        movimentacao.SetOrigem(area == Espera     ? QStringLiteral("Área de Espera Vol: ") + volume
+                               : area == Endereco ? QStringLiteral("Endereço nº ") + lote.texto(u"nmEndereco")
+                                                        + QStringLiteral(" Vol: ") + volume
+                                                  : QStringLiteral("Cross Docking Vol: ") + volume);
+        movimentacao.SetDestino(QStringLiteral("Expedição"));
+        movimentacao.SetQtdMovimentada(lote.inteiro(u"qtAtendida"));
+        movimentacao.Salvar();
+    }
+    TEstoqueReserva::MoverVolumeParaExpedicao(FCodigo);
+}
+
+void TSaidaVolume::RegistrarEmExpedicao(THistorico &pHistorico)
+{
+    TConexao &conexao = dm<TdmSaidaVolume>().conexao();
+    const bool dona = !conexao.emTransacao();
+    TTentativaExpedicao::Executar(conexao, NomeClasse(), [&] {
+        TTransacao transacao(conexao);
+        ValidarEmExpedicao();
+        MovimentarItensExpedicao(pHistorico);
+        AlterarStatus(TSaidaVolumeStatus::EmExpedicao, pHistorico);
+        transacao.confirmar();
+    });
+    if (dona)
+        TSaida::IntegrarComERP(CodigoSaida());
+}
+
 void TSaidaVolume::RegistrarCarregamento(THistorico &pHistorico)
 {
     TTransacao transacao(dm<TdmSaidaVolume>().conexao());
@@ -539,6 +618,24 @@ void TSaidaVolume::RegistrarEntrega(THistorico &pHistorico)
     AlterarStatus(TSaidaVolumeStatus::Entregue, pHistorico);
     LimparConferencia();
     transacao.confirmar();
+}
+
+void TSaidaVolume::RegistrarEmTransito(THistorico &pHistorico)
+{
+    TdmSaidaVolume &modulo = dm<TdmSaidaVolume>();
+    TTransacao transacao(modulo.conexao());
+    const TPacoteDados caixa = modulo.conexao().consultar(modulo.qryCaixaDoVolume().definir(u"pCdVolume", FCodigo));
+    if (!caixa.vazio() && caixa.linha(0).inteiro64(u"cdCaixa") > 0)
+        TCaixa::RegistrarEmLoja(caixa.linha(0).inteiro64(u"cdCaixa"));
+    ExcluirReservas();
+    AlterarStatus(TSaidaVolumeStatus::EmTransito, pHistorico);
+    LimparConferencia();
+    transacao.confirmar();
+}
+
+void TSaidaVolume::CancelarCarregamento(THistorico &pHistorico)
+{
+    AlterarStatus(TSaidaVolumeStatus::EmExpedicao, pHistorico);
 }
 
 void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico &pHistorico)

@@ -85,6 +85,9 @@ public:
     void VincularCaixa(std::unique_ptr<TCaixa> pCaixa);
     void LimparConferencia();
     void ExcluirReservas();
+    // The refusals and the stock steps of RegistrarEmExpedicao.
+    void ValidarEmExpedicao();
+    void MovimentarItensExpedicao(const THistorico &pHistorico);
 
     TPacoteDados ListarConferenciaProdutos() const;
     // Whether any product of the volume's conference has units conferred.
@@ -117,8 +120,19 @@ public:
     void RegistrarEmConferencia(THistorico &pHistorico);
     // The conference rows become the volume's lots and reservations; status 6.
     void RegistrarConferido(THistorico &pHistorico);
+    // A conferred volume (6) goes into the expedition (7): each lot it serves
+    // moves from its stock area into the expedition stock and its
+    // reservations follow. Retried on a conflict when it owns its
+    // transaction (TTentativaExpedicao); the ERP is told after the commit.
+    void RegistrarEmExpedicao(THistorico &pHistorico);
     void RegistrarCarregamento(THistorico &pHistorico);
     void RegistrarEntrega(THistorico &pHistorico);
+    // The truck left: a linked box goes with the volume, the reservations
+    // end (the units left the expedition), status 9.
+    void RegistrarEmTransito(THistorico &pHistorico);
+    // A loaded volume (8) whose load is deleted goes back to the expedition
+    // (7); its units never left it.
+    void CancelarCarregamento(THistorico &pHistorico);
     // Statuses 101 and 102 live in the volume's status history only.
     void RegistrarEmReconferencia(THistorico &pHistorico);
     void RegistrarReconferido(THistorico &pHistorico);
