@@ -1,6 +1,13 @@
 #include "uPeriodoRelatorio.h"
 
+#include "uConexao.h"
 #include "uTPadrao.h"
+
+TPacoteDados ConsultarRelatorio(TConexao &conexao, const TComando &comando)
+{
+    const TTempoLimiteRelatorio limite(conexao);
+    return conexao.consultar(comando);
+}
 
 TPeriodoRelatorio TPeriodoRelatorio::Aberto(const QString &classe, const QDate &pDataInicial, const QDate &pDataFinal)
 {

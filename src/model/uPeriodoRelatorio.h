@@ -1,9 +1,24 @@
 #pragma once
 
 #include "uComando.h"
+#include "uPacoteDados.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <optional>
+
+class TConexao;
+
+// A report's query, run under the session's time limit for reports.
+TPacoteDados ConsultarRelatorio(TConexao &conexao, const TComando &comando);
+
+// An optional filter value: bound as NULL when not given.
+template<typename T>
+QVariant ValorOpcional(const std::optional<T> &opcional)
+{
+    return opcional ? QVariant::fromValue(*opcional) : QVariant();
+}
 
 // The whole days of a report, the first and the last included. Statements
 // take them as a half-open range of moments, from the start of the first day

@@ -64,9 +64,7 @@ TComando NoPeriodo(TComando comando, const QDate &inicial, const QDate &final)
 
 TPacoteDados Consultar(const TComando &comando)
 {
-    TdmMovimentacao &modulo = dm<TdmMovimentacao>();
-    const TTempoLimiteRelatorio limite(modulo.conexao());
-    return modulo.conexao().consultar(comando);
+    return ConsultarRelatorio(dm<TdmMovimentacao>().conexao(), comando);
 }
 
 TPacoteDados Dashboard(const TDeclaracao &declaracao, const QDateTime &inicial, const QDateTime &final, int usuario)

@@ -6,32 +6,24 @@ namespace {
 
 const QString Classe = QStringLiteral("TSaida");
 
-TPacoteDados consultar(TComando comando)
+TPacoteDados consultar(const TComando &comando)
 {
-    TConexao &conexao = dm<TdmSaida>().conexao();
-    const TTempoLimiteRelatorio limite(conexao);
-    return conexao.consultar(comando);
-}
-
-template<typename T>
-QVariant valorDe(const std::optional<T> &opcional)
-{
-    return opcional ? QVariant::fromValue(*opcional) : QVariant();
+    return ConsultarRelatorio(dm<TdmSaida>().conexao(), comando);
 }
 
 // The caller's filter replaces the condition text that callers once passed:
 // each member is a bound value, so no text of theirs reaches the statement.
 TComando &definirFiltro(TComando &comando, const TSaida::TFiltroSaidas &filtro)
 {
-    return comando.definir(u"pCdSaidaTipo", valorDe(filtro.cdSaidaTipo))
-        .definir(u"pCdSaida", valorDe(filtro.cdSaida))
-        .definir(u"pNrDocumento", valorDe(filtro.nrDocumento))
-        .definir(u"pCdRotaInicial", valorDe(filtro.cdRotaInicial))
-        .definir(u"pCdRotaFinal", valorDe(filtro.cdRotaFinal))
-        .definir(u"pCdEnderecoSetor", valorDe(filtro.cdEnderecoSetor))
-        .definir(u"pCdSaidaStatus", valorDe(filtro.cdSaidaStatus))
-        .definir(u"pCdCliente", valorDe(filtro.cdCliente))
-        .definir(u"pCdCaixaTipo", valorDe(filtro.cdCaixaTipo));
+    return comando.definir(u"pCdSaidaTipo", ValorOpcional(filtro.cdSaidaTipo))
+        .definir(u"pCdSaida", ValorOpcional(filtro.cdSaida))
+        .definir(u"pNrDocumento", ValorOpcional(filtro.nrDocumento))
+        .definir(u"pCdRotaInicial", ValorOpcional(filtro.cdRotaInicial))
+        .definir(u"pCdRotaFinal", ValorOpcional(filtro.cdRotaFinal))
+        .definir(u"pCdEnderecoSetor", ValorOpcional(filtro.cdEnderecoSetor))
+        .definir(u"pCdSaidaStatus", ValorOpcional(filtro.cdSaidaStatus))
+        .definir(u"pCdCliente", ValorOpcional(filtro.cdCliente))
+        .definir(u"pCdCaixaTipo", ValorOpcional(filtro.cdCaixaTipo));
 }
 
 TPacoteDados doPeriodo(TComando comando, const QDate &pDataInicial, const QDate &pDataFinal)

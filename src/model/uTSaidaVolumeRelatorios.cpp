@@ -6,17 +6,9 @@ namespace {
 
 const QString Classe = QStringLiteral("TSaidaVolume");
 
-TPacoteDados consultar(TComando comando)
+TPacoteDados consultar(const TComando &comando)
 {
-    TConexao &conexao = dm<TdmSaidaVolume>().conexao();
-    const TTempoLimiteRelatorio limite(conexao);
-    return conexao.consultar(comando);
-}
-
-template<typename T>
-QVariant valorDe(const std::optional<T> &opcional)
-{
-    return opcional ? QVariant::fromValue(*opcional) : QVariant();
+    return ConsultarRelatorio(dm<TdmSaidaVolume>().conexao(), comando);
 }
 
 // The caller's filter replaces the condition text that callers once passed:
@@ -26,12 +18,12 @@ TPacoteDados indicador(TComando comando, const QDate &pDataInicial, const QDate 
 {
     TPeriodoRelatorio::Fechado(Classe, pDataInicial, pDataFinal).Definir(comando);
     comando.definir(u"pCdUsuario", pCdUsuario)
-        .definir(u"pCdCliente", valorDe(filtro.cdCliente))
-        .definir(u"pNmCliente", valorDe(filtro.nmCliente))
-        .definir(u"pCdRota", valorDe(filtro.cdRota))
-        .definir(u"pCdEnderecoSetor", valorDe(filtro.cdEnderecoSetor))
-        .definir(u"pCdCaixaTipo", valorDe(filtro.cdCaixaTipo))
-        .definir(u"pCdSaidaTipo", valorDe(filtro.cdSaidaTipo));
+        .definir(u"pCdCliente", ValorOpcional(filtro.cdCliente))
+        .definir(u"pNmCliente", ValorOpcional(filtro.nmCliente))
+        .definir(u"pCdRota", ValorOpcional(filtro.cdRota))
+        .definir(u"pCdEnderecoSetor", ValorOpcional(filtro.cdEnderecoSetor))
+        .definir(u"pCdCaixaTipo", ValorOpcional(filtro.cdCaixaTipo))
+        .definir(u"pCdSaidaTipo", ValorOpcional(filtro.cdSaidaTipo));
     return consultar(comando);
 }
 
