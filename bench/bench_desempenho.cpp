@@ -226,12 +226,29 @@ public:
             }
             if (k < aquecimento)
                 continue;
+            if (k == aquecimento && qgetenv("KESTRA_BENCH_COMANDOS") == "1")
+                listarComandos(enviados);
             m.ms.push_back(tempo);
             m.comandos.push_back(double(comandos));
             m.ensaio.push_back(ensaio);
             m.piso.push_back(piso);
         }
         relatar(m);
+    }
+
+    // KESTRA_BENCH_COMANDOS=1: the statements of an operation's first sample,
+    // each text once with the number of times it was sent, in order of first use.
+    static void listarComandos(const TComandosEnviados &enviados)
+    {
+        QStringList ordem;
+        QHash<QString, int> vezes;
+        for (const TComandoEnviado &comando : enviados) {
+            const QString texto = comando.texto.simplified();
+            if (vezes[texto]++ == 0)
+                ordem << texto;
+        }
+        for (const QString &texto : ordem)
+            escrever(QStringLiteral("      %1× %2").arg(vezes[texto], 5).arg(texto.left(150)));
     }
 
     // The step inside a transaction that is rolled back; records its statements.
@@ -250,14 +267,19 @@ public:
     void executar()
     {
         cabecalho();
-        medirLeitura();
-        medirJanela();
-        medirConferencia();
-        medirFechamento();
-        medirFinalizacao();
-        medirRelatorios();
-        medirEtiquetas();
-        medirExportacao();
+        const std::pair<const char *, void (TBancada::*)()> operacoes[] = {
+            {"leitura", &TBancada::medirLeitura},         {"janela", &TBancada::medirJanela},
+            {"conferencia", &TBancada::medirConferencia}, {"fechamento", &TBancada::medirFechamento},
+            {"finalizacao", &TBancada::medirFinalizacao}, {"relatorios", &TBancada::medirRelatorios},
+            {"etiquetas", &TBancada::medirEtiquetas},     {"exportacao", &TBancada::medirExportacao},
+        };
+        // KESTRA_BENCH_SO=finalizacao,fechamento runs only those.
+        const QStringList escolhidas =
+            QString::fromLocal8Bit(qgetenv("KESTRA_BENCH_SO")).split(u',', Qt::SkipEmptyParts);
+        for (const auto &[nome, medirOperacao] : operacoes) {
+            if (escolhidas.isEmpty() || escolhidas.contains(QLatin1StringView(nome)))
+                (this->*medirOperacao)();
+        }
     }
 
 private:

@@ -262,6 +262,38 @@ private slots:
         }
     }
 
+    // A row lock is held until its transaction ends: the same transaction
+    // does not send it again, and the next transaction, whether the last one
+    // was committed or rolled back, locks the row anew.
+    void bloqueioDeLinhaUmaVezPorTransacao_data()
+    {
+        QTest::addColumn<bool>("confirmada");
+        QTest::newRow("depois de confirmada") << true;
+        QTest::newRow("depois de desfeita") << false;
+    }
+    void bloqueioDeLinhaUmaVezPorTransacao()
+    {
+        QFETCH(bool, confirmada);
+        TConexao &c = conexao();
+        const auto bloqueios = [&](int vezes) {
+            const quint64 antes = c.comandosEnviados();
+            for (int i = 0; i < vezes; ++i)
+                c.bloquearLinha(TComando(QStringLiteral("select cdParametro from tbParametro where cdParametro = 1")),
+                                QStringLiteral("tbParametro:1"));
+            return c.comandosEnviados() - antes;
+        };
+        QCOMPARE(bloqueios(2), 2u); // outside a transaction nothing is held
+        c.iniciarTransacao();
+        QCOMPARE(bloqueios(3), 1u);
+        if (confirmada)
+            c.confirmarTransacao();
+        else
+            c.desfazerTransacao();
+        c.iniciarTransacao();
+        QCOMPARE(bloqueios(2), 1u);
+        c.desfazerTransacao();
+    }
+
     // Allocation of a "highest + 1" code needs the transaction that holds
     // the allocation lock until the row is committed.
     void alocacaoForaDeTransacaoRecusada()

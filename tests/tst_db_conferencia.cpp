@@ -1018,6 +1018,9 @@ private slots:
                 QTest::keyClick(janela->dbgSeparacao, Qt::Key_Return);
             });
         };
+        // A session reads each status name once; the counts compared are
+        // those of a session that knows them.
+        TSaidaVolumeStatus::Listar();
         const int poucas = escanearEConferir(0); // order 5001
         QCOMPARE(conferencia(1), QStringLiteral("2:12"));
 

@@ -375,6 +375,15 @@ void TConexao::bloquearAlocacao(const QString &tabela)
     }
 }
 
+void TConexao::bloquearLinha(const TComando &bloqueio, const QString &linha)
+{
+    if (m_emTransacao && m_linhasBloqueadas.contains(linha))
+        return;
+    consultar(bloqueio);
+    if (m_emTransacao)
+        m_linhasBloqueadas.insert(linha);
+}
+
 void TConexao::iniciarTransacao()
 {
     if (m_emTransacao)
@@ -386,6 +395,7 @@ void TConexao::iniciarTransacao()
     m_emTransacao = true;
     m_somenteDesfazer = false;
     m_etapaFalhou = false;
+    m_linhasBloqueadas.clear();
     try {
         for (qsizetype i = 1; i < passos.size(); ++i)
             executarDireto(passos[i]);
@@ -432,6 +442,7 @@ void TConexao::confirmarTransacao()
         throw;
     }
     m_emTransacao = false;
+    m_linhasBloqueadas.clear();
     liberarDescartadas();
 }
 
@@ -442,6 +453,7 @@ void TConexao::desfazerTransacao() noexcept
     m_emTransacao = false;
     m_somenteDesfazer = false;
     m_etapaFalhou = false;
+    m_linhasBloqueadas.clear();
     // A lost session's transaction is gone with it on the server.
     if (m_perdida)
         return;

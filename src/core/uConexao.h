@@ -6,6 +6,7 @@
 #include "uPacoteDados.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <functional>
@@ -62,6 +63,10 @@ public:
     // Before a "highest code + 1" insert into tabela: our workstations take
     // their turn until the open transaction ends.
     void bloquearAlocacao(const QString &tabela);
+    // Runs a row lock, unless the open transaction already holds that row's
+    // lock (held until the transaction ends); outside a transaction it
+    // always runs. linha names the row, e.g. "tbSaida:5015".
+    void bloquearLinha(const TComando &bloqueio, const QString &linha);
 
     bool emTransacao() const { return m_emTransacao; }
     void iniciarTransacao();
@@ -122,6 +127,7 @@ private:
     // PostgreSQL transaction is aborted the server refuses to free them.
     std::vector<QSqlQuery> m_descartadas;
     std::optional<QSqlQuery> m_direta;
+    QSet<QString> m_linhasBloqueadas; // by the open transaction
     Interceptador m_interceptador;
     Observador m_observador;
     quint64 m_comandosEnviados = 0;

@@ -17,11 +17,18 @@ TDataModuleCodigo::TDataModuleCodigo(TdmPrincipal &principal, TTabelaCodigo tabe
 
 TPacoteDados TDataModuleCodigo::Listar() const
 {
-    return conexao().consultar(m_qryListar());
+    TPacoteDados tabela = conexao().consultar(m_qryListar());
+    for (int i = 0; i < tabela.quantidadeLinhas(); ++i)
+        m_nomes.insert(tabela.linha(i).inteiro(m_tabela.campoCodigo), tabela.linha(i).texto(m_tabela.campoNome));
+    return tabela;
 }
 
 QString TDataModuleCodigo::Nome(int codigo) const
 {
+    if (const auto conhecido = m_nomes.constFind(codigo); conhecido != m_nomes.cend())
+        return *conhecido;
     const TPacoteDados dados = conexao().consultar(m_qryNome().definir(u"pCodigo", codigo));
-    return dados.vazio() ? QString() : dados.linha(0).texto(m_tabela.campoNome);
+    if (dados.vazio())
+        return {};
+    return m_nomes.insert(codigo, dados.linha(0).texto(m_tabela.campoNome)).value();
 }

@@ -95,9 +95,6 @@ void TdmEstacao::declararFimDaRodada()
     const TDialeto &d = dialeto();
 
     qryLimparUltimaSeparacao = QStringLiteral("delete from tbEstacaoUltimaSeparacao where cdEstacao = :pCdEstacao");
-    qryBloquearSaida = {QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :pCdSaida%2")
-                            .arg(d.bloqueioTabela(), d.bloqueioFinal()),
-                        {Coluna::cdSaida}};
     qryStatusVolumeParaAlterar = {
         QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume%2")
             .arg(d.bloqueioTabela(), d.bloqueioFinal()),

@@ -18,9 +18,8 @@ public:
 
     // The steps of finishing a round.
     TDeclaracao qryLimparUltimaSeparacao;
-    // The order's row and then the volume's, locked until the transaction
-    // ends, in the order every workstation takes them.
-    TDeclaracao qryBloquearSaida;
+    // The volume's row, locked until the transaction ends (after its
+    // order's, in the order every workstation takes them).
     TDeclaracao qryStatusVolumeParaAlterar;
     TDeclaracao qryVolumesVazios;
     // A deleted volume takes every row that hangs on it along

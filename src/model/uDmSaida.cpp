@@ -104,15 +104,28 @@ void TdmSaida::declararSaida()
                 {Coluna::cdSaida, Coluna::dtSaida, Coluna::nrDocumento, Coluna::cdSaidaTipo, Coluna::nmSaidaTipo,
                  Coluna::cdSaidaStatus, Coluna::nmSaidaStatus, Coluna::cdCliente, Coluna::cdCarga}};
 
-    qryBloquearSaida = {QStringLiteral("select cdSaidaTipo, cdSaidaStatus from tbSaida%1 where cdSaida = :pCdSaida%2")
+    qryBloquearSaida = {QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :pCdSaida%2")
                             .arg(sql.bloqueioTabela(), sql.bloqueioFinal()),
-                        {Coluna::cdSaidaTipo, Coluna::cdSaidaStatus}};
+                        {Coluna::cdSaida}};
     qryResumoVolumes = {
         QStringLiteral("select count(*) as qtVolumes, coalesce(min(cdVolumeStatus), 0) as cdStatusMinimo, "
                        "coalesce(max(cdVolumeStatus), 0) as cdStatusMaximo, "
                        "coalesce(sum(case when cdVolumeStatus in (101, 102) then 1 else 0 end), 0) as qtReconferencia "
                        "from tbSaidaVolume where cdSaida = :pCdSaida"),
         {Coluna::qtVolumes, Coluna::cdStatusMinimo, Coluna::cdStatusMaximo, Coluna::qtReconferencia}};
+    qryResumoSaida = {
+        QStringLiteral("select sai.cdSaidaTipo, sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus, "
+                       "count(vol.cdVolume) as qtVolumes, coalesce(min(vol.cdVolumeStatus), 0) as cdStatusMinimo, "
+                       "coalesce(max(vol.cdVolumeStatus), 0) as cdStatusMaximo, "
+                       "coalesce(sum(case when vol.cdVolumeStatus in (101, 102) then 1 else 0 end), 0) "
+                       "as qtReconferencia "
+                       "from tbSaida sai "
+                       "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus "
+                       "left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida "
+                       "where sai.cdSaida = :pCdSaida "
+                       "group by sai.cdSaidaTipo, sai.cdSaidaStatus, sts.nmSaidaStatus"),
+        {Coluna::cdSaidaTipo, Coluna::cdSaidaStatus, Coluna::nmSaidaStatus, Coluna::qtVolumes, Coluna::cdStatusMinimo,
+         Coluna::cdStatusMaximo, Coluna::qtReconferencia}};
     qryGravarStatus = QStringLiteral("update tbSaida set cdSaidaStatus = :pCdSaidaStatus where cdSaida = :pCdSaida");
     qryLerStatus = {
         QStringLiteral(

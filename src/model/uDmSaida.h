@@ -19,11 +19,14 @@ public:
     TDeclaracao qryLotesExpedidos;
 
     TDeclaracao qryPegar;
-    // The order's type and status, its row locked until the transaction ends,
-    // so that two workstations changing volumes of one order derive its status
-    // one after the other.
+    // The order's row locked until the transaction ends, so that two
+    // workstations changing volumes of one order derive its status one after
+    // the other.
     TDeclaracao qryBloquearSaida;
     TDeclaracao qryResumoVolumes;
+    // The order's type and stored status with its name, and the summary of
+    // its volumes (as qryResumoVolumes); no row when the order is gone.
+    TDeclaracao qryResumoSaida;
     TDeclaracao qryGravarStatus;
     TDeclaracao qryLerStatus;
     // Empty on engines without stored procedures: qryRegistrarIntegracaoERP

@@ -208,7 +208,7 @@ void TEstacao::FecharVolumeDaRodada(qint64 pCodigoSaida, qint64 pCodigoVolume, T
     TConexao &conexao = modulo.conexao();
     // What the window listed may have changed since: the volume is closed
     // only if it is still open once its order and itself are locked.
-    conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", pCodigoSaida));
+    TSaida::BloquearSaida(pCodigoSaida);
     const TPacoteDados status =
         conexao.consultar(modulo.qryStatusVolumeParaAlterar().definir(u"pCdVolume", pCodigoVolume));
     const int codigoStatus = status.vazio() ? 0 : status.linha(0).inteiro(u"cdVolumeStatus");

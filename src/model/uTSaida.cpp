@@ -85,28 +85,39 @@ std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
     return saida;
 }
 
+void TSaida::BloquearSaida(qint64 pCodigo)
+{
+    TdmSaida &modulo = dm<TdmSaida>();
+    modulo.conexao().bloquearLinha(modulo.qryBloquearSaida().definir(u"pCdSaida", pCodigo),
+                                   QStringLiteral("tbSaida:%1").arg(pCodigo));
+}
+
 void TSaida::AtualizarStatus()
 {
     TdmSaida &modulo = dm<TdmSaida>();
     TConexao &conexao = modulo.conexao();
     TTransacao transacao(conexao);
-    const TPacoteDados saida = conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", FCodigo));
-    if (saida.vazio()) {
+    BloquearSaida(FCodigo);
+    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoSaida().definir(u"pCdSaida", FCodigo));
+    if (resumo.vazio()) {
         transacao.confirmar();
         return;
     }
-    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", FCodigo));
+    const auto linha = resumo.linha(0);
     TResumoVolumes volumes;
-    volumes.statusMinimo = resumo.linha(0).inteiro(u"cdStatusMinimo");
-    volumes.statusMaximo = resumo.linha(0).inteiro(u"cdStatusMaximo");
-    volumes.emReconferencia = resumo.linha(0).inteiro(u"qtReconferencia") > 0;
-    const int atual = saida.linha(0).inteiro(u"cdSaidaStatus");
-    const int novo = DerivarStatusSaida(volumes, saida.linha(0).inteiro(u"cdSaidaTipo"), atual);
-    if (novo != atual)
+    volumes.statusMinimo = linha.inteiro(u"cdStatusMinimo");
+    volumes.statusMaximo = linha.inteiro(u"cdStatusMaximo");
+    volumes.emReconferencia = linha.inteiro(u"qtReconferencia") > 0;
+    const int atual = linha.inteiro(u"cdSaidaStatus");
+    const int novo = DerivarStatusSaida(volumes, linha.inteiro(u"cdSaidaTipo"), atual);
+    if (novo == atual) {
+        FStatus = TSaidaStatus(atual, linha.texto(u"nmSaidaStatus"));
+    } else {
         conexao.executar(modulo.qryGravarStatus().definir(u"pCdSaidaStatus", novo).definir(u"pCdSaida", FCodigo));
-    const TPacoteDados status = conexao.consultar(modulo.qryLerStatus().definir(u"pCdSaida", FCodigo));
+        const TPacoteDados status = conexao.consultar(modulo.qryLerStatus().definir(u"pCdSaida", FCodigo));
+        FStatus = TSaidaStatus(status.linha(0).inteiro(u"cdSaidaStatus"), status.linha(0).texto(u"nmSaidaStatus"));
+    }
     transacao.confirmar();
-    FStatus = TSaidaStatus(status.linha(0).inteiro(u"cdSaidaStatus"), status.linha(0).texto(u"nmSaidaStatus"));
 }
 
 bool TSaida::Integrada()
@@ -220,7 +231,7 @@ void TSaida::Excluir(qint64 pCodigo, THistorico &pHistorico)
     TTransacao transacao(conexao);
     // The order row stays locked from the check to the delete, so that no
     // volume can be created for it in between.
-    conexao.consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", pCodigo));
+    BloquearSaida(pCodigo);
     const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", pCodigo));
     if (resumo.linha(0).inteiro(u"qtVolumes") > 0)
         throw Erro(QStringLiteral("Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. "

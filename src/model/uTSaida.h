@@ -92,6 +92,9 @@ public:
 
     static std::unique_ptr<TSaida> PegarSaida(qint64 pCodigo);
 
+    // Locks the order's row until the open transaction ends; a transaction
+    // that already holds it sends nothing.
+    static void BloquearSaida(qint64 pCodigo);
     // Derives the status from the volumes and stores it, inside the caller's
     // transaction when there is one, so that it is written together with the
     // volume change that caused it.

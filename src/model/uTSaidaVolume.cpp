@@ -100,8 +100,7 @@ void TSaidaVolume::BloquearSaida() const
 {
     if (CodigoSaida() <= 0)
         return;
-    TdmSaida &modulo = dm<TdmSaida>();
-    modulo.conexao().consultar(modulo.qryBloquearSaida().definir(u"pCdSaida", CodigoSaida()));
+    TSaida::BloquearSaida(CodigoSaida());
 }
 
 void TSaidaVolume::RecarregarStatus()
