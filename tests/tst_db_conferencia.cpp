@@ -19,6 +19,7 @@
 #include "uTEstacao.h"
 #include "uTEstoqueReserva.h"
 #include "uTHistorico.h"
+#include "uTSaida.h"
 #include "uTSaidaVolume.h"
 #include "uTUsuario.h"
 
@@ -1021,6 +1022,7 @@ private slots:
         // A session reads each status name once; the counts compared are
         // those of a session that knows them.
         TSaidaVolumeStatus::Listar();
+        TSaidaStatus::Listar();
         const int poucas = escanearEConferir(0); // order 5001
         QCOMPARE(conferencia(1), QStringLiteral("2:12"));
 

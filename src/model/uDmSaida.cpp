@@ -10,7 +10,6 @@ const QList<TCampo> CamposVolumes{Coluna::cdVolume,       Coluna::nrVolume, Colu
                                   Coluna::nmVolumeStatus, Coluna::qtItens,  Coluna::qtSolicitada,
                                   Coluna::qtAtendida,     Coluna::Peso};
 
-const QList<TCampo> CamposStatus{Coluna::cdSaidaStatus, Coluna::nmSaidaStatus};
 
 // Volume (cm3) and weight (g) of every volume that is not cancelled: a
 // closed package measures its products' packages; a returnable box its
@@ -127,11 +126,6 @@ void TdmSaida::declararSaida()
         {Coluna::cdSaidaTipo, Coluna::cdSaidaStatus, Coluna::nmSaidaStatus, Coluna::qtVolumes, Coluna::cdStatusMinimo,
          Coluna::cdStatusMaximo, Coluna::qtReconferencia}};
     qryGravarStatus = QStringLiteral("update tbSaida set cdSaidaStatus = :pCdSaidaStatus where cdSaida = :pCdSaida");
-    qryLerStatus = {
-        QStringLiteral(
-            "select sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus from tbSaida sai "
-            "left join tbSaidaStatus sts on sts.cdSaidaStatus = sai.cdSaidaStatus where sai.cdSaida = :pCdSaida"),
-        CamposStatus};
 
     qryIntegrarComERP = sql.chamarProcedimento(QStringLiteral("spIntegrarSaidaComERP"), {QStringLiteral("pCdSaida")});
     qryRegistrarIntegracaoERP =

@@ -28,7 +28,6 @@ public:
     // its volumes (as qryResumoVolumes); no row when the order is gone.
     TDeclaracao qryResumoSaida;
     TDeclaracao qryGravarStatus;
-    TDeclaracao qryLerStatus;
     // Empty on engines without stored procedures: qryRegistrarIntegracaoERP
     // then writes the hand-over record.
     TDeclaracao qryIntegrarComERP;

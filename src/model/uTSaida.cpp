@@ -114,8 +114,7 @@ void TSaida::AtualizarStatus()
         FStatus = TSaidaStatus(atual, linha.texto(u"nmSaidaStatus"));
     } else {
         conexao.executar(modulo.qryGravarStatus().definir(u"pCdSaidaStatus", novo).definir(u"pCdSaida", FCodigo));
-        const TPacoteDados status = conexao.consultar(modulo.qryLerStatus().definir(u"pCdSaida", FCodigo));
-        FStatus = TSaidaStatus(status.linha(0).inteiro(u"cdSaidaStatus"), status.linha(0).texto(u"nmSaidaStatus"));
+        FStatus = TSaidaStatus(novo, TSaidaStatus::NomeDoCodigo(novo));
     }
     transacao.confirmar();
 }
