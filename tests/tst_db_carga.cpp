@@ -442,6 +442,8 @@ private slots:
             << 4 << "cancelarConferencia"
             << "[TCarga] Erro ao cancelar conferência da Carga 3: [TCarga] Operação não permitida!\rEsta Carga já está "
                "sendo Carregada.";
+        QTest::newRow("entregar 7") << 7 << "entrega"
+                                    << "[TCarga] Operação inválida!\rEsta Carga já foi Finalizada por outro Usuário.";
         // a scan that comes after the loading was closed
         for (int status : {5, 6, 7}) {
             const QString tarde = QStringLiteral(
@@ -482,6 +484,8 @@ private slots:
                 carga->RegistrarSaida(h);
             else if (operacao == u"excluir")
                 TCarga::Excluir(carga->Codigo(), h);
+            else if (operacao == u"entrega")
+                carga->RegistrarEntrega(carga->ListarClientesRegistroEntrega(), h);
             else if (operacao == u"conferirVolume")
                 carga->ConferirVolume(901, h);
             else if (operacao == u"carregarVolume")

@@ -555,6 +555,9 @@ void TCarga::RegistrarEntrega(const TPacoteDados &pClientes, THistorico &pHistor
     try {
         TTransacao transacao(conexao());
         BloquearStatus();
+        // A second delivery would write its own moments over the first's.
+        if (FStatus.Codigo() == Status::Entregue)
+            throw Erro(QStringLiteral("Operação inválida!\rEsta Carga já foi Finalizada por outro Usuário."));
         const TPacoteDados saidas = ListarSaidas();
         for (int i = 0; i < saidas.quantidadeLinhas(); ++i) {
             const std::unique_ptr<TSaida> saida = TSaida::PegarSaida(saidas.linha(i).inteiro64(u"cdSaida"));

@@ -136,7 +136,7 @@ public:
     // The truck leaves: volumes in transit, stock leaves the expedition.
     void RegistrarSaida(THistorico &pHistorico);
     // pClientes: the rows of ListarClientesRegistroEntrega with each client's
-    // delivery moment in DtEntrega.
+    // delivery moment in DtEntrega. A load already delivered is refused.
     void RegistrarEntrega(const TPacoteDados &pClientes, THistorico &pHistorico);
     void CancelarConferencia(THistorico &pHistorico);
     void CancelarCarregamento(THistorico &pHistorico);
