@@ -114,6 +114,44 @@ class TstDbCarga : public QObject
         QCOMPARE(statusCarga(carga.Codigo()), status);
     }
 
+    static void inserirVolume(qint64 volume, qint64 saida, int numero, int caixaTipo, int status)
+    {
+        executar(QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
+                                "cdVolumeStatus, cdCaixa) values (:v, :s, :n, :t, :st, null)"),
+                 {volume, saida, numero, caixaTipo, status});
+    }
+    static void inserirLinha(qint64 volume, qint64 produto, int atendida)
+    {
+        executar(QStringLiteral("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, "
+                                "qtEmbalagem, QtCorte) values (:v, :p, :s, :a, 1, 0)"),
+                 {volume, produto, atendida, atendida});
+    }
+    static void inserirSaida(qint64 saida, int cliente, int tipo, int status, const QString &data, QVariant carga = {})
+    {
+        executar(QStringLiteral("insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, "
+                                "cdSaidaStatus, cdCarga, DataHoraProcessamento) values (:s, '%1', 'PED', :c, :t, :st, "
+                                ":cg, '%1')")
+                     .arg(data),
+                 {saida, cliente, tipo, status, carga});
+    }
+    // expedicao: the moment it left ("" for a load that did not).
+    static void inserirCarga(int carga, int status, int rota, const QString &expedicao = {})
+    {
+        executar(QStringLiteral("insert into tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, "
+                                "dtInicial, dtFinal, dtExpedicao) values (:c, :s, :r, 1, 1, "
+                                "'2026-02-26 00:00:00.000', '2026-02-26 00:00:00.000', %1)")
+                     .arg(expedicao.isEmpty() ? QStringLiteral("null") : u'\'' + expedicao + u'\''),
+                 {carga, status, rota});
+    }
+    // A third volume of order 5901 in the expedition, with two lines: 4
+    // units of 1001 (an address of sector 1) and 2 of 1004 (sector 2).
+    static void volumeComDuasLinhas()
+    {
+        inserirVolume(903, 5901, 3, 0, 7);
+        inserirLinha(903, 1001, 4);
+        inserirLinha(903, 1004, 2);
+    }
+
 private slots:
     void init()
     {
@@ -404,6 +442,15 @@ private slots:
             << 4 << "cancelarConferencia"
             << "[TCarga] Erro ao cancelar conferência da Carga 3: [TCarga] Operação não permitida!\rEsta Carga já está "
                "sendo Carregada.";
+        QTest::newRow("entregar 7") << 7 << "entrega"
+                                    << "[TCarga] Operação inválida!\rEsta Carga já foi Finalizada por outro Usuário.";
+        // a scan that comes after the loading was closed
+        for (int status : {5, 6, 7}) {
+            const QString tarde = QStringLiteral(
+                "[TCarga] Operação inválida!\rEsta Carga já foi Carregada/Finalizada por outro Usuário.");
+            QTest::addRow("ler na conferência %d", status) << status << "conferirVolume" << tarde;
+            QTest::addRow("ler no carregamento %d", status) << status << "carregarVolume" << tarde;
+        }
         for (int status : {6, 7}) {
             QTest::addRow("saída %d", status)
                 << status << "saida"
@@ -422,6 +469,7 @@ private slots:
         const std::unique_ptr<TCarga> carga = criarCarga();
         levarAte(*carga, status);
         const QString volumes = statusVolumes();
+        const qint64 lidos = linhasConferencia(3);
         THistorico h = historico();
         const QString recebida = mensagemDe([&] {
             if (operacao == u"conferencia3")
@@ -436,10 +484,17 @@ private slots:
                 carga->RegistrarSaida(h);
             else if (operacao == u"excluir")
                 TCarga::Excluir(carga->Codigo(), h);
+            else if (operacao == u"entrega")
+                carga->RegistrarEntrega(carga->ListarClientesRegistroEntrega(), h);
+            else if (operacao == u"conferirVolume")
+                carga->ConferirVolume(901, h);
+            else if (operacao == u"carregarVolume")
+                carga->CarregarVolume(901, h);
         });
         QCOMPARE(recebida, mensagem);
         QCOMPARE(statusCarga(3), status);
         QCOMPARE(statusVolumes(), volumes);
+        QCOMPARE(linhasConferencia(3), lidos);
     }
 
     void cancelamentos_data()
@@ -521,10 +576,13 @@ private slots:
         QCOMPARE(linhasConferencia(3), 1);
 
         // another load cannot take it either
-        const std::unique_ptr<TCarga> outra = TCarga::PegarCarga(1);
-        QVERIFY(!mensagemDe([&] { ler(*outra); }).isEmpty());
-        QCOMPARE(linhasConferencia(1), 0);
-        QCOMPARE(statusCarga(1), 6);
+        inserirCarga(4, 1, 2);
+        const std::unique_ptr<TCarga> outra = TCarga::PegarCarga(4);
+        QCOMPARE(mensagemDe([&] { ler(*outra); }),
+                 carregando ? QStringLiteral("[TCarga] O Volume informado já foi carregado!")
+                            : QStringLiteral("[TCarga] O Volume informado já foi conferido!"));
+        QCOMPARE(linhasConferencia(4), 0);
+        QCOMPARE(statusCarga(4), 1);
     }
 
     void pesquisa_data()
@@ -700,6 +758,242 @@ private slots:
         const TPacoteDados doCliente = TCarga::AcompanharCarregamentoCliente(104);
         QCOMPARE(codigosOrdenados(doCliente, u"cdSaida"), QStringLiteral("5015"));
         QCOMPARE(doCliente.linha(0).inteiro(u"Carregada"), 1);
+    }
+
+    // The units of an order count once however many volumes and lines it
+    // has; cancelled volumes, loads that did not leave and other days count
+    // nothing; the departure late on the last day still counts. Load 3
+    // (route 2) leaves on 27/02 23:59 with 5901 (client 103: volumes 901
+    // with 6 units and 903 with 4 + 2, 902 cancelled) and 5015 (client 104:
+    // volume 15 with 12 units); load 4, loaded but not gone, carries 5010
+    // with a departure moment of its own; delivered load 5 (route 2) left on
+    // 28/02 with 5902 (client 104): two volumes of 2,000,000,000 units each.
+    void produtividade_data()
+    {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<QStringList>("linhas");
+        const QString c103 = QStringLiteral("27/02 2 103: 1 2 12");
+        const QString c104 = QStringLiteral("27/02 2 104: 1 1 12");
+        const QString dia28 = QStringLiteral("28/02 2 104: 1 2 4000000000");
+        QTest::newRow("dia da saída") << "27/02/2026"
+                                      << "27/02/2026" << QStringList{c103, c104};
+        QTest::newRow("dia das saídas, não da partida") << "26/02/2026"
+                                                        << "26/02/2026" << QStringList{};
+        QTest::newRow("soma além de 32 bits") << "28/02/2026"
+                                              << "28/02/2026" << QStringList{dia28};
+        QTest::newRow("dois dias") << "25/02/2026"
+                                   << "28/02/2026" << QStringList{c103, c104, dia28};
+    }
+    void produtividade()
+    {
+        QFETCH(QString, inicial);
+        QFETCH(QString, final);
+        QFETCH(QStringList, linhas);
+        volumeComDuasLinhas();
+        const std::unique_ptr<TCarga> carga = criarCarga();
+        levarAte(*carga, 6);
+        executar(QStringLiteral("update tbCarga set dtExpedicao = '2026-02-27 23:59:00.000' where cdCarga = 3"));
+        inserirCarga(4, 5, 1, QStringLiteral("2026-02-27 10:00:00.000"));
+        executar(QStringLiteral("update tbSaida set cdCarga = 4 where cdSaida = 5010"));
+        inserirCarga(5, 7, 2, QStringLiteral("2026-02-28 00:00:00.000"));
+        inserirSaida(5902, 104, 2, 5, QStringLiteral("2026-02-27 07:30:00.000"), 5);
+        inserirVolume(904, 5902, 1, 2, 10);
+        inserirLinha(904, 1001, 2000000000);
+        inserirVolume(905, 5902, 2, 2, 10);
+        inserirLinha(905, 1006, 2000000000);
+
+        const TPacoteDados relatorio = TCarga::RelatorioProdutividade(inicial, final);
+        QStringList recebidas;
+        for (int i = 0; i < relatorio.quantidadeLinhas(); ++i) {
+            const TPacoteDados::Linha l = relatorio.linha(i);
+            recebidas << QStringLiteral("%1 %2 %3: %4 %5 %6")
+                             .arg(l.valor(u"Data").toDate().toString(QStringLiteral("dd/MM")))
+                             .arg(l.inteiro(u"cdRota"))
+                             .arg(l.inteiro(u"cdCliente"))
+                             .arg(l.inteiro(u"qtSaidas"))
+                             .arg(l.inteiro(u"qtVolumes"))
+                             .arg(l.inteiro64(u"qtAtendida"));
+        }
+        recebidas.sort();
+        QCOMPARE(recebidas, linhas);
+    }
+
+    // A bad period is refused before anything is read: with the loads' table
+    // gone, the query itself would fail with the database's own text.
+    void produtividadeDatasRecusadas_data()
+    {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("início depois do fim") << "28/02/2026"
+                                              << "27/02/2026"
+                                              << "Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final";
+        QTest::newRow("data inicial inexistente") << "31/02/2026"
+                                                  << "27/02/2026"
+                                                  << "Data Inicial inválida!";
+        QTest::newRow("sem data final") << "27/02/2026"
+                                        << ""
+                                        << "Data Final inválida!";
+    }
+    void produtividadeDatasRecusadas()
+    {
+        QFETCH(QString, inicial);
+        QFETCH(QString, final);
+        QFETCH(QString, mensagem);
+        executar(QStringLiteral("alter table tbCarga rename to tbCargaForaDoAr"));
+        const QString semTabela = mensagemDe(
+            [] { TCarga::RelatorioProdutividade(QStringLiteral("27/02/2026"), QStringLiteral("28/02/2026")); });
+        QVERIFY(!semTabela.isEmpty() && semTabela != mensagem);
+        QCOMPARE(mensagemDe([&] { TCarga::RelatorioProdutividade(inicial, final); }), mensagem);
+    }
+
+    // One order's volumes through the load's steps: "volume box-type sector
+    // Conferido/Carregado"; the cancelled volume 902 is never listed, and the
+    // loaded ones add up to what the client's follow-up counts.
+    void acompanhamentoDaSaida_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("lido901");
+        QTest::addColumn<QString>("volumes");
+        QTest::newRow("cadastrada") << 1 << false << "901 0 1 0/0,903 0 1 0/0";
+        QTest::newRow("em conferência") << 1 << true << "901 0 1 1/0,903 0 1 0/0";
+        QTest::newRow("em carregamento") << 3 << true << "901 0 1 1/1,903 0 1 0/0";
+        QTest::newRow("carregada") << 5 << false << "901 0 1 1/1,903 0 1 1/1";
+        QTest::newRow("em trânsito") << 6 << false << "";
+    }
+    void acompanhamentoDaSaida()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, lido901);
+        QFETCH(QString, volumes);
+        volumeComDuasLinhas();
+        const std::unique_ptr<TCarga> carga = criarCarga();
+        levarAte(*carga, status);
+        THistorico h = historico();
+        if (lido901 && status == 1)
+            carga->ConferirVolume(901, h);
+        else if (lido901)
+            carga->CarregarVolume(901, h);
+        const TPacoteDados saida = TCarga::AcompanharCarregamentoSaida(5901);
+        QStringList linhas;
+        int carregados = 0;
+        for (int i = 0; i < saida.quantidadeLinhas(); ++i) {
+            const TPacoteDados::Linha l = saida.linha(i);
+            QCOMPARE(l.inteiro(u"cdCarga"), 3);
+            linhas << QStringLiteral("%1 %2 %3 %4/%5")
+                          .arg(l.inteiro64(u"cdVolume"))
+                          .arg(l.inteiro(u"cdCaixaTipo"))
+                          .arg(l.inteiro(u"cdEnderecoSetor"))
+                          .arg(l.inteiro(u"Conferido"))
+                          .arg(l.inteiro(u"Carregado"));
+            carregados += l.inteiro(u"Carregado");
+        }
+        QCOMPARE(linhas.join(u','), volumes);
+        const TPacoteDados doCliente = TCarga::AcompanharCarregamentoCliente(103);
+        QCOMPARE(doCliente.quantidadeLinhas(), saida.vazio() ? 0 : 1);
+        if (!saida.vazio()) {
+            QCOMPARE(doCliente.linha(0).inteiro(u"qtVolumesCarregados"), carregados);
+            QCOMPARE(doCliente.linha(0).inteiro(u"qtVolumes"), saida.quantidadeLinhas());
+        }
+    }
+
+    // The candidate orders of a load. Besides the load's own 5015 (client
+    // 104, product 1006 without an address) and 5901 (client 103, 1001 of
+    // sector 1): 5903 (client 103, type 1, finished, 1004 of sector 2, one
+    // volume and a cancelled one), 5904 (in demo load 1), 5905 (separating)
+    // and 5906 (dated 27/02). Rows "order:Ativo:volumes".
+    void candidatas_data()
+    {
+        QTest::addColumn<bool>("cargaNova");
+        QTest::addColumn<QList<int>>("clientes");
+        QTest::addColumn<QList<int>>("tipos");
+        QTest::addColumn<QList<int>>("setores");
+        QTest::addColumn<int>("diaFinal");
+        QTest::addColumn<QString>("saidas");
+        const QList<int> ambos{103, 104};
+        QTest::newRow("da carga") << false << ambos << QList<int>{} << QList<int>{} << 26
+                                  << "5015:1:1,5901:1:1,5903:0:1";
+        QTest::newRow("carga nova: as de outra carga ficam fora")
+            << true << ambos << QList<int>{} << QList<int>{} << 26 << "5903:0:1";
+        QTest::newRow("um cliente") << false << QList<int>{104} << QList<int>{} << QList<int>{} << 26 << "5015:1:1";
+        QTest::newRow("tipo 1") << false << ambos << QList<int>{1} << QList<int>{} << 26 << "5903:0:1";
+        QTest::newRow("tipo 2") << false << ambos << QList<int>{2} << QList<int>{} << 26 << "5015:1:1,5901:1:1";
+        QTest::newRow("setor 1") << false << ambos << QList<int>{} << QList<int>{1} << 26 << "5901:1:1";
+        QTest::newRow("setores 1 e 2") << false << ambos << QList<int>{} << QList<int>{1, 2} << 26
+                                       << "5901:1:1,5903:0:1";
+        QTest::newRow("tipo e setor") << false << ambos << QList<int>{2} << QList<int>{2} << 26 << "";
+        QTest::newRow("dois dias") << false << ambos << QList<int>{} << QList<int>{} << 27
+                                   << "5015:1:1,5901:1:1,5903:0:1,5906:0:0";
+    }
+    void candidatas()
+    {
+        QFETCH(bool, cargaNova);
+        QFETCH(QList<int>, clientes);
+        QFETCH(QList<int>, tipos);
+        QFETCH(QList<int>, setores);
+        QFETCH(int, diaFinal);
+        QFETCH(QString, saidas);
+        executar(QStringLiteral("insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) "
+                                "values (5901, 1001, 6, 6)"));
+        inserirSaida(5903, 103, 1, 5, QStringLiteral("2026-02-26 10:00:00.000"));
+        executar(QStringLiteral("insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) "
+                                "values (5903, 1004, 2, 1)"));
+        inserirVolume(905, 5903, 1, 0, 7);
+        inserirLinha(905, 1004, 2);
+        inserirVolume(906, 5903, 2, 0, 11);
+        inserirSaida(5904, 103, 2, 4, QStringLiteral("2026-02-26 10:00:00.000"), 1);
+        inserirSaida(5905, 103, 2, 3, QStringLiteral("2026-02-26 10:00:00.000"));
+        inserirSaida(5906, 103, 2, 4, QStringLiteral("2026-02-27 23:00:00.000"));
+        const std::unique_ptr<TCarga> daCarga = criarCarga();
+        TCarga nova;
+        const TCarga &carga = cargaNova ? nova : *daCarga;
+        const auto ativos = [](const TCampo &campo, const QList<int> &codigos) {
+            TPacoteDados pacote({campo, Coluna::Ativo});
+            for (int codigo : codigos)
+                pacote.adicionarLinha({codigo, 1});
+            pacote.adicionarLinha({99, 0}); // not chosen
+            return pacote;
+        };
+        const TPacoteDados achadas =
+            carga.FiltrarSaidas(99, ativos(Coluna::cdSaidaTipo, tipos), ativos(Coluna::cdEnderecoSetor, setores),
+                                ativos(Coluna::cdCliente, clientes), QDate(2026, 2, 26), QDate(2026, 2, diaFinal));
+        QStringList linhas;
+        for (int i = 0; i < achadas.quantidadeLinhas(); ++i)
+            linhas << QStringLiteral("%1:%2:%3")
+                          .arg(achadas.linha(i).inteiro64(u"cdSaida"))
+                          .arg(achadas.linha(i).inteiro(u"Ativo"))
+                          .arg(achadas.linha(i).inteiro(u"qtVolumes"));
+        linhas.sort();
+        QCOMPARE(linhas.join(u','), saidas);
+    }
+
+    // No client chosen is refused; a code that arrives as text is bound as
+    // the number it is (none here), never read as part of the statement.
+    void candidatasRecusadas()
+    {
+        const std::unique_ptr<TCarga> carga = criarCarga();
+        const QDate dia(2026, 2, 26);
+        TPacoteDados nenhum({Coluna::cdCliente, Coluna::Ativo});
+        nenhum.adicionarLinha({103, 0});
+        QCOMPARE(mensagemDe([&] { carga->FiltrarSaidas(2, {}, {}, nenhum, dia, dia); }),
+                 QStringLiteral("[TCarga] Operação não permitida!\rSelecione pelo menos um Cliente para filtrar as "
+                                "Saídas."));
+        for (const QString &hostil :
+             {QStringLiteral("103) or (1 = 1"), QStringLiteral("0); delete from tbSaida; --")}) {
+            TPacoteDados clientes({TCampo{QStringLiteral("cdCliente"), TipoCampo::Texto}, Coluna::Ativo});
+            clientes.adicionarLinha({hostil, 1});
+            TPacoteDados setores({TCampo{QStringLiteral("cdEnderecoSetor"), TipoCampo::Texto}, Coluna::Ativo});
+            setores.adicionarLinha({hostil, 1});
+            QVERIFY(carga->FiltrarSaidas(2, {}, setores, clientes, dia, dia).vazio());
+        }
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdSaida in (5015, 5901)")), 2);
+        // and a weight of the volumes that are not cancelled only
+        TPacoteDados clientes({Coluna::cdCliente, Coluna::Ativo});
+        clientes.adicionarLinha({103, 1});
+        const TPacoteDados achadas = carga->FiltrarSaidas(2, {}, {}, clientes, dia, dia);
+        QCOMPARE(codigosOrdenados(achadas, u"cdSaida"), QStringLiteral("5901"));
+        QCOMPARE(achadas.linha(0).valor(u"Peso").toDouble(), 30.0);
     }
 
     // Two workstations scan the same volume into two loads at once: the

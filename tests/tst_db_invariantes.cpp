@@ -84,13 +84,54 @@ private slots:
             << QStringList{QStringLiteral("update tbEstoqueReserva set qtReservada = 11 "
                                           "where cdReservaMotivo = 1 and cdRegistro = 4")}
             << QStringList{QStringLiteral("lotes do volume fechado diferentes das reservas: 1")};
-        // Once the volume is in transit its reservations are the load's business.
+        // Once the volume is in transit its reservations are the load's
+        // business (order 5004 being in no load, the loads' invariant
+        // reports the volume itself).
         QTest::newRow("reserva de volume em trânsito não conta")
             << QStringList{QStringLiteral("update tbEstoqueReserva set qtReservada = 11 "
                                           "where cdReservaMotivo = 1 and cdRegistro = 4"),
                            QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 9 where cdVolume = 4")}
-            << QStringList{};
+            << QStringList{QStringLiteral("carga e volumes em status divergente: 1")};
     }
+    // Demo load 1 is in transit with volume 13 (order 5011), load 2
+    // delivered with volume 14; volume 15 (order 5015) waits in shipping
+    // in no load.
+    void cargasEVolumes_data()
+    {
+        QTest::addColumn<QStringList>("falha");
+        QTest::addColumn<QStringList>("esperadas");
+        const QStringList divergente{QStringLiteral("carga e volumes em status divergente: 1")};
+        QTest::newRow("volume entregue em carga em trânsito")
+            << QStringList{QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 10 where cdVolume = 13")}
+            << divergente;
+        QTest::newRow("volume de carga entregue ainda em trânsito")
+            << QStringList{QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 9 where cdVolume = 14")}
+            << divergente;
+        QTest::newRow("carga carregada com volume em trânsito")
+            << QStringList{QStringLiteral("update tbCarga set cdCargaStatus = 5 where cdCarga = 1")} << divergente;
+        QTest::newRow("carga de volta ao cadastro com volume em trânsito")
+            << QStringList{QStringLiteral("update tbCarga set cdCargaStatus = 1 where cdCarga = 1")} << divergente;
+        QTest::newRow("volume carregado sem carga")
+            << QStringList{QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 8 where cdVolume = 15")}
+            << divergente;
+        QTest::newRow("volume entregue sem carga")
+            << QStringList{QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 10 where cdVolume = 15")}
+            << QStringList{};
+        QTest::newRow("volume cancelado na carga")
+            << QStringList{QStringLiteral("update tbSaidaVolume set cdVolumeStatus = 11 where cdVolume = 13")}
+            << QStringList{};
+        // Our schemas key the scans by volume, the production database does
+        // not: here the table is made again without the key.
+        QTest::newRow("volume lido em duas cargas")
+            << QStringList{QStringLiteral("alter table tbCargaConferencia rename to tbCargaConferenciaComChave"),
+                           QStringLiteral(
+                               "create table tbCargaConferencia as select * from tbCargaConferenciaComChave"),
+                           QStringLiteral("insert into tbCargaConferencia (cdCarga, cdVolume) values (1, 15)"),
+                           QStringLiteral("insert into tbCargaConferencia (cdCarga, cdVolume) values (2, 15)")}
+            << QStringList{QStringLiteral("volume lido em duas cargas: 1")};
+    }
+    void cargasEVolumes() { cadaFalhaNaSuaInvariante(); }
+
     void reservasDaArea_data()
     {
         QTest::addColumn<QStringList>("falha");

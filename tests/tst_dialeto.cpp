@@ -45,6 +45,11 @@ private slots:
         QVERIFY2(insercao.contains(QStringLiteral("inserted.cdCarga")), qPrintable(insercao));
         QVERIFY2(insercao.contains(QStringLiteral("select (select coalesce(max(cdCarga), 0) + 1 from tbCarga), 1, ")),
                  qPrintable(insercao));
+        // the day of departure, grouped by the same expression it is read with
+        const QString produtividade = TdmCarga::TextoRelatorioProdutividade(*servidor);
+        for (const char *trecho : {"from (select CAST(crg.dtExpedicao as Date) as Data, ",
+                                   "group by CAST(crg.dtExpedicao as Date), crg.cdRota, "})
+            QVERIFY2(produtividade.contains(QLatin1String(trecho)), qPrintable(produtividade));
     }
 
     void fragmentos_data()
@@ -285,6 +290,20 @@ private slots:
         QCOMPARE(comando.valores().at(2), QVariant(3));
         QCOMPARE(TdmEndereco::ComSetores(declaracao, QStringLiteral("cdEnderecoSetor"), QStringLiteral(" ")).texto(),
                  QStringLiteral("select cdEndereco from tbEndereco where Status = 0  order by 1"));
+    }
+
+    // Several lists in one statement, each with its own names; an empty one
+    // takes its marker away.
+    void listasLigadas()
+    {
+        const TDeclaracao declaracao(QStringLiteral("select 1 from tbSaida sai where 1 = 1/*a*//*b*//*c*/"));
+        const TComando comando = ComListas(
+            declaracao, {{QStringLiteral("/*a*/"), QStringLiteral("sai.cdCliente"), QStringLiteral("pCli"), {103, 104}},
+                         {QStringLiteral("/*b*/"), QStringLiteral("sai.cdSaidaTipo"), QStringLiteral("pTipo"), {}},
+                         {QStringLiteral("/*c*/"), QStringLiteral("sai.cdSaidaStatus"), QStringLiteral("pSts"), {4}}});
+        QCOMPARE(comando.texto(), QStringLiteral("select 1 from tbSaida sai where 1 = 1 and sai.cdCliente in "
+                                                 "(:pCli0, :pCli1) and sai.cdSaidaStatus in (:pSts0)"));
+        QCOMPARE(comando.valores(), (QList<QVariant>{103, 104, 4}));
     }
 
     // The conference's lock on a product's cross-docking stock starts from

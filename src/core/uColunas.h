@@ -290,4 +290,7 @@ inline const TCampo qtClientesCarregados{QStringLiteral("qtClientesCarregados"),
 inline const TCampo qtSaidasCarregadas{QStringLiteral("qtSaidasCarregadas"), TipoCampo::Inteiro};
 inline const TCampo qtVolumesCarregados{QStringLiteral("qtVolumesCarregados"), TipoCampo::Inteiro};
 
+// Loads (a volume's loading follow-up).
+inline const TCampo Carregado{QStringLiteral("Carregado"), TipoCampo::Inteiro};
+
 } // namespace Coluna

@@ -41,6 +41,28 @@ QString TextoSemBrancosFinais(const QString &texto)
     return texto.left(fim);
 }
 
+TComando ComListas(const TDeclaracao &declaracao, const QList<TFiltroLista> &listas)
+{
+    QString texto = declaracao.texto();
+    QList<std::pair<QString, QVariant>> valores;
+    for (const TFiltroLista &lista : listas) {
+        QStringList marcadores;
+        for (qsizetype i = 0; i < lista.valores.size(); ++i) {
+            const QString nome = lista.prefixo + QString::number(i);
+            marcadores << u':' + nome;
+            valores.append({nome, lista.valores.at(i)});
+        }
+        texto.replace(lista.marca,
+                      marcadores.isEmpty()
+                          ? QString()
+                          : QStringLiteral(" and %1 in (%2)").arg(lista.coluna, marcadores.join(QStringLiteral(", "))));
+    }
+    TComando comando(texto, declaracao.colunas());
+    for (const auto &[nome, valor] : valores)
+        comando.definir(nome, valor);
+    return comando;
+}
+
 TComando::TComando(QString texto, TColunas colunas) : m_texto(std::move(texto)), m_colunas(std::move(colunas))
 {
     m_posicional.reserve(m_texto.size());

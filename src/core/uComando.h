@@ -74,5 +74,19 @@ private:
     TComando m_modelo;
 };
 
+// A list of values a statement filters on, each one bound: the marker in the
+// statement's text becomes " and coluna in (:prefixo0, :prefixo1, ...)"; an
+// empty list takes the marker away and filters nothing.
+struct TFiltroLista
+{
+    QString marca;
+    QString coluna;
+    QString prefixo;
+    QVariantList valores;
+};
+
+// The declared statement with each list's marker replaced and its values bound.
+TComando ComListas(const TDeclaracao &declaracao, const QList<TFiltroLista> &listas);
+
 // Right-trimmed statement text, as every logged statement is written.
 QString TextoSemBrancosFinais(const QString &texto);

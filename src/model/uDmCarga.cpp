@@ -118,7 +118,12 @@ TdmCarga::TdmCarga(TdmPrincipal &principal) : TDataModule(principal)
     declararListas();
     declararPesquisa();
     declararAcompanhamento();
+    declararRelatorios();
 }
+
+const QString TdmCarga::MarcaClientes = QStringLiteral("/*clientes*/");
+const QString TdmCarga::MarcaTipos = QStringLiteral("/*tipos*/");
+const QString TdmCarga::MarcaSetores = QStringLiteral("/*setores*/");
 
 // The code is the highest + 1 inside the inserting statement, our
 // workstations taking turns.
@@ -365,4 +370,81 @@ void TdmCarga::declararAcompanhamento()
                        "from %1 sa where sa.cdCliente = :pCodigo order by sa.cdCarga, sa.cdSaida")
             .arg(SaidasAcompanhadas),
         {Coluna::cdSaida, Coluna::cdCarga, Coluna::qtVolumes, Coluna::qtVolumesCarregados, Coluna::Carregada}};
+    const auto lido = [](const QString &condicao) {
+        return QStringLiteral("case when crg.cdCargaStatus = 5 or (%1exists (select 1 from tbCargaConferencia cc "
+                              "where cc.cdCarga = crg.cdCarga and cc.cdVolume = vol.cdVolume)) then 1 else 0 end")
+            .arg(condicao);
+    };
+    qryAcompanharCarregamentoSaida = {
+        QStringLiteral(
+            "select vol.cdVolume, vol.nrVolume, vol.cdCaixaTipo, coalesce(tpo.nmCaixaTipo, '') as "
+            "nmCaixaTipo, coalesce(stt.cdEnderecoSetor, 0) as cdEnderecoSetor, "
+            "coalesce(stt.nmEnderecoSetor, '') as nmEnderecoSetor, crg.cdCarga, %1 as Conferido, "
+            "%2 as Carregado "
+            "from tbSaida sai inner join tbCarga crg on crg.cdCarga = sai.cdCarga and crg.cdCargaStatus <= 5 "
+            "inner join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida and vol.cdVolumeStatus <> 11 "
+            "left join tbCaixaTipo tpo on tpo.cdCaixaTipo = vol.cdCaixaTipo "
+            "left join (select vp.cdVolume, min(edr.cdEnderecoSetor) as cdEnderecoSetor "
+            "from tbSaidaVolumeProduto vp inner join tbSaidaVolume v on v.cdVolume = vp.cdVolume "
+            "inner join tbProduto prd on prd.cdProduto = vp.cdProduto "
+            "inner join tbEndereco edr on edr.cdEndereco = prd.cdEndereco "
+            "where v.cdSaida = :pCodigo group by vp.cdVolume) sv on sv.cdVolume = vol.cdVolume "
+            "left join tbEnderecoSetor stt on stt.cdEnderecoSetor = sv.cdEnderecoSetor "
+            "where sai.cdSaida = :pCodigo order by vol.nrVolume")
+            .arg(lido(QString()), lido(QStringLiteral("crg.cdCargaStatus = 4 and "))),
+        {Coluna::cdVolume, Coluna::nrVolume, Coluna::cdCaixaTipo, Coluna::nmCaixaTipo, Coluna::cdEnderecoSetor,
+         Coluna::nmEnderecoSetor, Coluna::cdCarga, Coluna::Conferido, Coluna::Carregado}};
+}
+
+// Each volume that left is one row of the inner query, its units summed
+// over its lines; the outer one counts them per day, route and client, so
+// that neither an order with several volumes nor a volume with several
+// lines is counted twice.
+QString TdmCarga::TextoRelatorioProdutividade(const TDialeto &dialeto)
+{
+    const QString dia = dialeto.data(QStringLiteral("crg.dtExpedicao"));
+    return QStringLiteral("select x.Data, x.cdRota, coalesce(rot.nmRota, '') as nmRota, x.cdCliente, "
+                          "coalesce(cli.nmCliente, '') as nmCliente, count(distinct x.cdSaida) as qtSaidas, "
+                          "count(*) as qtVolumes, sum(x.qtAtendida) as qtAtendida "
+                          "from (select %1 as Data, crg.cdRota, sai.cdCliente, sai.cdSaida, vol.cdVolume, "
+                          "coalesce(sum(cast(vp.qtAtendida as bigint)), 0) as qtAtendida "
+                          "from tbCarga crg inner join tbSaida sai on sai.cdCarga = crg.cdCarga "
+                          "inner join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida and vol.cdVolumeStatus <> 11 "
+                          "left join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume "
+                          "where crg.cdCargaStatus in (6, 7) "
+                          "and crg.dtExpedicao >= :pDataInicial and crg.dtExpedicao < :pDataFinal "
+                          "group by %1, crg.cdRota, sai.cdCliente, sai.cdSaida, vol.cdVolume) x "
+                          "left join tbRota rot on rot.cdRota = x.cdRota "
+                          "left join tbCliente cli on cli.cdCliente = x.cdCliente "
+                          "group by x.Data, x.cdRota, rot.nmRota, x.cdCliente, cli.nmCliente "
+                          "order by x.Data, rot.nmRota, x.cdRota, cli.nmCliente, x.cdCliente")
+        .arg(dia);
+}
+
+void TdmCarga::declararRelatorios()
+{
+    qryRelatorioProdutividade = {TextoRelatorioProdutividade(dialeto()),
+                                 {Coluna::ComTipo(Coluna::Data, TipoCampo::Data), Coluna::cdRota, Coluna::nmRota,
+                                  Coluna::cdCliente, Coluna::nmCliente, Coluna::qtSaidas, Coluna::qtVolumes,
+                                  Coluna::ComTipo(Coluna::qtAtendida, TipoCampo::Inteiro64)}};
+    // The clients' list is never empty (the entity refuses that first).
+    qryFiltrarSaidas = {
+        QStringLiteral(
+            "select sai.cdSaida, sai.dtSaida, sai.cdCliente, coalesce(cli.nmCliente, '') as nmCliente, "
+            "coalesce(cli.cdRota, 0) as cdRota, coalesce(rot.nmRota, '') as nmRota, sai.cdSaidaTipo, "
+            "case when sai.cdCarga = :pCdCarga then 1 else 0 end as Ativo, count(med.cdVolume) as qtVolumes, %1 "
+            "from tbSaida sai left join tbCliente cli on cli.cdCliente = sai.cdCliente "
+            "left join tbRota rot on rot.cdRota = cli.cdRota "
+            "left join %2 med on med.cdSaida = sai.cdSaida "
+            "where sai.cdSaidaStatus in (4, 5) and sai.dtSaida >= :pDataInicial and sai.dtSaida < :pDataFinal "
+            "and (sai.cdCarga is null or sai.cdCarga = :pCdCarga)%3%4 "
+            "and (:pTodosSetores = 1 or exists (select 1 from tbSaidaProduto sp "
+            "inner join tbProduto prd on prd.cdProduto = sp.cdProduto "
+            "inner join tbEndereco edr on edr.cdEndereco = prd.cdEndereco where sp.cdSaida = sai.cdSaida%5)) "
+            "group by sai.cdSaida, sai.dtSaida, sai.cdCliente, cli.nmCliente, cli.cdRota, rot.nmRota, "
+            "sai.cdSaidaTipo, sai.cdCarga "
+            "order by cli.nmCliente, sai.cdSaida")
+            .arg(MedidasSomadas, TdmSaida::TextoMedidasDosVolumes(), MarcaClientes, MarcaTipos, MarcaSetores),
+        {Coluna::cdSaida, Coluna::dtSaida, Coluna::cdCliente, Coluna::nmCliente, Coluna::cdRota, Coluna::nmRota,
+         Coluna::cdSaidaTipo, Coluna::Ativo, Coluna::qtVolumes, VolumeEmMetros, PesoEmQuilos}};
 }

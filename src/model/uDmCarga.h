@@ -66,12 +66,42 @@ public:
     TDeclaracao qryAcompanharCarregamentoRota;
     TDeclaracao qryAcompanharCarregamentoCarga;
     TDeclaracao qryAcompanharCarregamentoCliente;
+    // Per volume of one order (:pCodigo) of a load up to status 5, cancelled
+    // volumes left out: cdVolume, nrVolume, cdCaixaTipo, nmCaixaTipo,
+    // cdEnderecoSetor, nmEnderecoSetor (the picking sector of its products,
+    // the lowest code when they come from several; 0 and empty when none has
+    // an address), cdCarga, Conferido (1 when scanned in the load's current
+    // step, its conference or its loading, or when the load is loaded) and
+    // Carregado (1 as the follow-up counts it loaded: the load loaded, or
+    // being loaded and the volume scanned).
+    TDeclaracao qryAcompanharCarregamentoSaida;
+
+    // Shipping productivity over the loads that left (status 6 and 7) in the
+    // days :pDataInicial up to :pDataFinal (exclusive), per day of departure
+    // (dtExpedicao), route of the load and client: Data, cdRota, nmRota,
+    // cdCliente, nmCliente, qtSaidas (orders with a volume that left),
+    // qtVolumes (volumes not cancelled) and qtAtendida (their units, bigint;
+    // each volume's units summed once, whatever its number of lines).
+    TDeclaracao qryRelatorioProdutividade;
+
+    // Candidate orders of a load: orders in status 4 or 5 dated from
+    // :pDataInicial up to :pDataFinal (exclusive) in no load or in :pCdCarga,
+    // of the clients, order types and picking sectors bound in the place of
+    // MarcaClientes, MarcaTipos and MarcaSetores (ComListas; :pTodosSetores 1
+    // when no sector is chosen). Per order: cdSaida, dtSaida, cdCliente,
+    // nmCliente, cdRota, nmRota, cdSaidaTipo, Ativo (1 when in this load),
+    // qtVolumes (not cancelled), Volume (m3) and Peso (kg).
+    TDeclaracao qryFiltrarSaidas;
+    static const QString MarcaClientes;
+    static const QString MarcaTipos;
+    static const QString MarcaSetores;
 
     static QString TextoPesquisar(const TDialeto &dialeto);
     static QString TextoInserir(const TDialeto &dialeto);
     static QString TextoAlterarStatus(const TDialeto &dialeto);
     static QString TextoBloquearCarga(const TDialeto &dialeto);
     static QString TextoBloquearVolume(const TDialeto &dialeto);
+    static QString TextoRelatorioProdutividade(const TDialeto &dialeto);
 
 private:
     void declararCadastro();
@@ -79,4 +109,5 @@ private:
     void declararListas();
     void declararPesquisa();
     void declararAcompanhamento();
+    void declararRelatorios();
 };

@@ -55,23 +55,15 @@ TdmEndereco::TdmEndereco(TdmPrincipal &principal) : TDataModule(principal)
 
 TComando TdmEndereco::ComSetores(const TDeclaracao &declaracao, const QString &coluna, const QString &lista)
 {
-    QStringList marcadores;
     QVariantList valores;
     if (!lista.trimmed().isEmpty()) {
-        const QStringList elementos = lista.split(u',');
-        for (qsizetype i = 0; i < elementos.size(); ++i) {
+        for (const QString &elemento : lista.split(u',')) {
             bool numero = false;
-            const int codigo = elementos.at(i).trimmed().toInt(&numero);
-            marcadores << QStringLiteral(":pSetor%1").arg(i);
+            const int codigo = elemento.trimmed().toInt(&numero);
             valores << (numero ? QVariant(codigo) : QVariant());
         }
     }
-    const QString filtro =
-        marcadores.isEmpty() ? QString() : QStringLiteral(" and %1 in (%2)").arg(coluna, marcadores.join(u", "));
-    TComando comando(QString(declaracao.texto()).replace(MarcaSetores, filtro), declaracao.colunas());
-    for (qsizetype i = 0; i < marcadores.size(); ++i)
-        comando.definir(QStringView(marcadores.at(i)).mid(1), valores.at(i));
-    return comando;
+    return ComListas(declaracao, {{MarcaSetores, coluna, QStringLiteral("pSetor"), valores}});
 }
 
 // The text in the column's type, so that SQL Server seeks the address.

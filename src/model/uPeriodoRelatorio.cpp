@@ -1,12 +1,32 @@
 #include "uPeriodoRelatorio.h"
 
 #include "uConexao.h"
+#include "uErro.h"
+#include "uFuncoes.h"
 #include "uTPadrao.h"
 
 TPacoteDados ConsultarRelatorio(TConexao &conexao, const TComando &comando)
 {
     const TTempoLimiteRelatorio limite(conexao);
     return conexao.consultar(comando);
+}
+
+QDate DataDoRelatorio(const QString &classe, const QString &texto, const QString &nome)
+{
+    try {
+        return ConverterData(texto, nome);
+    } catch (const Erro &erro) {
+        TPadrao::RegistrarErroSimples(classe, erro.mensagem());
+    }
+}
+
+TPeriodoRelatorio TPeriodoRelatorio::DosTextos(const QString &classe, const QString &pDataInicial,
+                                               const QString &pDataFinal)
+{
+    // The first date is read first, so that it is the one reported.
+    const QDate inicial = DataDoRelatorio(classe, pDataInicial, QStringLiteral("Data Inicial"));
+    const QDate final = DataDoRelatorio(classe, pDataFinal, QStringLiteral("Data Final"));
+    return Fechado(classe, inicial, final);
 }
 
 TPeriodoRelatorio TPeriodoRelatorio::Aberto(const QString &classe, const QDate &pDataInicial, const QDate &pDataFinal)

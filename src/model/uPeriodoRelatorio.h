@@ -20,6 +20,10 @@ QVariant ValorOpcional(const std::optional<T> &opcional)
     return opcional ? QVariant::fromValue(*opcional) : QVariant();
 }
 
+// A date typed into a report's filter ("dd/mm/yyyy"): nome + " inválida!"
+// ("Data Inicial inválida!" and the like), logged plain, when it is none.
+QDate DataDoRelatorio(const QString &classe, const QString &texto, const QString &nome);
+
 // The whole days of a report, the first and the last included. Statements
 // take them as a half-open range of moments, from the start of the first day
 // up to the start of the day after the last one, so that a moment late on the
@@ -35,6 +39,8 @@ struct TPeriodoRelatorio
     // maior que a Data Final" for a reversed range; each logged with the
     // class's prefix and raised plain.
     static TPeriodoRelatorio Fechado(const QString &classe, const QDate &pDataInicial, const QDate &pDataFinal);
+    // Fechado over the typed dates, each read by DataDoRelatorio.
+    static TPeriodoRelatorio DosTextos(const QString &classe, const QString &pDataInicial, const QString &pDataFinal);
     // A null date leaves that side open; a reversed range is refused as above.
     static TPeriodoRelatorio Aberto(const QString &classe, const QDate &pDataInicial, const QDate &pDataFinal);
 

@@ -4,6 +4,7 @@
 #include "uDmCarga.h"
 #include "uErro.h"
 #include "uFuncoes.h"
+#include "uPeriodoRelatorio.h"
 #include "uTCaminhao.h"
 #include "uTHistorico.h"
 #include "uTMotorista.h"
@@ -74,6 +75,14 @@ void ParaCadaAtivo(const TPacoteDados &lista, Passo passo)
     for (int i = 0; i < lista.quantidadeLinhas(); ++i)
         if (lista.linha(i).inteiro(u"Ativo") == 1)
             passo(lista.linha(i));
+}
+
+// The codes of the rows with Ativo = 1, as values to bind.
+QVariantList CodigosAtivos(const TPacoteDados &lista, QStringView coluna)
+{
+    QVariantList codigos;
+    ParaCadaAtivo(lista, [&](const TPacoteDados::Linha &linha) { codigos << linha.inteiro(coluna); });
+    return codigos;
 }
 
 QDateTime SemSegundos(const QDateTime &momento)
@@ -160,6 +169,12 @@ void TCarga::AtualizarStatus()
     const TPacoteDados dados = modulo.conexao().consultar(modulo.qryAtualizarStatus().definir(u"pCdCarga", FCodigo));
     if (!dados.vazio())
         FStatus = TCargaStatus(dados.linha(0).inteiro(u"cdCargaStatus"), dados.linha(0).texto(u"nmCargaStatus"));
+}
+
+void TCarga::BloquearStatus()
+{
+    conexao().consultar(modulo().qryBloquearCarga().definir(u"pCdCarga", FCodigo));
+    AtualizarStatus();
 }
 
 void TCarga::Falhar(const QString &pFormato, const Erro &pCausa) const
@@ -319,6 +334,26 @@ void TCarga::Excluir(int pCodigo, THistorico &pHistorico)
     LogInfo(FormatarTexto(QStringLiteral("[TCarga] Carga %d excluída com sucesso."), {pCodigo}));
 }
 
+TPacoteDados TCarga::FiltrarSaidas(int, const TPacoteDados &pTipos, const TPacoteDados &pSetores,
+                                   const TPacoteDados &pClientes, const QDate &pDataInicial,
+                                   const QDate &pDataFinal) const
+{
+    const QVariantList clientes = CodigosAtivos(pClientes, u"cdCliente");
+    if (clientes.isEmpty())
+        RegistrarErro(
+            QStringLiteral("Operação não permitida!\rSelecione pelo menos um Cliente para filtrar as Saídas."));
+    const QVariantList setores = CodigosAtivos(pSetores, u"cdEnderecoSetor");
+    TComando comando =
+        ComListas(modulo().qryFiltrarSaidas,
+                  {{TdmCarga::MarcaClientes, QStringLiteral("sai.cdCliente"), QStringLiteral("pCliente"), clientes},
+                   {TdmCarga::MarcaTipos, QStringLiteral("sai.cdSaidaTipo"), QStringLiteral("pTipo"),
+                    CodigosAtivos(pTipos, u"cdSaidaTipo")},
+                   {TdmCarga::MarcaSetores, QStringLiteral("edr.cdEnderecoSetor"), QStringLiteral("pSetor"), setores}});
+    TPeriodoRelatorio{pDataInicial, pDataFinal.addDays(1)}.Definir(comando);
+    return conexao().consultar(
+        comando.definir(u"pCdCarga", FCodigo).definir(u"pTodosSetores", setores.isEmpty() ? 1 : 0));
+}
+
 TPacoteDados TCarga::ListarClientes(const QString &pAtivo) const
 {
     const QString ativo = pAtivo.trimmed();
@@ -395,7 +430,11 @@ void TCarga::LerVolume(qint64 pCodigoVolume, const TLeitura &leitura, THistorico
     // The load's row, then the volume's: a second scan of the volume, here
     // or into another load, waits for this one and then finds its row.
     TTransacao transacao(conexao());
-    conexao().consultar(modulo().qryBloquearCarga().definir(u"pCdCarga", FCodigo));
+    const TPacoteDados carga = conexao().consultar(modulo().qryBloquearCarga().definir(u"pCdCarga", FCodigo));
+    // A scan that waited for another workstation closing the loading must
+    // not take the load back from loaded, in transit or delivered.
+    if (!carga.vazio() && carga.linha(0).inteiro(u"cdCargaStatus") >= Status::Carregada)
+        RegistrarErro(QStringLiteral("Operação inválida!\rEsta Carga já foi Carregada/Finalizada por outro Usuário."));
     conexao().consultar(modulo().qryBloquearVolume().definir(u"pCdVolume", pCodigoVolume));
     const TPacoteDados conferido =
         conexao().consultar(modulo().qryVolumeConferido().definir(u"pCdVolume", pCodigoVolume));
@@ -470,7 +509,7 @@ void TCarga::RegistrarConferencia(int pCodigoStatus, THistorico &pHistorico)
     RegistrarInfoFmt(QStringLiteral("Registrando conferência da Carga %d, status alvo = %d."), FCodigo, pCodigoStatus);
     try {
         TTransacao transacao(conexao());
-        AtualizarStatus();
+        BloquearStatus();
         const int status = FStatus.Codigo();
         if (pCodigoStatus == Status::Conferida && status == Status::EmCarregamento)
             RegistrarErro(QStringLiteral("Operação não permitida!\rEsta Carga já está sendo Carregada!"));
@@ -497,7 +536,7 @@ void TCarga::RegistrarSaida(THistorico &pHistorico)
     RegistrarInfoFmt(QStringLiteral("Registrando saída da Carga %d."), FCodigo);
     try {
         TTransacao transacao(conexao());
-        AtualizarStatus();
+        BloquearStatus();
         if (FStatus.Codigo() >= Status::EmTransito)
             RegistrarErro(QStringLiteral("Operação inválida!\rEsta Carga já foi Finalizada por outro Usuário."));
         MoverSaidas(TSaidaVolumeStatus::EmTransito, pHistorico);
@@ -515,6 +554,10 @@ void TCarga::RegistrarEntrega(const TPacoteDados &pClientes, THistorico &pHistor
     RegistrarInfoFmt(QStringLiteral("Registrando entrega da Carga %d."), FCodigo);
     try {
         TTransacao transacao(conexao());
+        BloquearStatus();
+        // A second delivery would write its own moments over the first's.
+        if (FStatus.Codigo() == Status::Entregue)
+            throw Erro(QStringLiteral("Operação inválida!\rEsta Carga já foi Finalizada por outro Usuário."));
         const TPacoteDados saidas = ListarSaidas();
         for (int i = 0; i < saidas.quantidadeLinhas(); ++i) {
             const std::unique_ptr<TSaida> saida = TSaida::PegarSaida(saidas.linha(i).inteiro64(u"cdSaida"));
@@ -538,7 +581,7 @@ void TCarga::CancelarConferencia(THistorico &pHistorico)
     RegistrarInfoFmt(QStringLiteral("Cancelando conferência da Carga %d."), FCodigo);
     try {
         TTransacao transacao(conexao());
-        AtualizarStatus();
+        BloquearStatus();
         if (FStatus.Codigo() == Status::EmCarregamento)
             RegistrarErro(QStringLiteral("Operação não permitida!\rEsta Carga já está sendo Carregada."));
         if (FStatus.Codigo() >= Status::Carregada)
@@ -559,7 +602,7 @@ void TCarga::CancelarCarregamento(THistorico &pHistorico)
     RegistrarInfoFmt(QStringLiteral("Cancelando carregamento da Carga %d."), FCodigo);
     try {
         TTransacao transacao(conexao());
-        AtualizarStatus();
+        BloquearStatus();
         if (FStatus.Codigo() == Status::EmCarregamento)
             LimparConferencia();
         if (FStatus.Codigo() >= Status::Carregada)
@@ -607,8 +650,7 @@ TComando FiltrosDaPesquisa(TComando comando, QString pCodigo, const QString &pDa
 
 TPacoteDados Relatorio(const TComando &comando)
 {
-    const TTempoLimiteRelatorio limite(conexao());
-    return conexao().consultar(comando);
+    return ConsultarRelatorio(conexao(), comando);
 }
 
 } // namespace
@@ -647,4 +689,16 @@ TPacoteDados TCarga::AcompanharCarregamentoCarga(int pCodigo)
 TPacoteDados TCarga::AcompanharCarregamentoCliente(int pCodigo)
 {
     return Relatorio(modulo().qryAcompanharCarregamentoCliente().definir(u"pCodigo", pCodigo));
+}
+
+TPacoteDados TCarga::AcompanharCarregamentoSaida(qint64 pCodigo)
+{
+    return Relatorio(modulo().qryAcompanharCarregamentoSaida().definir(u"pCodigo", pCodigo));
+}
+
+TPacoteDados TCarga::RelatorioProdutividade(const QString &pDataInicial, const QString &pDataFinal)
+{
+    TComando comando = modulo().qryRelatorioProdutividade();
+    TPeriodoRelatorio::DosTextos(Classe, pDataInicial, pDataFinal).Definir(comando);
+    return Relatorio(comando);
 }

@@ -79,6 +79,14 @@ public:
     static TPacoteDados AcompanharCarregamentoRota(int pCodigo);
     static TPacoteDados AcompanharCarregamentoCarga(int pCodigo);
     static TPacoteDados AcompanharCarregamentoCliente(int pCodigo);
+    // Per volume of the order: its box type, picking sector, Conferido and
+    // Carregado (TdmCarga::qryAcompanharCarregamentoSaida).
+    static TPacoteDados AcompanharCarregamentoSaida(qint64 pCodigo);
+    // Per day of departure, route and client over the loads that left in the
+    // typed days ("dd/mm/yyyy", both included): orders, volumes and units
+    // (TdmCarga::qryRelatorioProdutividade). The dates are checked before
+    // anything is read (the reports' period rule).
+    static TPacoteDados RelatorioProdutividade(const QString &pDataInicial, const QString &pDataFinal);
     // Reads the status again from the database.
     void AtualizarStatus();
 
@@ -92,6 +100,13 @@ public:
     // (7); a load in transit or delivered is refused.
     static void Excluir(int pCodigo, THistorico &pHistorico);
 
+    // The orders the load may take: of the clients with Ativo = 1 in
+    // pClientes (at least one), of the order types and picking sectors with
+    // Ativo = 1 in pTipos and pSetores (any when none), dated within the days
+    // pDataInicial to pDataFinal, in no load or in this one
+    // (TdmCarga::qryFiltrarSaidas). The route plays no part.
+    TPacoteDados FiltrarSaidas(int pCodigoRota, const TPacoteDados &pTipos, const TPacoteDados &pSetores,
+                               const TPacoteDados &pClientes, const QDate &pDataInicial, const QDate &pDataFinal) const;
     // cdCliente, nmCliente, Ativo, qtVolumes: the clients with orders in the
     // load (Ativo 1) and the other clients of its route (Ativo 0); pAtivo
     // "1", "0" or empty for both.
@@ -121,7 +136,7 @@ public:
     // The truck leaves: volumes in transit, stock leaves the expedition.
     void RegistrarSaida(THistorico &pHistorico);
     // pClientes: the rows of ListarClientesRegistroEntrega with each client's
-    // delivery moment in DtEntrega.
+    // delivery moment in DtEntrega. A load already delivered is refused.
     void RegistrarEntrega(const TPacoteDados &pClientes, THistorico &pHistorico);
     void CancelarConferencia(THistorico &pHistorico);
     void CancelarCarregamento(THistorico &pHistorico);
@@ -133,6 +148,10 @@ private:
     void SalvarClientes(const TPacoteDados &pClientes);
     void SalvarSaidas(const TPacoteDados &pSaidas);
     void AlterarStatus(int pCodigoStatus, THistorico &pHistorico);
+    // Reads the status with the load's row held until the transaction ends:
+    // two workstations closing the same step take turns, and the second one
+    // finds the status the first one left.
+    void BloquearStatus();
     // Applies the volume transition of the status (8 loaded, 9 in transit)
     // to every order of the load.
     void MoverSaidas(int pCodigoStatusVolume, THistorico &pHistorico);

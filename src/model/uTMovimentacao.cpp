@@ -44,17 +44,6 @@ int Quantidade(TConexao &conexao, TComando comando)
     return dados.vazio() ? 0 : dados.linha(0).inteiro(u"qtLote");
 }
 
-// A typed date of a report ("Data Inicial inválida!" and the like, logged
-// plain when it is none).
-QDate DataDoRelatorio(const QString &texto, const QString &nome)
-{
-    try {
-        return ConverterData(texto, nome);
-    } catch (const Erro &erro) {
-        TPadrao::RegistrarErroSimples(Classe, erro.mensagem());
-    }
-}
-
 // The statement over the report's whole days, both included.
 TComando NoPeriodo(TComando comando, const QDate &inicial, const QDate &final)
 {
@@ -251,14 +240,14 @@ TPacoteDados TMovimentacao::HistoricoMovimentacao(qint64 pCdProduto, const QStri
                                                   const QString &pDataFinal)
 {
     return Consultar(NoPeriodo(dm<TdmMovimentacao>().qryHistoricoMovimentacao(),
-                               DataDoRelatorio(pDatainicio, QStringLiteral("Data Inicial")),
-                               DataDoRelatorio(pDataFinal, QStringLiteral("Data Final")))
+                               DataDoRelatorio(Classe, pDatainicio, QStringLiteral("Data Inicial")),
+                               DataDoRelatorio(Classe, pDataFinal, QStringLiteral("Data Final")))
                          .definir(u"pCdProduto", pCdProduto));
 }
 
 int TMovimentacao::SaldoEstoqueNaData(qint64 pCdProduto, const QString &pDataEstoque)
 {
-    const QDate dia = DataDoRelatorio(pDataEstoque, QStringLiteral("Data"));
+    const QDate dia = DataDoRelatorio(Classe, pDataEstoque, QStringLiteral("Data"));
     const TPacoteDados dados = Consultar(dm<TdmMovimentacao>()
                                              .qrySaldoEstoqueNaData()
                                              .definir(u"pDia", dia.addDays(1).startOfDay())
@@ -270,8 +259,8 @@ TPacoteDados TMovimentacao::HistoricoMovimentacaoInterna(qint64 pCdProduto, int 
                                                          const QString &pDataFinal)
 {
     return Consultar(NoPeriodo(dm<TdmMovimentacao>().qryHistoricoMovimentacaoInterna(),
-                               DataDoRelatorio(pDatainicio, QStringLiteral("Data Inicial")),
-                               DataDoRelatorio(pDataFinal, QStringLiteral("Data Final")))
+                               DataDoRelatorio(Classe, pDatainicio, QStringLiteral("Data Inicial")),
+                               DataDoRelatorio(Classe, pDataFinal, QStringLiteral("Data Final")))
                          .definir(u"pCdProduto", pCdProduto)
                          .definir(u"pCdUsuario", pCdUsuario));
 }

@@ -15,6 +15,9 @@ constexpr int BaseLote = 7000;
 constexpr int BaseEstacao = 700;
 constexpr int BaseCliente = 7000;
 constexpr qint64 BaseCaixa = 70000;
+constexpr int BaseCarga = 700;
+constexpr int BaseLoteExpedicao = BaseLote + 500;
+constexpr int ClienteExpedicao = BaseCliente + 900;
 constexpr int TipoCaixaRastreada = 1;
 const QString EnderecoDosLotes = QStringLiteral("01010101");
 
@@ -135,6 +138,75 @@ qint64 ChegarPedido(TConexao &conexao, int cliente, QRandomGenerator &sorteio)
     return saida;
 }
 
+// A shipping lot of each product: its units wait in the shipping stock only.
+int CodigoLoteExpedicao(int produto)
+{
+    return BaseLoteExpedicao + produto + 1;
+}
+
+// The loads with their orders, each volume holding units of one product,
+// served from its shipping lot and reserved in the shipping stock as a
+// volume registered in shipping is; the shipping stock holds exactly that.
+void PrepararCargas(TConexao &conexao)
+{
+    Executar(conexao,
+             QStringLiteral("insert into tbCliente (cdCliente, nmCliente, cdRota, OrdemRota) values (?, ?, 1, ?)"),
+             {ClienteExpedicao, QStringLiteral("Loja de Expedição de Confiabilidade"), ClienteExpedicao});
+    QList<int> noLote(Cenario::Produtos, 0);
+    for (int c = 0; c < Cenario::Cargas; ++c) {
+        const int carga = BaseCarga + c + 1;
+        Executar(conexao,
+                 QStringLiteral("insert into tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao,"
+                                " dtInicial, dtFinal) values (?, 1, 1, 1, 1, ?, ?)"),
+                 {carga, Dia(2030, 1, 1), Dia(2030, 1, 1)});
+        for (int s = 0; s < Cenario::SaidasPorCarga; ++s) {
+            const qint64 saida = InserirComProximoCodigo(
+                conexao, QStringLiteral("tbSaida"), QStringLiteral("cdSaida"),
+                QStringLiteral("insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo,"
+                               " cdSaidaStatus, cdCarga, DataHoraProcessamento)%1"
+                               " select coalesce(max(cdSaida), 0) + 1, ?, 'CONFIABILIDADE-CARGA', ?, 2, 4, ?, ?"
+                               " from tbSaida"),
+                {Dia(2030, 1, 1), ClienteExpedicao, carga, Dia(2030, 1, 1)});
+            for (int v = 0; v < Cenario::VolumesPorSaida; ++v) {
+                const int produto = (c * Cenario::SaidasPorCarga + s + v) % Cenario::Produtos;
+                const int lote = CodigoLoteExpedicao(produto);
+                const int quantidade = 1 + (c + s + v) % 4;
+                const qint64 volume = InserirComProximoCodigo(
+                    conexao, QStringLiteral("tbSaidaVolume"), QStringLiteral("cdVolume"),
+                    QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo,"
+                                   " cdVolumeStatus, cdCaixa)%1"
+                                   " select coalesce(max(cdVolume), 0) + 1, ?, ?, 0, 7, null from tbSaidaVolume"),
+                    {saida, v + 1});
+                Executar(conexao,
+                         QStringLiteral("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada,"
+                                        " qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora)"
+                                        " values (?, ?, ?, ?, 1, null, 0, 1, ?)"),
+                         {volume, Cenario::CodigoProduto(produto), quantidade, quantidade, Dia(2030, 1, 1)});
+                Executar(conexao,
+                         QStringLiteral("insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco,"
+                                        " qtSolicitada, qtAtendida) values (?, ?, 2, null, ?, ?)"),
+                         {volume, lote, quantidade, quantidade});
+                Executar(
+                    conexao,
+                    QStringLiteral("insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote,"
+                                   " cdReservaMotivo, cdRegistro, qtReservada) values (null, 5, null, ?, 1, ?, ?)"),
+                    {lote, volume, quantidade});
+                noLote[produto] += quantidade;
+            }
+        }
+    }
+    for (int p = 0; p < Cenario::Produtos; ++p) {
+        const int lote = CodigoLoteExpedicao(p);
+        Executar(conexao,
+                 QStringLiteral("insert into tbLote (cdLote, cdProduto, nmLote, dtFabricacao, dtVencimento)"
+                                " values (?, ?, ?, ?, ?)"),
+                 {lote, Cenario::CodigoProduto(p), QStringLiteral("CE%1").arg(lote), Dia(2029, 1, 1), Dia(2030, 6, 1)});
+        if (noLote[p] > 0)
+            Executar(conexao, QStringLiteral("insert into tbEstoqueExpedicao (cdLote, qtLote) values (?, ?)"),
+                     {lote, noLote[p]});
+    }
+}
+
 } // namespace
 
 namespace Cenario {
@@ -184,6 +256,7 @@ void Preparar(TConexao &conexao, int estacoes)
     TTransacao transacao(conexao);
     PrepararProdutos(conexao);
     PrepararEstacoes(conexao, estacoes);
+    PrepararCargas(conexao);
     transacao.confirmar();
 }
 
@@ -275,6 +348,30 @@ QString MovimentacaoForaDoEstoque(TConexao &conexao, int lote, int endereco, boo
         .arg(linha.inteiro(u"qtFinalDestino"))
         .arg(origem)
         .arg(destino);
+}
+
+TCargaEmAndamento CargaEmAndamento(TConexao &conexao)
+{
+    const TPacoteDados cargas = conexao.consultar(
+        Comando(QStringLiteral("select cdCarga, cdCargaStatus from tbCarga where cdCarga between ? and ?"
+                               " and cdCargaStatus < 7 order by cdCarga"),
+                {BaseCarga + 1, BaseCarga + Cargas}, {Coluna::cdCarga, Coluna::cdCargaStatus}));
+    if (cargas.vazio())
+        return {};
+    return {cargas.linha(0).inteiro(u"cdCarga"), cargas.linha(0).inteiro(u"cdCargaStatus")};
+}
+
+QList<qint64> VolumesDaCarga(TConexao &conexao, int carga)
+{
+    const TPacoteDados volumes = conexao.consultar(
+        Comando(QStringLiteral("select vol.cdVolume from tbSaidaVolume vol"
+                               " inner join tbSaida sai on sai.cdSaida = vol.cdSaida"
+                               " where sai.cdCarga = ? and vol.cdVolumeStatus <> 11 order by vol.cdVolume"),
+                {carga}, {Coluna::cdVolume}));
+    QList<qint64> codigos;
+    for (int i = 0; i < volumes.quantidadeLinhas(); ++i)
+        codigos << volumes.linha(i).inteiro64(u"cdVolume");
+    return codigos;
 }
 
 qint64 EntregarUmVolume(TConexao &conexao, int indiceEstacao)

@@ -65,6 +65,26 @@ int EsperaDoLoteBloqueada(TConexao &conexao, int lote);
 // when it did, else what differs. Run in the movement's transaction.
 QString MovimentacaoForaDoEstoque(TConexao &conexao, int lote, int endereco, bool paraEspera);
 
+// Loads of the floor, all on one route: each carries orders of a client of
+// no workstation whose volumes wait in shipping (status 7), their units
+// served from lots of their own and reserved in the shipping stock. The
+// stations race through the same load: its volumes scanned into the
+// conference and into the loading, the loading closed, the truck sent and
+// the delivery registered.
+constexpr int Cargas = 3;
+constexpr int SaidasPorCarga = 2;
+constexpr int VolumesPorSaida = 2;
+
+struct TCargaEmAndamento
+{
+    int codigo = 0; // 0 when every load of the floor is delivered
+    int status = 0;
+};
+// The floor's first load not yet delivered.
+TCargaEmAndamento CargaEmAndamento(TConexao &conexao);
+// The load's volumes that are not cancelled.
+QList<qint64> VolumesDaCarga(TConexao &conexao, int carga);
+
 // What the shipping modules do with a conferred volume once its load is
 // delivered: volume delivered, its box in the shop. Frees the box for
 // another volume. Returns the volume, or 0 when none was waiting.

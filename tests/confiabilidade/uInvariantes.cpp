@@ -112,6 +112,30 @@ const QList<TInvariante> &Invariantes()
              "   else coalesce((select sum(pro.qtLote) from tbEstoqueProducao pro"
              "                   where pro.cdLote = res.cdLote and pro.cdEndereco = res.cdEndereco), 0)"
              " end")},
+        // A load's step moves its orders' volumes with it in one
+        // transaction: loaded (5) – volumes loaded (8), in transit (6) – in
+        // transit (9), delivered (7) – delivered (10); a volume loaded or in
+        // transit is on a load in that step. A volume may be delivered
+        // without a load (the shipping modules deliver on their own).
+        {QStringLiteral("carga e volumes em status divergente"),
+         QStringLiteral(
+             "select crg.cdCarga, crg.cdCargaStatus, vol.cdVolume, vol.cdVolumeStatus from tbCarga crg"
+             " inner join tbSaida sai on sai.cdCarga = crg.cdCarga"
+             " inner join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida"
+             " where crg.cdCargaStatus in (5, 6, 7) and vol.cdVolumeStatus <> 11"
+             "   and vol.cdVolumeStatus <> crg.cdCargaStatus + 3"
+             " union all"
+             " select crg.cdCarga, crg.cdCargaStatus, vol.cdVolume, vol.cdVolumeStatus from tbSaidaVolume vol"
+             " inner join tbSaida sai on sai.cdSaida = vol.cdSaida"
+             " left join tbCarga crg on crg.cdCarga = sai.cdCarga"
+             " where vol.cdVolumeStatus in (8, 9, 10)"
+             "   and ((crg.cdCarga is null and vol.cdVolumeStatus <> 10)"
+             "     or crg.cdCargaStatus not in (5, 6, 7))")},
+        // Whatever the load, a volume is scanned into one at a time: the scan
+        // asks for the volume alone before it writes.
+        {QStringLiteral("volume lido em duas cargas"),
+         QStringLiteral("select cdVolume, count(*) as qtLeituras from tbCargaConferencia"
+                        " group by cdVolume having count(*) > 1")},
     };
     return lista;
 }

@@ -6,6 +6,7 @@
 #include "uDiario.h"
 #include "uErro.h"
 #include "uTCaixa.h"
+#include "uTCarga.h"
 #include "uTConferencia.h"
 #include "uTEstacao.h"
 #include "uTEstoqueSegregado.h"
@@ -79,20 +80,22 @@ void TOperador::passo()
     const quint32 sorte = m_sorteio.bounded(100u);
     // Receiving brings fewer units than the floor asks for: the lots run
     // dry now and then, and the stations compete for their last units.
-    if (sorte < 58)
+    if (sorte < 51)
         escanearEConferir();
-    else if (sorte < 74)
+    else if (sorte < 65)
         fecharVolume();
-    else if (sorte < 78)
+    else if (sorte < 69)
         finalizarRodada();
-    else if (sorte < 86)
+    else if (sorte < 76)
         entregarVolume();
-    else if (sorte < 92)
+    else if (sorte < 81)
         segregarEstoque();
-    else if (sorte < 97)
+    else if (sorte < 85)
         movimentarEstoque();
-    else
+    else if (sorte < 88)
         receberEstoque();
+    else
+        trabalharCarga();
 }
 
 void TOperador::escanearEConferir()
@@ -253,6 +256,80 @@ void TOperador::entregarVolume()
         const qint64 volume = Cenario::EntregarUmVolume(m_conexao, m_indiceEstacao);
         return volume ? QStringLiteral("volume %1").arg(volume) : QStringLiteral("nenhum volume conferido");
     });
+}
+
+void TOperador::trabalharCarga()
+{
+    constexpr int EmConferencia = 2;
+    constexpr int Conferida = 3;
+    constexpr int EmCarregamento = 4;
+    constexpr int Carregada = 5;
+    const quint32 escolhaVolume = m_sorteio.generate();
+    Cenario::TCargaEmAndamento andamento;
+    try {
+        andamento = Cenario::CargaEmAndamento(m_conexao);
+    } catch (const Erro &erro) {
+        m_contagem.recusa(QStringLiteral("ler carga"), erro.mensagem());
+        m_diario.registrar(QStringLiteral("ler carga"), QStringLiteral("recusa: ") + erro.mensagem());
+        return;
+    }
+    if (andamento.codigo == 0) {
+        escanearEConferir();
+        return;
+    }
+    const int status = andamento.status;
+    const QString nomeCarga = QStringLiteral("carga %1").arg(andamento.codigo);
+    if (status == Carregada) {
+        tentar(QStringLiteral("registrar saída da carga"), [&]() -> QString {
+            TCarga::PegarCarga(andamento.codigo)->RegistrarSaida(m_historico);
+            return nomeCarga;
+        });
+        return;
+    }
+    if (status > Carregada) {
+        tentar(QStringLiteral("registrar entrega da carga"), [&]() -> QString {
+            const std::unique_ptr<TCarga> carga = TCarga::PegarCarga(andamento.codigo);
+            // The delivery sets its moment into the history it is given.
+            THistorico historico = m_historico;
+            carga->RegistrarEntrega(carga->ListarClientesRegistroEntrega(), historico);
+            return nomeCarga;
+        });
+        return;
+    }
+    // The window closes a step only once every volume was read in it.
+    const bool carregando = status >= Conferida;
+    bool completa = false;
+    try {
+        if (status == EmConferencia || status == EmCarregamento) {
+            TCarga::PegarCarga(andamento.codigo)->ValidarConferencia();
+            completa = true;
+        }
+    } catch (const Erro &) {
+        // a volume still to read: the operator reads one
+    }
+    if (completa) {
+        tentar(carregando ? QStringLiteral("registrar carregamento da carga")
+                          : QStringLiteral("registrar conferência da carga"),
+               [&]() -> QString {
+                   TCarga::PegarCarga(andamento.codigo)
+                       ->RegistrarConferencia(carregando ? Carregada : Conferida, m_historico);
+                   return nomeCarga;
+               });
+        return;
+    }
+    tentar(carregando ? QStringLiteral("carregar volume na carga") : QStringLiteral("conferir volume na carga"),
+           [&]() -> QString {
+               const QList<qint64> volumes = Cenario::VolumesDaCarga(m_conexao, andamento.codigo);
+               if (volumes.isEmpty())
+                   return nomeCarga + QStringLiteral(" sem volumes");
+               const qint64 volume = volumes.at(int(escolhaVolume % quint32(volumes.size())));
+               const std::unique_ptr<TCarga> carga = TCarga::PegarCarga(andamento.codigo);
+               if (carregando)
+                   carga->CarregarVolume(volume, m_historico);
+               else
+                   carga->ConferirVolume(volume, m_historico);
+               return QStringLiteral("%1 volume %2").arg(nomeCarga).arg(volume);
+           });
 }
 
 void TOperador::chegarPedidos()

@@ -42,6 +42,11 @@ public:
     void movimentarEstoque();
     void entregarVolume();
     void chegarPedidos();
+    // The next thing the floor's first load not yet delivered needs: a
+    // volume scanned (any of its volumes, as operators at several docks
+    // scan what is in front of them), the conference or the loading closed
+    // once every volume was read, the truck sent or the delivery registered.
+    void trabalharCarga();
 
     // One more unit conferred into the first open volume of the round that
     // still misses a product with stock, for a step that needs something to
