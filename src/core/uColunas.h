@@ -290,4 +290,10 @@ inline const TCampo qtClientesCarregados{QStringLiteral("qtClientesCarregados"),
 inline const TCampo qtSaidasCarregadas{QStringLiteral("qtSaidasCarregadas"), TipoCampo::Inteiro};
 inline const TCampo qtVolumesCarregados{QStringLiteral("qtVolumesCarregados"), TipoCampo::Inteiro};
 
+// Yearly order dashboard and the order's allocation into closed and
+// fractional boxes.
+inline const TCampo nrMes{QStringLiteral("nrMes"), TipoCampo::Inteiro};
+inline const TCampo qtCaixasSolicitadas{QStringLiteral("qtCaixasSolicitadas"), TipoCampo::Inteiro};
+inline const TCampo qtFracionada{QStringLiteral("qtFracionada"), TipoCampo::Inteiro};
+
 } // namespace Coluna
