@@ -23,7 +23,7 @@
 //            of 6 units of 1001 (6 x 4800 cm3, 6 x 5000 g), lot 2 (6 units
 //            in the expedition stock), and volume 902 cancelled (3 units of
 //            lot 2 that never count).
-// The demo's loads are 1 and 2, so the new one is 3.
+// The demo's loads are 1 to 4, so the new one is 5.
 class TstDbCarga : public QObject
 {
     Q_OBJECT
@@ -65,7 +65,7 @@ class TstDbCarga : public QObject
         return pacote;
     }
 
-    // Load 3 with both orders (and an order left out).
+    // Load 5 with both orders (and an order left out).
     static std::unique_ptr<TCarga> criarCarga()
     {
         auto carga = std::make_unique<TCarga>();
@@ -271,19 +271,19 @@ private slots:
     {
         limparHistorico();
         const std::unique_ptr<TCarga> carga = criarCarga();
-        QCOMPARE(carga->Codigo(), 3);
+        QCOMPARE(carga->Codigo(), 5);
         QCOMPARE(carga->Status().Codigo(), 1);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdCarga = 3")), 2);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdCarga = 5")), 2);
         QCOMPARE(codigosOrdenados(carga->ListarTiposSaida(), u"cdSaidaTipo"), QStringLiteral("1,2"));
-        QCOMPARE(numero(QStringLiteral("select cdSaidaTipo from tbCargaSaidaTipo where cdCarga = 3")), 2);
-        QCOMPARE(numero(QStringLiteral("select cdEnderecoSetor from tbCargaSetor where cdCarga = 3")), 1);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbCargaCliente where cdCarga = 3")), 2);
+        QCOMPARE(numero(QStringLiteral("select cdSaidaTipo from tbCargaSaidaTipo where cdCarga = 5")), 2);
+        QCOMPARE(numero(QStringLiteral("select cdEnderecoSetor from tbCargaSetor where cdCarga = 5")), 1);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbCargaCliente where cdCarga = 5")), 2);
         const TPacoteDados clientes = carga->ListarClientes(QStringLiteral("1"));
         QCOMPARE(codigosOrdenados(clientes, u"cdCliente"), QStringLiteral("103,104"));
         // the cancelled volume is not counted
         QCOMPARE(clientes.linha(0).inteiro(u"qtVolumes") + clientes.linha(1).inteiro(u"qtVolumes"), 2);
         QCOMPARE(carga->ListarClientes(QStringLiteral("0")).quantidadeLinhas(), 0);
-        QCOMPARE(historicosGravados(), QStringList{QStringLiteral("3: Cadastro de nova Carga")});
+        QCOMPARE(historicosGravados(), QStringList{QStringLiteral("5: Cadastro de nova Carga")});
 
         // conference
         THistorico h = historico();
@@ -297,18 +297,18 @@ private slots:
         QCOMPARE(doCliente.linha(0).inteiro(u"qtVolumes"), 1);
         QCOMPARE(doCliente.linha(0).inteiro(u"qtConferidos"), 1);
         carga->RegistrarConferencia(3, h);
-        QCOMPARE(statusCarga(3), 3);
-        QCOMPARE(linhasConferencia(3), 0);
+        QCOMPARE(statusCarga(5), 3);
+        QCOMPARE(linhasConferencia(5), 0);
 
         // loading, then the loading closed with the weighing
         carga->CarregarVolume(15, h);
-        QCOMPARE(statusCarga(3), 4);
+        QCOMPARE(statusCarga(5), 4);
         carga->CarregarVolume(901, h);
         carga->RegistrarConferencia(5, h);
-        QCOMPARE(statusCarga(3), 5);
+        QCOMPARE(statusCarga(5), 5);
         QCOMPARE(statusVolumes(), QStringLiteral("8 8 11"));
-        QCOMPARE(linhasConferencia(3), 0);
-        const std::unique_ptr<TCarga> pesada = TCarga::PegarCarga(3);
+        QCOMPARE(linhasConferencia(5), 0);
+        const std::unique_ptr<TCarga> pesada = TCarga::PegarCarga(5);
         QCOMPARE(pesada->VolumeCaminhao(), Q_INT64_C(35700000)); // 42000000 x 85 % beyond 32 bits on the way
         QCOMPARE(pesada->CapacidadeCaminhao(), Q_INT64_C(6000000));
         QCOMPARE(pesada->VolumeCarga(), Q_INT64_C(36000) + 6 * 4800);
@@ -318,8 +318,8 @@ private slots:
 
         // departure: one exit movement per lot, the expedition emptied
         carga->RegistrarSaida(h);
-        QCOMPARE(statusCarga(3), 6);
-        QVERIFY(TCarga::PegarCarga(3)->DataExpedicao().isValid());
+        QCOMPARE(statusCarga(5), 6);
+        QVERIFY(TCarga::PegarCarga(5)->DataExpedicao().isValid());
         QCOMPARE(statusVolumes(), QStringLiteral("9 9 11"));
         QCOMPARE(
             numero(QStringLiteral("select coalesce(sum(qtLote), 0) from tbEstoqueExpedicao where cdLote in (2, 7)")),
@@ -343,7 +343,7 @@ private slots:
                                      ? QDateTime(QDate(2026, 2, 27), QTime(10, 0))
                                      : QDateTime(QDate(2026, 2, 27), QTime(11, 30)));
         carga->RegistrarEntrega(entrega, h);
-        QCOMPARE(statusCarga(3), 7);
+        QCOMPARE(statusCarga(5), 7);
         QCOMPARE(statusVolumes(), QStringLiteral("10 10 11"));
         const auto entregue = [](qint64 volume) {
             const TPacoteDados dados = principal().cntPrincipal().consultar(
@@ -359,7 +359,7 @@ private slots:
         for (const char *texto : {"Conferência da Carga inicializada", "Conferência da Carga finalizada",
                                   "Carregamento da Carga inicializado", "Carregamento da Carga finalizado",
                                   "Carga em trânsito", "Carga entregue"})
-            QVERIFY2(historicos.contains(QStringLiteral("3: ") + QString::fromUtf8(texto)), texto);
+            QVERIFY2(historicos.contains(QStringLiteral("5: ") + QString::fromUtf8(texto)), texto);
     }
 
     void salvarSemSaidaDesfazTudo()
@@ -375,8 +375,8 @@ private slots:
                  QStringLiteral("[TCarga] Erro ao salvar Carga: [TCarga] Operação inválida!\rSelecione pelo menos 01 "
                                 "(um) pedido para fazer parte da Carga."));
         QCOMPARE(carga.Codigo(), 0);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbCarga")), 2);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbCargaCliente where cdCarga = 3")), 0);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbCarga")), 4);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbCargaCliente where cdCarga = 5")), 0);
     }
 
     void escolhasRecusadas_data()
@@ -412,7 +412,7 @@ private slots:
                      carga.Salvar(rota, motorista, caminhao, {}, {}, {}, lista(Coluna::cdSaida, {{5901, 1}}), h);
                  }),
                  mensagem);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbCarga")), 2);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbCarga")), 4);
     }
 
     // Each refusal of the life cycle, the status it leaves untouched.
@@ -421,7 +421,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("operacao");
         QTest::addColumn<QString>("mensagem");
-        const QString conferencia = QStringLiteral("[TCarga] Erro ao registrar conferência da Carga 3: [TCarga] ");
+        const QString conferencia = QStringLiteral("[TCarga] Erro ao registrar conferência da Carga 5: [TCarga] ");
         const QString finalizada = QStringLiteral("Operação inválida!\rEsta Carga já foi Carregada/Finalizada por "
                                                   "outro Usuário.");
         QTest::newRow("conferir 4") << 4 << "conferencia3"
@@ -431,16 +431,16 @@ private slots:
             QTest::addRow("carregar %d", status) << status << "conferencia5" << conferencia + finalizada;
             QTest::addRow("cancelar conferência %d", status)
                 << status << "cancelarConferencia"
-                << "[TCarga] Erro ao cancelar conferência da Carga 3: [TCarga] Operação não permitida!\rEsta Carga já "
+                << "[TCarga] Erro ao cancelar conferência da Carga 5: [TCarga] Operação não permitida!\rEsta Carga já "
                    "foi Carregada/Finalizada.";
             QTest::addRow("cancelar carregamento %d", status)
                 << status << "cancelarCarregamento"
-                << "[TCarga] Erro ao cancelar carregamento da Carga 3: [TCarga] Operação não permitida!\rEsta Carga "
+                << "[TCarga] Erro ao cancelar carregamento da Carga 5: [TCarga] Operação não permitida!\rEsta Carga "
                    "já foi Carregada/Finalizada.";
         }
         QTest::newRow("cancelar conferência 4")
             << 4 << "cancelarConferencia"
-            << "[TCarga] Erro ao cancelar conferência da Carga 3: [TCarga] Operação não permitida!\rEsta Carga já está "
+            << "[TCarga] Erro ao cancelar conferência da Carga 5: [TCarga] Operação não permitida!\rEsta Carga já está "
                "sendo Carregada.";
         QTest::newRow("entregar 7") << 7 << "entrega"
                                     << "[TCarga] Operação inválida!\rEsta Carga já foi Finalizada por outro Usuário.";
@@ -454,7 +454,7 @@ private slots:
         for (int status : {6, 7}) {
             QTest::addRow("saída %d", status)
                 << status << "saida"
-                << "[TCarga] Erro ao registrar saída da Carga 3: [TCarga] Operação inválida!\rEsta Carga já foi "
+                << "[TCarga] Erro ao registrar saída da Carga 5: [TCarga] Operação inválida!\rEsta Carga já foi "
                    "Finalizada por outro Usuário.";
             QTest::addRow("excluir %d", status)
                 << status << "excluir"
@@ -492,7 +492,7 @@ private slots:
                 carga->CarregarVolume(901, h);
         });
         QCOMPARE(recebida, mensagem);
-        QCOMPARE(statusCarga(3), status);
+        QCOMPARE(statusCarga(5), status);
         QCOMPARE(statusVolumes(), volumes);
         QCOMPARE(linhasConferencia(3), lidos);
     }
@@ -518,14 +518,14 @@ private slots:
             carga->CancelarCarregamento(h);
         else
             carga->CancelarConferencia(h);
-        QCOMPARE(statusCarga(3), 1);
-        QCOMPARE(linhasConferencia(3), 0);
+        QCOMPARE(statusCarga(5), 1);
+        QCOMPARE(linhasConferencia(5), 0);
         QCOMPARE(statusVolumes(), QStringLiteral("7 7 11"));
-        QCOMPARE(historicosGravados(), QStringList{carregamento ? QStringLiteral("3: Carregamento da Carga cancelado")
-                                                                : QStringLiteral("3: Conferência da Carga cancelada")});
+        QCOMPARE(historicosGravados(), QStringList{carregamento ? QStringLiteral("5: Carregamento da Carga cancelado")
+                                                                : QStringLiteral("5: Conferência da Carga cancelada")});
         // and the conference starts afresh
         carga->ConferirVolume(15, h);
-        QCOMPARE(statusCarga(3), 2);
+        QCOMPARE(statusCarga(5), 2);
     }
 
     void excluirCarregada()
@@ -534,8 +534,8 @@ private slots:
         levarAte(*carga, 5);
         limparHistorico();
         THistorico h = historico();
-        TCarga::Excluir(3, h);
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbCarga where cdCarga = 3")), 0);
+        TCarga::Excluir(5, h);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbCarga where cdCarga = 5")), 0);
         QCOMPARE(statusVolumes(), QStringLiteral("7 7 11"));
         QCOMPARE(numero(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume in (15, 901) and "
                                        "cdVolumeStatus = 7 and cdUsuario = 2")),
@@ -545,9 +545,9 @@ private slots:
         QCOMPARE(numero(QStringLiteral("select count(*) from tbMovimentacao where Origem = 'Expedição' and "
                                        "Destino in ('Saída n.: 5015', 'Saída n.: 5901')")),
                  0);
-        QVERIFY(historicosGravados().contains(QStringLiteral("3: Exclusão do Cadastro da Carga")));
+        QVERIFY(historicosGravados().contains(QStringLiteral("5: Exclusão do Cadastro da Carga")));
         // the orders can go into another load
-        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdCarga = 3")), 0);
+        QCOMPARE(numero(QStringLiteral("select count(*) from tbSaida where cdCarga = 5")), 0);
     }
 
     void volumeLidoDuasVezes_data()
@@ -568,12 +568,12 @@ private slots:
                 alvo.ConferirVolume(15, h);
         };
         ler(*carga);
-        const int status = statusCarga(3);
+        const int status = statusCarga(5);
         QCOMPARE(mensagemDe([&] { ler(*carga); }),
                  carregando ? QStringLiteral("[TCarga] O Volume informado já foi carregado!")
                             : QStringLiteral("[TCarga] O Volume informado já foi conferido!"));
-        QCOMPARE(statusCarga(3), status);
-        QCOMPARE(linhasConferencia(3), 1);
+        QCOMPARE(statusCarga(5), status);
+        QCOMPARE(linhasConferencia(5), 1);
 
         // another load cannot take it either
         inserirCarga(4, 1, 2);
@@ -602,28 +602,28 @@ private slots:
                                << ""
                                << ""
                                << ""
-                               << "" << 0 << "1,2,3";
-        QTest::newRow("código") << " 3 "
+                               << "" << 0 << "1,2,3,4,5";
+        QTest::newRow("código") << " 5 "
                                 << ""
                                 << ""
                                 << ""
                                 << ""
                                 << ""
-                                << "" << 0 << "3";
-        QTest::newRow("código ignora a data") << "3"
+                                << "" << 0 << "5";
+        QTest::newRow("código ignora a data") << "5"
                                               << "01/01/2020"
                                               << ""
                                               << ""
                                               << ""
                                               << ""
-                                              << "" << 0 << "3";
+                                              << "" << 0 << "5";
         QTest::newRow("dia na janela") << ""
                                        << "26/02/2026"
                                        << ""
                                        << ""
                                        << ""
                                        << ""
-                                       << "" << 0 << "3";
+                                       << "" << 0 << "5";
         QTest::newRow("dia fora das janelas") << ""
                                               << "21/02/2026"
                                               << ""
@@ -637,42 +637,42 @@ private slots:
                               << ""
                               << ""
                               << ""
-                              << "" << 0 << "1,2";
+                              << "" << 0 << "1,2,4";
         QTest::newRow("motorista pelo nome") << ""
                                              << ""
                                              << ""
                                              << "Souza"
                                              << ""
                                              << ""
-                                             << "" << 0 << "3";
+                                             << "" << 0 << "3,5";
         QTest::newRow("motorista pelo código") << ""
                                                << ""
                                                << ""
                                                << "1"
                                                << ""
                                                << ""
-                                               << "" << 0 << "1,2";
+                                               << "" << 0 << "1,2,4";
         QTest::newRow("caminhão pelo nome") << ""
                                             << ""
                                             << ""
                                             << ""
                                             << "Toco"
                                             << ""
-                                            << "" << 0 << "3";
+                                            << "" << 0 << "3,5";
         QTest::newRow("parte da placa") << ""
                                         << ""
                                         << ""
                                         << ""
                                         << ""
                                         << "C1D"
-                                        << "" << 0 << "1,2";
+                                        << "" << 0 << "1,2,4";
         QTest::newRow("transportadora") << ""
                                         << ""
                                         << ""
                                         << ""
                                         << ""
                                         << ""
-                                        << "2" << 0 << "3";
+                                        << "2" << 0 << "3,5";
         QTest::newRow("status") << ""
                                 << ""
                                 << ""
@@ -696,7 +696,7 @@ private slots:
         const TPacoteDados achadas =
             TCarga::Pesquisar(codigo, data, rota, motorista, caminhao, placa, transportadora, status);
         QCOMPARE(codigosOrdenados(achadas, u"cdCarga"), cargas);
-        if (cargas == u"3") {
+        if (cargas == u"5") {
             QCOMPARE(achadas.linha(0).inteiro(u"qtSaidas"), 2);
             QCOMPARE(achadas.linha(0).inteiro(u"qtVolumes"), 2); // the cancelled one left out
         }
@@ -714,9 +714,11 @@ private slots:
             QCOMPARE(relatorio.linha(i).inteiro(u"qtVolumes"), 1);
     }
 
-    // Load 3 being loaded (only volume 15 scanned) and load 4 loaded (order
-    // 5010 of route 2's client 103, with a cancelled volume); the demo's
-    // loads in transit and delivered are left out.
+    // Load 5 being loaded (only volume 15 scanned) and load 6 loaded (order
+    // 5010 of route 2's client 103, with a cancelled volume), besides the
+    // demo's load 3 (route 2, registered: order 5016 of client 104) and load
+    // 4 (route 1, loaded: order 5017 of client 102); the demo's loads in
+    // transit and delivered are left out.
     void acompanhamento()
     {
         const std::unique_ptr<TCarga> carga = criarCarga();
@@ -724,9 +726,9 @@ private slots:
         THistorico h = historico();
         carga->CarregarVolume(15, h);
         executar(QStringLiteral("insert into tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, "
-                                "dtInicial, dtFinal) values (4, 5, 1, 1, 1, '2026-02-27 00:00:00.000', "
+                                "dtInicial, dtFinal) values (6, 5, 1, 1, 1, '2026-02-27 00:00:00.000', "
                                 "'2026-02-27 00:00:00.000')"));
-        executar(QStringLiteral("update tbSaida set cdCarga = 4 where cdSaida = 5010"));
+        executar(QStringLiteral("update tbSaida set cdCarga = 6 where cdSaida = 5010"));
         executar(QStringLiteral("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
                                 "cdVolumeStatus, cdCaixa) values (903, 5010, 3, 2, 11, null)"));
         const auto contagens = [](const TPacoteDados &dados, int linha) {
@@ -744,20 +746,22 @@ private slots:
         const TPacoteDados rotas = TCarga::AcompanharCarregamento();
         QCOMPARE(codigosOrdenados(rotas, u"cdRota"), QStringLiteral("1,2"));
         const int centro = rotas.linha(0).inteiro(u"cdRota") == 1 ? 0 : 1;
-        QCOMPARE(contagens(rotas, centro), QStringLiteral("1/1 1/1 1/1 2/2"));
-        QCOMPARE(contagens(rotas, 1 - centro), QStringLiteral("0/1 1/2 1/2 1/2"));
+        QCOMPARE(contagens(rotas, centro), QStringLiteral("2/2 2/2 2/2 3/3"));
+        QCOMPARE(contagens(rotas, 1 - centro), QStringLiteral("0/2 1/3 1/3 1/3"));
 
         const TPacoteDados daRota = TCarga::AcompanharCarregamentoRota(2);
-        QCOMPARE(codigosOrdenados(daRota, u"cdCarga"), QStringLiteral("3"));
-        const TPacoteDados daCarga = TCarga::AcompanharCarregamentoCarga(3);
+        QCOMPARE(codigosOrdenados(daRota, u"cdCarga"), QStringLiteral("3,5"));
+        const TPacoteDados daCarga = TCarga::AcompanharCarregamentoCarga(5);
         QCOMPARE(codigosOrdenados(daCarga, u"cdCliente"), QStringLiteral("103,104"));
         for (int i = 0; i < daCarga.quantidadeLinhas(); ++i)
             QCOMPARE(contagens(daCarga, i), daCarga.linha(i).inteiro(u"cdCliente") == 104
                                                 ? QStringLiteral("0/1 1/1 1/1 1/1")
                                                 : QStringLiteral("0/1 0/1 0/1 0/1"));
         const TPacoteDados doCliente = TCarga::AcompanharCarregamentoCliente(104);
-        QCOMPARE(codigosOrdenados(doCliente, u"cdSaida"), QStringLiteral("5015"));
-        QCOMPARE(doCliente.linha(0).inteiro(u"Carregada"), 1);
+        QCOMPARE(codigosOrdenados(doCliente, u"cdSaida"), QStringLiteral("5015,5016"));
+        for (int i = 0; i < doCliente.quantidadeLinhas(); ++i)
+            QCOMPARE(doCliente.linha(i).inteiro(u"Carregada"),
+                     doCliente.linha(i).inteiro64(u"cdSaida") == 5015 ? 1 : 0);
     }
 
     // The units of an order count once however many volumes and lines it
@@ -1041,7 +1045,7 @@ private slots:
         conexao.confirmarTransacao();
         QVERIFY(segunda->wait(40000));
         QCOMPARE(falhaDaSegunda, QStringLiteral("já conferido"));
-        QCOMPARE(numero(QStringLiteral("select cdCarga from tbCargaConferencia where cdVolume = 15")), 3);
+        QCOMPARE(numero(QStringLiteral("select cdCarga from tbCargaConferencia where cdVolume = 15")), 5);
     }
 };
 

@@ -466,16 +466,16 @@ private slots:
         QCOMPARE(status(1), conferir ? 4 : 6);
         // the extra volume: next code, next number of the order, in separation
         const qint64 extra = escalar(QStringLiteral("select max(cdVolume) from tbSaidaVolume"));
-        QCOMPARE(extra, 16LL);
-        QCOMPARE(escalar(QStringLiteral("select cdSaida from tbSaidaVolume where cdVolume = 16")), 5001);
-        QCOMPARE(escalar(QStringLiteral("select nrVolume from tbSaidaVolume where cdVolume = 16")), 2);
-        QCOMPARE(escalar(QStringLiteral("select cdCaixaTipo from tbSaidaVolume where cdVolume = 16")), 1);
-        QCOMPARE(status(16), 3);
-        QCOMPARE(historicoStatus(16), QStringLiteral("3"));
-        QCOMPARE(auditoria(16), 1);
-        QCOMPARE(produtos(16), produtosExtra);
-        QCOMPARE(conferencia(16), QString());
-        QCOMPARE(reservas(16), QString());
+        QCOMPARE(extra, 18LL);
+        QCOMPARE(escalar(QStringLiteral("select cdSaida from tbSaidaVolume where cdVolume = 18")), 5001);
+        QCOMPARE(escalar(QStringLiteral("select nrVolume from tbSaidaVolume where cdVolume = 18")), 2);
+        QCOMPARE(escalar(QStringLiteral("select cdCaixaTipo from tbSaidaVolume where cdVolume = 18")), 1);
+        QCOMPARE(status(18), 3);
+        QCOMPARE(historicoStatus(18), QStringLiteral("3"));
+        QCOMPARE(auditoria(18), 1);
+        QCOMPARE(produtos(18), produtosExtra);
+        QCOMPARE(conferencia(18), QString());
+        QCOMPARE(reservas(18), QString());
     }
 
     // The extra volume's number follows the order's highest, not the closed
@@ -487,8 +487,8 @@ private slots:
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("5004.2"));
         THistorico h = historico();
         TConferenciaVolume(*volume).CriarVolumeExtraZurazEdidivu(h, false);
-        QCOMPARE(escalar(QStringLiteral("select nrVolume from tbSaidaVolume where cdVolume = 16")), 3);
-        QCOMPARE(produtos(16), QStringLiteral("1001:6/6"));
+        QCOMPARE(escalar(QStringLiteral("select nrVolume from tbSaidaVolume where cdVolume = 18")), 3);
+        QCOMPARE(produtos(18), QStringLiteral("1001:6/6"));
         QCOMPARE(produtos(5), QStringLiteral("1001:12/12"));
         QCOMPARE(reservas(5), QStringLiteral("2:12"));
     }
@@ -505,14 +505,14 @@ private slots:
                                               "values (null, 2, null, 2, 1, 5, 10)"));
         auto volume = TSaidaVolume::PegarVolume(QStringLiteral("5"));
         THistorico h = historico();
-        QCOMPARE(TConferenciaVolume(*volume).CriarVolumeExtra(h, 4), QStringLiteral("16"));
-        QCOMPARE(produtos(16), QStringLiteral("1001:4/4"));
-        QCOMPARE(lotes(16), QStringLiteral("2:4/4"));
-        QCOMPARE(reservas(16), QStringLiteral("2:4"));
+        QCOMPARE(TConferenciaVolume(*volume).CriarVolumeExtra(h, 4), QStringLiteral("18"));
+        QCOMPARE(produtos(18), QStringLiteral("1001:4/4"));
+        QCOMPARE(lotes(18), QStringLiteral("2:4/4"));
+        QCOMPARE(reservas(18), QStringLiteral("2:4"));
         QCOMPARE(conferencia(5), QStringLiteral("2:6"));
         QCOMPARE(produtos(5), QStringLiteral("1001:6/6"));
         QCOMPARE(reservas(5), QStringLiteral("2:6"));
-        QCOMPARE(historicoStatus(16), QStringLiteral("4"));
+        QCOMPARE(historicoStatus(18), QStringLiteral("4"));
     }
 
     void reservasDoVolume()
@@ -871,9 +871,9 @@ private slots:
         QCOMPARE(escalar(QStringLiteral("select cdCaixa from tbSaidaVolume where cdVolume = 1")), 9001);
         QCOMPARE(escalar(QStringLiteral("select cdCaixaStatus from tbCaixa where cdCaixa = 9001")), 2);
         // the extra volume of order 5001 takes what is still missing
-        QCOMPARE(escalar(QStringLiteral("select nrVolume from tbSaidaVolume where cdVolume = 16")), 2);
-        QCOMPARE(produtos(16), QStringLiteral("1002:12/12 1003:5/5"));
-        QCOMPARE(status(16), 3);
+        QCOMPARE(escalar(QStringLiteral("select nrVolume from tbSaidaVolume where cdVolume = 18")), 2);
+        QCOMPARE(produtos(18), QStringLiteral("1002:12/12 1003:5/5"));
+        QCOMPARE(status(18), 3);
         // the product is dropped with its orders; the round is read again
         QVERIFY(janela->edtCodigoProduto->text().isEmpty());
         QCOMPARE(janela->edtProduto->text(), QString());
@@ -895,10 +895,10 @@ private slots:
         QCOMPARE(status(2), 6);
         QCOMPARE(lotes(2), QStringLiteral("1:6/6"));
         // the empty extra volume and the untouched volume of order 5003 are gone, without rows left
-        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume where cdVolume in (3, 16)")), 0);
+        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume where cdVolume in (3, 18)")), 0);
         for (const QString &tabela : {QStringLiteral("tbSaidaVolumeProduto"), QStringLiteral("tbSaidaVolumeLote"),
                                       QStringLiteral("tbSaidaVolumeConferencia")})
-            QCOMPARE(escalar(QStringLiteral("select count(*) from %1 where cdVolume in (3, 16)").arg(tabela)), 0);
+            QCOMPARE(escalar(QStringLiteral("select count(*) from %1 where cdVolume in (3, 18)").arg(tabela)), 0);
         // orders follow their volumes; 5003 has none left
         QCOMPARE(escalar(QStringLiteral("select cdSaidaStatus from tbSaida where cdSaida = 5001")), 3);
         QCOMPARE(escalar(QStringLiteral("select cdSaidaStatus from tbSaida where cdSaida = 5003")), 1);
@@ -907,8 +907,8 @@ private slots:
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbEstacaoUltimaSeparacao where cdEstacao = 1 "
                                         "and cdSaida in (5001, 5002, 5003, 5004)")),
                  4);
-        // audit entries of function 30 stay: volumes 1 and 2 to 3; 16 to 3; 1 to 4 and 6; then 16, 5,
-        // 2 and 3 to 4 and 6 (16 and 3 before they were deleted)
+        // audit entries of function 30 stay: volumes 1 and 2 to 3; 18 to 3; 1 to 4 and 6; then 18, 5,
+        // 2 and 3 to 4 and 6 (18 and 3 before they were deleted)
         QCOMPARE(escalar(QStringLiteral("select count(*) from tbHistorico where cdFuncao = 30")) - auditoriaAntes, 13);
     }
 
@@ -977,7 +977,7 @@ private slots:
                  QStringList{QStringLiteral("[TfrmSaidaConferirZurazEdidivu] Operação inválida!\r\nNenhum item foi "
                                             "separado para o seguinte Volume: \r\n\r\nCód Saída: 5001\r\nNº "
                                             "Volume: 1.")});
-        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume")), 15); // the demo's, no extra one
+        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume")), 17); // the demo's, no extra one
         QCOMPARE(janela->cdsSaidas->QuantidadeLinhas(), 4);
     }
 
@@ -999,7 +999,7 @@ private slots:
         QCOMPARE(prompt->mensagens(),
                  QStringList{QStringLiteral("[TfrmSaidaConferirZurazEdidivu] Fechamento de Volume cancelado!")});
         QCOMPARE(status(1), 3);
-        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume")), 15); // the demo's, no extra one
+        QCOMPARE(escalar(QStringLiteral("select count(*) from tbSaidaVolume")), 17); // the demo's, no extra one
         QCOMPARE(conferencia(1), QStringLiteral("2:12"));
     }
 

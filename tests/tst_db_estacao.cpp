@@ -239,47 +239,47 @@ private slots:
 
     void finalizarExcluiTudoDoVolumeVazio()
     {
-        // Volume 16, the highest code, is a cancelled volume of order 5001
+        // Volume 18, the highest code, is a cancelled volume of order 5001
         // whose units were taken back: it still has its status history, two
         // seals and a load-conference row. Volume 1 has its history too.
-        adicionarVolume(16, 5001, 2, 11);
-        adicionarProdutoVolume(16, 1001, 6, 0);
-        for (const char *linha : {"(16, 1, 1, '2026-03-02 07:35:00.000')", "(16, 11, 2, '2026-03-02 09:00:00.000')"})
+        adicionarVolume(18, 5001, 2, 11);
+        adicionarProdutoVolume(18, 1001, 6, 0);
+        for (const char *linha : {"(18, 1, 1, '2026-03-02 07:35:00.000')", "(18, 11, 2, '2026-03-02 09:00:00.000')"})
             principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, "
                                                   "cdUsuario, DataHora) values %1")
                                        .arg(QLatin1String(linha)));
         principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values "
-                                              "(16, 'LC000151')"));
+                                              "(18, 'LC000151')"));
         principal().ExecuteSql(QStringLiteral("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values "
-                                              "(16, 'LC000152')"));
-        principal().ExecuteSql(QStringLiteral("insert into tbCargaConferencia (cdCarga, cdVolume) values (1, 16)"));
-        QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume in (1, 16)")), 3);
+                                              "(18, 'LC000152')"));
+        principal().ExecuteSql(QStringLiteral("insert into tbCargaConferencia (cdCarga, cdVolume) values (1, 18)"));
+        QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume in (1, 18)")), 3);
 
         TEstacao primeira(1, QStringLiteral("01"), NomeComputador());
         THistorico historico = historicoDaJanela();
         primeira.FinalizarSeparacao(primeira.ListarSaidas(), historico, false);
 
-        QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolume where cdVolume in (1, 16)")), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolume where cdVolume in (1, 18)")), 0);
         for (const char *tabela : {"tbSaidaVolumeProduto", "tbSaidaVolumeLote", "tbSaidaVolumeConferencia",
                                    "tbSaidaVolumeHistorico", "tbSaidaVolumeLacre", "tbCargaConferencia"})
             QVERIFY2(
-                contar(QStringLiteral("select count(*) from %1 where cdVolume in (1, 16)").arg(QLatin1String(tabela)))
+                contar(QStringLiteral("select count(*) from %1 where cdVolume in (1, 18)").arg(QLatin1String(tabela)))
                     == 0,
                 tabela);
         QCOMPARE(contar(QStringLiteral("select count(*) from tbEstoqueReserva "
-                                       "where cdReservaMotivo = 1 and cdRegistro in (1, 16)")),
+                                       "where cdReservaMotivo = 1 and cdRegistro in (1, 18)")),
                  0);
         // The volume closed in the round keeps its own history.
         QVERIFY(contar(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 5")) > 0);
 
         // The next volume gets the freed code and starts with nothing of the old one.
         const std::unique_ptr<TSaidaVolume> novo = TSaidaVolume::CriarVolume(5001, 1);
-        QCOMPARE(novo->Codigo(), Q_INT64_C(16));
-        QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 16")), 0);
+        QCOMPARE(novo->Codigo(), Q_INT64_C(18));
+        QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 18")), 0);
         QVERIFY(novo->ListarLacres().vazio());
-        QCOMPARE(contar(QStringLiteral("select count(*) from tbCargaConferencia where cdVolume = 16")), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from tbCargaConferencia where cdVolume = 18")), 0);
         novo->RegistrarProcessado(historico);
-        QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 16")), 1);
+        QCOMPARE(contar(QStringLiteral("select count(*) from tbSaidaVolumeHistorico where cdVolume = 18")), 1);
     }
 
     void finalizarRodadaVazia()

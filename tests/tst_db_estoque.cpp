@@ -452,7 +452,7 @@ private slots:
         }
         TEstoqueExpedicao::Salvar(5, 7);
         const TPacoteDados expedicao = TEstoqueExpedicao::ListarEstoque(QStringLiteral("100%"), QString());
-        QCOMPARE(codigosOrdenados(expedicao, u"cdLote"), QStringLiteral("5,7"));
+        QCOMPARE(codigosOrdenados(expedicao, u"cdLote"), QStringLiteral("1,5,7"));
         for (int i = 0; i < expedicao.quantidadeLinhas(); ++i) {
             // volume 15's units wait in shipping, reserved for it
             if (expedicao.linha(i).inteiro(u"cdLote") == 7)
@@ -636,14 +636,14 @@ private slots:
         QTest::addColumn<int>("rotaFin");
         QTest::addColumn<QString>("saidas");
         QTest::newRow("o dia") << 0 << 0 << 0 << QStringLiteral("02/03/2026") << 0 << 0
-                               << QStringLiteral("5001,5002,5003,5004,5005,5006,5007,5008,5009,5013,5014");
+                               << QStringLiteral("5001,5002,5003,5004,5005,5006,5007,5008,5009,5013,5014,5016");
         QTest::newRow("cliente") << 101 << 0 << 0 << QStringLiteral("01/02/2026") << 0 << 0
                                  << QStringLiteral("5011,5001,5004,5007");
         QTest::newRow("carga inicial") << 0 << 2 << 0 << QStringLiteral("01/02/2026") << 0 << 0
-                                       << QStringLiteral("5012");
+                                       << QStringLiteral("5012,5017,5016");
         QTest::newRow("carga final") << 0 << 0 << 1 << QStringLiteral("01/02/2026") << 0 << 0 << QStringLiteral("5011");
         QTest::newRow("rota") << 0 << 0 << 0 << QStringLiteral("02/03/2026") << 2 << 2
-                              << QStringLiteral("5003,5005,5013");
+                              << QStringLiteral("5003,5005,5013,5016");
         QTest::newRow("rota inicial") << 0 << 0 << 0 << QStringLiteral("02/03/2026") << 3 << 0
                                       << QStringLiteral("5006,5008");
     }
@@ -676,7 +676,7 @@ private slots:
         };
         QCOMPARE(resumo(TEstoqueExpedicao::Monitor(0, 0, 0, QStringLiteral("02/03/2026"), QStringLiteral("02/03/2026"),
                                                    0, 0)),
-                 QStringLiteral("0:10 6:1 99:0"));
+                 QStringLiteral("0:10 4:1 6:1 99:0"));
         QCOMPARE(resumo(TEstoqueExpedicao::Monitor(101, 0, 0, QStringLiteral("01/02/2026"),
                                                    QStringLiteral("02/03/2026"), 0, 0)),
                  QStringLiteral("0:3 5:1 99:12"));
@@ -707,20 +707,25 @@ private slots:
     }
 
     // Loads 1 (2.5 kg, 72000 cm3) and 2 (6.5 kg) of client 101's and 102's
-    // orders, by dispatch date.
+    // orders, by dispatch date, after load 4 (5.3 kg), loaded but not yet
+    // dispatched.
     void monitorCargas()
     {
         const TPacoteDados cargas =
             TEstoqueExpedicao::MonitorCargas(0, 0, 0, QStringLiteral("01/02/2026"), QStringLiteral("28/02/2026"), 0, 0);
-        QCOMPARE(cargas.quantidadeLinhas(), 2);
-        QCOMPARE(cargas.linha(0).inteiro(u"cdCarga"), 2);
-        QCOMPARE(cargas.linha(0).decimal(u"PesoCarga"), 6.5);
-        QCOMPARE(cargas.linha(1).inteiro(u"cdCarga"), 1);
-        QCOMPARE(cargas.linha(1).decimal(u"PesoCarga"), 2.5);
-        QCOMPARE(cargas.linha(1).decimal(u"VolumeCarga"), 0.072);
-        QVERIFY(
-            TEstoqueExpedicao::MonitorCargas(0, 0, 0, QStringLiteral("02/03/2026"), QStringLiteral("02/03/2026"), 0, 0)
-                .vazio());
+        QCOMPARE(cargas.quantidadeLinhas(), 3);
+        QCOMPARE(cargas.linha(0).inteiro(u"cdCarga"), 4);
+        QCOMPARE(cargas.linha(0).decimal(u"PesoCarga"), 5.3);
+        QCOMPARE(cargas.linha(1).inteiro(u"cdCarga"), 2);
+        QCOMPARE(cargas.linha(1).decimal(u"PesoCarga"), 6.5);
+        QCOMPARE(cargas.linha(2).inteiro(u"cdCarga"), 1);
+        QCOMPARE(cargas.linha(2).decimal(u"PesoCarga"), 2.5);
+        QCOMPARE(cargas.linha(2).decimal(u"VolumeCarga"), 0.072);
+        // The day of order 5016 only: its load 3, just registered.
+        const TPacoteDados doDia =
+            TEstoqueExpedicao::MonitorCargas(0, 0, 0, QStringLiteral("02/03/2026"), QStringLiteral("02/03/2026"), 0, 0);
+        QCOMPARE(doDia.quantidadeLinhas(), 1);
+        QCOMPARE(doDia.linha(0).inteiro(u"cdCarga"), 3);
     }
 
     // Volume 13 of order 5011: returnable box type 1 (1500 g, 72000 cm3)

@@ -321,7 +321,7 @@ private slots:
                  QStringLiteral("Código do Produto inválido!"));
         QCOMPARE(relatorio(QString(), QStringLiteral("z26")), QStringLiteral("8 AZ2601 E3 Z4 P5 X6 R1"));
         QCOMPARE(relatorio(QStringLiteral("100%"), QStringLiteral("AR")),
-                 QStringLiteral("1 AR2601 E0 Z120 P300 X0 R0 | 2 AR2602 E0 Z30 P0 X0 R6"));
+                 QStringLiteral("1 AR2601 E0 Z120 P300 X6 R6 | 2 AR2602 E0 Z30 P0 X0 R6"));
     }
 
     // A reservation loads its lot and address when first read (code above

@@ -149,7 +149,7 @@ private slots:
         int linhas = -1;
         QCOMPARE(mensagemDe([&] { linhas = buscas().value(busca)(texto).quantidadeLinhas(); }), QString());
         QCOMPARE(linhas, 0);
-        QCOMPARE(dm<TdmPrincipal>().ExecuteScalar(QStringLiteral("select count(*) from tbSaida"), {}).toInt(), 15);
+        QCOMPARE(dm<TdmPrincipal>().ExecuteScalar(QStringLiteral("select count(*) from tbSaida"), {}).toInt(), 17);
     }
 
     // The backslash and the quotes are characters like any other; "%" and

@@ -402,12 +402,12 @@ private slots:
         QTest::newRow("um dia") << filtros({{1, QStringLiteral("13/02/2026")}, {2, QStringLiteral("13/02/2026")}})
                                 << QList<qint64>{5012};
         QTest::newRow("documento") << filtros({{3, QStringLiteral("PED-501%")}})
-                                   << QList<qint64>{5011, 5012, 5010, 5015, 5014};
+                                   << QList<qint64>{5011, 5012, 5017, 5010, 5015, 5016, 5014};
         QTest::newRow("caixa") << filtros({{4, QStringLiteral("9005")}}) << QList<qint64>{5012};
         QTest::newRow("lacre") << filtros({{5, QStringLiteral("LC000081")}}) << QList<qint64>{5012};
         QTest::newRow("rotas") << filtros({{6, QStringLiteral("2")}, {7, QStringLiteral("2")}})
-                               << QList<qint64>{5003, 5010, 5005, 5015};
-        QTest::newRow("setor de limpeza") << filtros({{9, QStringLiteral("2")}}) << QList<qint64>{5002, 5006};
+                               << QList<qint64>{5003, 5010, 5005, 5015, 5016};
+        QTest::newRow("setor de limpeza") << filtros({{9, QStringLiteral("2")}}) << QList<qint64>{5002, 5016, 5006};
         QTest::newRow("cliente sem rota") << filtros({{11, QStringLiteral("107")}}) << QList<qint64>{5014};
         QTest::newRow("tipo normal") << filtros({{8, QStringLiteral("1")}}) << QList<qint64>{5007, 5014};
     }
@@ -431,7 +431,7 @@ private slots:
         const TPacoteDados saidas =
             TSaida::Pesquisar(QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
                               QString(), QString(), QString(), QStringLiteral("102"));
-        QCOMPARE(saidas.quantidadeLinhas(), 3);
+        QCOMPARE(saidas.quantidadeLinhas(), 4);
         const TPacoteDados::Linha entregue = saidas.linha(2);
         QCOMPARE(entregue.inteiro64(u"cdSaida"), qint64(5012));
         QCOMPARE(entregue.inteiro(u"qtVolumesFinalizados"), 1);
@@ -439,10 +439,12 @@ private slots:
         QCOMPARE(entregue.decimal(u"Volume"), 0.072);
         QCOMPARE(entregue.decimal(u"Peso"), 6.5);
         QCOMPARE(entregue.texto(u"nmRota"), QStringLiteral("Rota Centro"));
-        // 5009 holds only a cancelled volume, 5002 one cardboard box of 300 g
+        // 5009 holds only a cancelled volume, 5002 one cardboard box of 300 g,
+        // 5017 one cardboard box of 300 g with one package of 6 x 5000 g
+        // (counted once by the box rule)
         QCOMPARE(saidas.linha(1).inteiro(u"qtVolumesCancelados"), 1);
-        QCOMPARE(entregue.inteiro(u"qtVolumesCliente"), 3);
-        QCOMPARE(entregue.decimal(u"PesoCliente"), 6.8);
+        QCOMPARE(entregue.inteiro(u"qtVolumesCliente"), 4);
+        QCOMPARE(entregue.decimal(u"PesoCliente"), 12.1);
         QCOMPARE(mensagemDe([] {
                      TSaida::Pesquisar(QString(), QStringLiteral("31/02/2026"), QString(), QString(), QString(),
                                        QString(), QString(), QString(), QString(), QString(), QString(), QString());
@@ -476,8 +478,8 @@ private slots:
     void listasDoCliente()
     {
         const TPacoteDados saidas = TSaida::ListarSaidasCliente(102);
-        QCOMPARE(saidas.quantidadeLinhas(), 3);
-        QCOMPARE(saidas.linha(2).inteiro64(u"cdSaida"), qint64(5012));
+        QCOMPARE(saidas.quantidadeLinhas(), 4);
+        QCOMPARE(saidas.linha(3).inteiro64(u"cdSaida"), qint64(5012));
         QCOMPARE(TSaida::ListarSaidasVolumesCliente(5012).linha(0).inteiro64(u"cdVolume"), qint64(14));
         const TPacoteDados lotes = TSaida::ListarSaidasProdutoCliente(14);
         QCOMPARE(lotes.quantidadeLinhas(), 1);

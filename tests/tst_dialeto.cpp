@@ -492,15 +492,19 @@ private slots:
         QTest::addColumn<QString>("diaSaida");
         QTest::addColumn<QString>("diaSeparacao");
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("mesSaida");
         QTest::newRow("SQL Server") << int(TDataLink::Motor::SqlServer) << "CAST(sai.dtSaida as Date)"
                                     << "CAST(vp.DataHora as Date)"
-                                    << "charindex(:pNmProduto, v.nmProduto) > 0";
+                                    << "charindex(:pNmProduto, v.nmProduto) > 0"
+                                    << "month(sai.dtSaida)";
         QTest::newRow("PostgreSQL") << int(TDataLink::Motor::PostgreSql) << "CAST(sai.dtSaida as Date)"
                                     << "CAST(vp.DataHora as Date)"
-                                    << "strpos(lower(v.nmProduto), lower(:pNmProduto)) > 0";
+                                    << "strpos(lower(v.nmProduto), lower(:pNmProduto)) > 0"
+                                    << "cast(extract(month from sai.dtSaida) as integer)";
         QTest::newRow("SQLite") << int(TDataLink::Motor::Sqlite) << "date(sai.dtSaida)"
                                 << "date(vp.DataHora)"
-                                << "instr(lower(v.nmProduto), lower(:pNmProduto)) > 0";
+                                << "instr(lower(v.nmProduto), lower(:pNmProduto)) > 0"
+                                << "cast(strftime('%m', sai.dtSaida) as integer)";
     }
     void relatoriosDeSaidaEPesquisaDeCadastro()
     {
@@ -508,6 +512,7 @@ private slots:
         QFETCH(QString, diaSaida);
         QFETCH(QString, diaSeparacao);
         QFETCH(QString, nome);
+        QFETCH(QString, mesSaida);
         const auto d = TDialeto::Criar(TDataLink::Motor(motor));
         const QString geral = TdmSaida::TextoRelatorioProdutividadeGeral(*d);
         QVERIFY2(geral.startsWith(QStringLiteral("select %1 as Data,").arg(diaSaida))
@@ -523,6 +528,16 @@ private slots:
         QVERIFY2(cadastro.contains(QStringLiteral("(cast(:pNmProduto as varchar(255)) is null or %1)").arg(nome))
                      && !cadastro.contains(QStringLiteral(" like ")),
                  qPrintable(cadastro));
+        // The year's filter is a range of moments; the month only groups. SQL
+        // Server refuses an order by inside a derived table.
+        const QString anual = TdmSaida::TextoDhsSaidaAnual(*d);
+        QVERIFY2(anual.contains(QStringLiteral("select %1 as nrMes,").arg(mesSaida))
+                     && anual.contains(QStringLiteral("group by %1)").arg(mesSaida))
+                     && anual.contains(QStringLiteral("sai.dtSaida >= :pDataInicial and sai.dtSaida < :pDataFinal"))
+                     && anual.contains(QStringLiteral("union all select 12 as nrMes"))
+                     && anual.count(QStringLiteral(" order by ")) == 1
+                     && anual.endsWith(QStringLiteral(" order by mes.nrMes")),
+                 qPrintable(anual));
     }
 
     // How each engine's failures are told apart. The SQL Server rows are the

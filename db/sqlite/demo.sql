@@ -513,3 +513,57 @@ insert into tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, cdEnderecoDesti
 
 insert into tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) values (1, 5010);
 insert into tbSaidaZurazEdidivuUltimaSeparacao (cdEstacao, cdSaida) values (1, 5010);
+
+-- ===================================================================================
+-- Two more loads: load 3 just registered (status 1) with order 5016, whose volume 16
+-- waits in shipping, and load 4 loaded (status 5) with order 5017, whose volume 17 is
+-- on the truck. Their units left cross docking for the shipping stock, which
+-- reserves them for their volumes until the truck leaves.
+-- ===================================================================================
+
+insert into tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, dtFinal, dtExpedicao, VolumeCaminhao, CapacidadeCaminhao, VolumeCarga, PesoCarga) values (3, 1, 2, 2, 2, '2026-03-02 00:00:00.000', '2026-03-02 00:00:00.000', null, null, null, null, null);
+insert into tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, dtFinal, dtExpedicao, VolumeCaminhao, CapacidadeCaminhao, VolumeCarga, PesoCarga) values (4, 5, 1, 1, 1, '2026-02-27 00:00:00.000', '2026-02-27 00:00:00.000', null, 14080000, 3000000, 36000, 5300);
+insert into tbCargaCliente (cdCarga, cdCliente) values (3, 103);
+insert into tbCargaCliente (cdCarga, cdCliente) values (3, 104);
+insert into tbCargaCliente (cdCarga, cdCliente) values (4, 102);
+insert into tbCargaSaidaTipo (cdCarga, cdSaidaTipo) values (3, 2);
+insert into tbCargaSaidaTipo (cdCarga, cdSaidaTipo) values (4, 2);
+insert into tbCargaSetor (cdCarga, cdEnderecoSetor) values (3, 1);
+insert into tbCargaSetor (cdCarga, cdEnderecoSetor) values (3, 2);
+insert into tbCargaSetor (cdCarga, cdEnderecoSetor) values (4, 1);
+
+insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus, cdCarga, DataHoraProcessamento) values (5016, '2026-03-02 07:30:00.000', 'PED-5016', 104, 2, 4, 3, '2026-03-02 07:35:00.000');
+insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdCliente, cdSaidaTipo, cdSaidaStatus, cdCarga, DataHoraProcessamento) values (5017, '2026-02-27 07:30:00.000', 'PED-5017', 102, 2, 5, 4, '2026-02-27 07:35:00.000');
+insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) values (5016, 1004, 12, 12);
+insert into tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) values (5017, 1001, 6, 6);
+
+insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) values (16, 5016, 1, 2, 7, null);
+insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa) values (17, 5017, 1, 2, 8, null);
+insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora) values (16, 1004, 12, 12, 12, null, 0, 2, '2026-03-02 08:30:00.000');
+insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem, Separado, QtCorte, CdUsuario, DataHora) values (17, 1001, 6, 6, 6, null, 0, 2, '2026-02-27 08:40:00.000');
+insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) values (16, 5, 2, null, 12, 12);
+insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) values (17, 1, 2, null, 6, 6);
+
+insert into tbEstoqueExpedicao (cdLote, qtLote) values (5, 12);
+insert into tbEstoqueExpedicao (cdLote, qtLote) values (1, 6);
+insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, qtReservada) values (null, 5, null, 5, 1, 16, 12);
+insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, qtReservada) values (null, 5, null, 1, 1, 17, 6);
+
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (16, 1, 1, '2026-03-02 07:35:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (16, 3, 2, '2026-03-02 08:20:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (16, 4, 2, '2026-03-02 08:30:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (16, 6, 2, '2026-03-02 08:30:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (16, 7, 1, '2026-03-02 09:00:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (17, 1, 1, '2026-02-27 07:35:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (17, 3, 2, '2026-02-27 08:30:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (17, 4, 2, '2026-02-27 08:40:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (17, 6, 2, '2026-02-27 08:40:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (17, 7, 1, '2026-02-27 16:00:00.000');
+insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) values (17, 8, 1, '2026-02-28 07:30:00.000');
+
+insert into tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) values (1, 29, 3, '2026-03-02 09:30:00.000', 'Cadastro de nova Carga', 'ESTACAO-DEMO', 'ZurazEdidivu', '4.11.38.1');
+insert into tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) values (1, 29, 4, '2026-02-28 07:30:00.000', 'Carregamento da Carga finalizado', 'ESTACAO-DEMO', 'ZurazEdidivu', '4.11.38.1');
+
+-- Movements of the two volumes' units into the shipping stock
+insert into tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, cdEnderecoDestino, DataHora, Origem, Destino, qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, flgIntegracao) values (1, 5, null, null, '2026-03-02 09:00:00.000', 'Cross Docking Vol:         16', 'Expedição', 12, 36, 12, 2, 0);
+insert into tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, cdEnderecoDestino, DataHora, Origem, Destino, qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, flgIntegracao) values (1, 1, null, null, '2026-02-27 16:00:00.000', 'Cross Docking Vol:         17', 'Expedição', 6, 120, 6, 2, 0);

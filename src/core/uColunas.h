@@ -293,4 +293,10 @@ inline const TCampo qtVolumesCarregados{QStringLiteral("qtVolumesCarregados"), T
 // Loads (a volume's loading follow-up).
 inline const TCampo Carregado{QStringLiteral("Carregado"), TipoCampo::Inteiro};
 
+// Yearly order dashboard and the order's allocation into closed and
+// fractional boxes.
+inline const TCampo nrMes{QStringLiteral("nrMes"), TipoCampo::Inteiro};
+inline const TCampo qtCaixasSolicitadas{QStringLiteral("qtCaixasSolicitadas"), TipoCampo::Inteiro};
+inline const TCampo qtFracionada{QStringLiteral("qtFracionada"), TipoCampo::Inteiro};
+
 } // namespace Coluna

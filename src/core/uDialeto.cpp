@@ -52,6 +52,7 @@ public:
     }
     QString agora() const override { return QStringLiteral("GETDATE()"); }
     QString data(const QString &expressao) const override { return QStringLiteral("CAST(%1 as Date)").arg(expressao); }
+    QString mesDaData(const QString &expressao) const override { return QStringLiteral("month(%1)").arg(expressao); }
     QString bloqueioTabela() const override { return QStringLiteral(" with (updlock, rowlock)"); }
     QString topoInicio(int quantidade) const override { return QStringLiteral("top %1 ").arg(quantidade); }
     QString topoFim(int) const override { return {}; }
@@ -199,6 +200,11 @@ public:
     }
     QString agora() const override { return QStringLiteral("localtimestamp"); }
     QString data(const QString &expressao) const override { return QStringLiteral("CAST(%1 as Date)").arg(expressao); }
+    // extract gives a numeric.
+    QString mesDaData(const QString &expressao) const override
+    {
+        return QStringLiteral("cast(extract(month from %1) as integer)").arg(expressao);
+    }
     QString bloqueioFinal() const override { return QStringLiteral(" for update"); }
     QString bloqueioFinalDe(const QString &apelido) const override
     {
@@ -302,6 +308,11 @@ public:
     bool sessaoRemota() const override { return false; }
     QString agora() const override { return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')"); }
     QString data(const QString &expressao) const override { return QStringLiteral("date(%1)").arg(expressao); }
+    // strftime gives the month as two digits of text.
+    QString mesDaData(const QString &expressao) const override
+    {
+        return QStringLiteral("cast(strftime('%m', %1) as integer)").arg(expressao);
+    }
     QString chamarProcedimento(const QString &, const QStringList &) const override { return {}; }
     QString comoTexto(const QString &expressao) const override
     {

@@ -47,6 +47,9 @@ public:
     virtual QString agora() const = 0;
     // The calendar day of a date-time expression ("CAST(x as Date)").
     virtual QString data(const QString &expressao) const = 0;
+    // The month (1 to 12) of a date-time expression, as an integer
+    // ("month(x)").
+    virtual QString mesDaData(const QString &expressao) const = 0;
     // Row locks: a hint after the table name (SQL Server) and a clause at the
     // end of the select (PostgreSQL). SQLite locks the whole file when a write
     // transaction begins, so it needs neither.

@@ -81,7 +81,9 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao(TdmPrincipal &principal) : TDataModule(
                        "  left join tbTransportadoraCaminhao cam on cam.cdCaminhao = car.cdCaminhao"
                        "  left join tbTransportadoraMotorista mot on mot.cdMotorista = car.cdMotorista"
                        " where car.cdCarga in (select sai.cdCarga%1 where %2)"
-                       " order by car.dtExpedicao, car.cdCarga")
+                       // Loads not yet dispatched first on every engine, as
+                       // SQL Server orders NULL (PostgreSQL would put them last).
+                       " order by case when car.dtExpedicao is null then 0 else 1 end, car.dtExpedicao, car.cdCarga")
             .arg(saidas, filtro),
         {Coluna::cdCarga, Coluna::nmCargaStatus, Coluna::dtExpedicao, Coluna::nmRota, Coluna::nmCaminhao, Coluna::Placa,
          Coluna::nmMotorista, Coluna::ComTipo(Coluna::PesoCarga, TipoCampo::Decimal),

@@ -151,7 +151,45 @@ public:
     // orders not cancelled of the period: cdProduto, nmProduto, qtSaidas,
     // qtSolicitada.
     TDeclaracao qryProdutoSemPicking;
+    // qryDhsSaidaAnual (:pDataInicial, 1 January of the year; :pDataFinal,
+    // 1 January of the next one): one row per month of the year, 1 to 12,
+    // a month without orders with zeros, over the orders not cancelled by
+    // the month of their date, volumes not cancelled: nrMes, qtSaidas
+    // (orders without volumes too), qtClientes, qtVolumes, qtItens (volume
+    // lines), qtSolicitada, qtAtendida (bigint), Atendimento (qtAtendida ×
+    // 100 / qtSolicitada, 2 decimals; null when nothing was requested).
+    TDeclaracao qryDhsSaidaAnual;
 
+    // How the order's requested products (:pCdSaida) can be served from the
+    // free stock: closed manufacturer's packages (tbProduto.Embalagem units,
+    // a product of Embalagem 1 has none) and, for the rest, single units in
+    // fractional boxes. Free stock, per position: the lot's stock at a
+    // storage address (not blocked, not the waiting area) less the
+    // reservations of areas 4 and 7 at that address, and, when
+    // :pBuscarEspera is 1 (saiBuscarAreaEspera "1"), the lot's waiting-area
+    // stock less the reservations of area 1 and of area 7 at "99999999".
+    // The order's own volumes' reservations do not count against it. When
+    // :pConsiderarReposicao is 1 (saiDesconsiderarReposicao not "1") the
+    // units that replenishments under way (tbReposicao status 1 or 2) still
+    // have to collect at the position (TbReposicaoColeta: QtRepo less
+    // QtAtendida) are not free either. A position with nothing free adds
+    // nothing; a closed package is whole at one position (the whole
+    // packages of a product are summed position by position).
+    //
+    // qryListarCaixaFechada: the products whose request holds a whole
+    // package: cdProduto, nmProduto, Embalagem, qtSolicitada,
+    // qtCaixasSolicitadas (whole packages requested), qtCaixasDisponiveis
+    // (whole packages free), qtCaixas (packages served: the smaller of the
+    // two), qtAtendida (their units).
+    TDeclaracao qryListarCaixaFechada;
+    // qryListarCaixaFracionada: the products with units left after the
+    // closed packages: cdProduto, nmProduto, Embalagem, qtSolicitada,
+    // qtFracionada (units requested less those in closed packages), qtLivre
+    // (free units left after the closed packages), qtAtendida (the smaller
+    // of the two), qtFalta (qtFracionada less qtAtendida).
+    TDeclaracao qryListarCaixaFracionada;
+
+    static QString TextoDhsSaidaAnual(const TDialeto &d);
     static QString TextoRelatorioProdutividadeGeral(const TDialeto &d);
     static QString TextoRelatorioProdutividadeSeparacao(const TDialeto &d);
     static QString TextoProducaoDiaria(const TDialeto &d);

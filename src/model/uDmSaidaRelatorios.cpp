@@ -63,8 +63,8 @@ TCampo inteiro64(const TCampo &campo)
 // The service of the orders of the period not cancelled, by their volumes
 // not cancelled (an order without volumes still counts), grouped as the
 // caller says: orders, volumes, lines, units requested and served and the
-// percentage served.
-QString servicoDasSaidas(const QString &colunas, const QString &grupo, const QString &ordem)
+// percentage served. Without an order it can be a derived table.
+QString servicoDasSaidas(const QString &colunas, const QString &grupo, const QString &ordem = {})
 {
     return QStringLiteral("select %1, count(distinct sai.cdSaida) as qtSaidas, "
                           "count(distinct vol.cdVolume) as qtVolumes, count(vp.cdProduto) as qtItens, "
@@ -74,9 +74,97 @@ QString servicoDasSaidas(const QString &colunas, const QString &grupo, const QSt
                           "left join tbSaidaVolume vol on vol.cdSaida = sai.cdSaida and vol.cdVolumeStatus <> 11 "
                           "left join tbSaidaVolumeProduto vp on vp.cdVolume = vol.cdVolume "
                           "where sai.cdSaidaStatus <> 6 and sai.dtSaida >= :pDataInicial and sai.dtSaida < :pDataFinal "
-                          "group by %5 order by %6")
+                          "group by %5%6")
         .arg(colunas, soma(QStringLiteral("vp.qtSolicitada")), soma(QStringLiteral("vp.qtAtendida")),
-             percentual(soma(QStringLiteral("vp.qtAtendida")), soma(QStringLiteral("vp.qtSolicitada"))), grupo, ordem);
+             percentual(soma(QStringLiteral("vp.qtAtendida")), soma(QStringLiteral("vp.qtSolicitada"))), grupo,
+             ordem.isEmpty() ? QString() : QStringLiteral(" order by ") + ordem);
+}
+
+// The twelve months of a year as a derived table (nrMes), so that a month
+// without data still has its row.
+QString mesesDoAno()
+{
+    QStringList meses;
+    for (int mes = 1; mes <= 12; ++mes)
+        meses << QStringLiteral("select %1 as nrMes").arg(mes);
+    return meses.join(QStringLiteral(" union all "));
+}
+
+// Stock free for the order :pCdSaida (see qryListarCaixaFechada).
+
+// The reservations that do not hold stock for this order's own volumes.
+const QString ReservaDeOutros =
+    QStringLiteral("not (res.cdReservaMotivo = 1 and res.cdRegistro in "
+                   "(select dv.cdVolume from tbSaidaVolume dv where dv.cdSaida = :pCdSaida))");
+
+// The units replenishments under way still have to collect from the lot at
+// the position the condition on rc.CdEndereco names; 0 unless
+// :pConsiderarReposicao is 1.
+QString aColetar(const QString &lote, const QString &condicaoEndereco)
+{
+    return QStringLiteral("case when :pConsiderarReposicao = 1 then coalesce((select sum(rc.QtRepo - rc.QtAtendida) "
+                          "from TbReposicaoColeta rc "
+                          "inner join tbReposicao rp on rp.cdReposicao = rc.CdReposicao "
+                          "where rc.CdLote = %1 and %2 and rp.cdReposicaoStatus in (1, 2) "
+                          "and rc.QtRepo > rc.QtAtendida), 0) else 0 end")
+        .arg(lote, condicaoEndereco);
+}
+
+// Per requested product of the order that has free stock: cdProduto,
+// qtLivre (free units) and qtCaixasLivres (whole closed packages, counted
+// position by position).
+QString estoqueLivreDaSaida()
+{
+    const QString produtosDaSaida =
+        QStringLiteral("lot.cdProduto in (select psp.cdProduto from tbSaidaProduto psp where psp.cdSaida = :pCdSaida)");
+    const QString espera =
+        QStringLiteral("(select ede.cdEndereco from tbEndereco ede where ede.nmEndereco = '99999999')");
+    const QString posicoes =
+        QStringLiteral(
+            "select lot.cdProduto, est.qtLote "
+            "- coalesce((select sum(res.qtReservada) from tbEstoqueReserva res where res.cdLote = est.cdLote "
+            "and res.cdEndereco = est.cdEndereco and res.cdEstoqueTipo in (4, 7) and %1), 0) - %2 as qtLivre "
+            "from tbEstoqueProducao est "
+            "inner join tbLote lot on lot.cdLote = est.cdLote "
+            "inner join tbEndereco edr on edr.cdEndereco = est.cdEndereco "
+            "where %3 and coalesce(edr.Status, 0) = 0 and edr.nmEndereco <> '99999999' "
+            "union all "
+            "select lot.cdProduto, esp.qtLote "
+            "- coalesce((select sum(res.qtReservada) from tbEstoqueReserva res where res.cdLote = esp.cdLote "
+            "and (res.cdEstoqueTipo = 1 or (res.cdEstoqueTipo = 7 and res.cdEndereco in %4)) and %1), 0) - %5 "
+            "from tbEstoqueEspera esp "
+            "inner join tbLote lot on lot.cdLote = esp.cdLote "
+            "where %3 and :pBuscarEspera = 1")
+            .arg(ReservaDeOutros,
+                 aColetar(QStringLiteral("est.cdLote"), QStringLiteral("rc.CdEndereco = est.cdEndereco")),
+                 produtosDaSaida, espera,
+                 aColetar(QStringLiteral("esp.cdLote"), QStringLiteral("rc.CdEndereco in %1").arg(espera)));
+    return QStringLiteral("select pos.cdProduto, sum(pos.qtLivre) as qtLivre, "
+                          "sum(case when prd.Embalagem > 1 then pos.qtLivre / prd.Embalagem else 0 end) "
+                          "as qtCaixasLivres "
+                          "from (%1) pos "
+                          "inner join tbProduto prd on prd.cdProduto = pos.cdProduto "
+                          "where pos.qtLivre > 0 "
+                          "group by pos.cdProduto")
+        .arg(posicoes);
+}
+
+// Per requested product of the order: cdProduto, nmProduto, Embalagem,
+// qtSolicitada, qtCaixasSolicitadas, qtCaixasDisponiveis, qtLivre and
+// qtCaixas (the closed packages served).
+QString alocacaoDaSaida()
+{
+    return QStringLiteral(
+               "select alc.*, case when alc.qtCaixasSolicitadas < alc.qtCaixasDisponiveis "
+               "then alc.qtCaixasSolicitadas else alc.qtCaixasDisponiveis end as qtCaixas "
+               "from (select sp.cdProduto, prd.nmProduto, prd.Embalagem, sp.qtSolicitada, "
+               "case when prd.Embalagem > 1 then sp.qtSolicitada / prd.Embalagem else 0 end as qtCaixasSolicitadas, "
+               "coalesce(stk.qtCaixasLivres, 0) as qtCaixasDisponiveis, coalesce(stk.qtLivre, 0) as qtLivre "
+               "from tbSaidaProduto sp "
+               "inner join tbProduto prd on prd.cdProduto = sp.cdProduto "
+               "left join (%1) stk on stk.cdProduto = sp.cdProduto "
+               "where sp.cdSaida = :pCdSaida) alc")
+        .arg(estoqueLivreDaSaida());
 }
 
 // What the volumes of the orders of the period in one status hold, per day
@@ -115,6 +203,20 @@ QString TdmSaida::TextoRelatorioProdutividadeGeral(const TDialeto &d)
     const QString dia = d.data(QStringLiteral("sai.dtSaida"));
     return servicoDasSaidas(QStringLiteral("%1 as Data, count(distinct sai.cdCliente) as qtClientes").arg(dia), dia,
                             dia);
+}
+
+QString TdmSaida::TextoDhsSaidaAnual(const TDialeto &d)
+{
+    const QString mes = d.mesDaData(QStringLiteral("sai.dtSaida"));
+    return QStringLiteral("select mes.nrMes, coalesce(srv.qtSaidas, 0) as qtSaidas, "
+                          "coalesce(srv.qtClientes, 0) as qtClientes, coalesce(srv.qtVolumes, 0) as qtVolumes, "
+                          "coalesce(srv.qtItens, 0) as qtItens, coalesce(srv.qtSolicitada, 0) as qtSolicitada, "
+                          "coalesce(srv.qtAtendida, 0) as qtAtendida, srv.Atendimento "
+                          "from (%1) mes left join (%2) srv on srv.nrMes = mes.nrMes "
+                          "order by mes.nrMes")
+        .arg(
+            mesesDoAno(),
+            servicoDasSaidas(QStringLiteral("%1 as nrMes, count(distinct sai.cdCliente) as qtClientes").arg(mes), mes));
 }
 
 QString TdmSaida::TextoProducaoDiaria(const TDialeto &d)
@@ -343,6 +445,33 @@ void TdmSaida::declararRelatorios()
                        "group by prd.cdProduto, prd.nmProduto order by prd.nmProduto, prd.cdProduto")
             .arg(soma(QStringLiteral("sp.qtSolicitada"))),
         {Coluna::cdProduto, Coluna::nmProduto, Coluna::qtSaidas, inteiro64(Coluna::qtSolicitada)}};
+
+    qryDhsSaidaAnual = {TextoDhsSaidaAnual(sql),
+                        TColunas{Coluna::nrMes, Coluna::qtSaidas, Coluna::qtClientes, Coluna::qtVolumes,
+                                 Coluna::qtItens, inteiro64(Coluna::qtSolicitada), inteiro64(Coluna::qtAtendida),
+                                 Coluna::Atendimento}};
+
+    qryListarCaixaFechada = {
+        QStringLiteral("select cx.cdProduto, cx.nmProduto, cx.Embalagem, cx.qtSolicitada, cx.qtCaixasSolicitadas, "
+                       "cx.qtCaixasDisponiveis, cx.qtCaixas, cx.qtCaixas * cx.Embalagem as qtAtendida "
+                       "from (%1) cx where cx.qtCaixasSolicitadas > 0 "
+                       "order by cx.nmProduto, cx.cdProduto")
+            .arg(alocacaoDaSaida()),
+        {Coluna::cdProduto, Coluna::nmProduto, Coluna::Embalagem, Coluna::qtSolicitada, Coluna::qtCaixasSolicitadas,
+         Coluna::qtCaixasDisponiveis, Coluna::qtCaixas, Coluna::qtAtendida}};
+    const QString atendida =
+        QStringLiteral("case when frc.qtFracionada < frc.qtLivre then frc.qtFracionada else frc.qtLivre end");
+    qryListarCaixaFracionada = {
+        QStringLiteral("select frc.cdProduto, frc.nmProduto, frc.Embalagem, frc.qtSolicitada, frc.qtFracionada, "
+                       "frc.qtLivre, %1 as qtAtendida, frc.qtFracionada - %1 as qtFalta "
+                       "from (select cx.cdProduto, cx.nmProduto, cx.Embalagem, cx.qtSolicitada, "
+                       "cx.qtSolicitada - cx.qtCaixas * cx.Embalagem as qtFracionada, "
+                       "cx.qtLivre - cx.qtCaixas * cx.Embalagem as qtLivre from (%2) cx) frc "
+                       "where frc.qtFracionada > 0 "
+                       "order by frc.nmProduto, frc.cdProduto")
+            .arg(atendida, alocacaoDaSaida()),
+        {Coluna::cdProduto, Coluna::nmProduto, Coluna::Embalagem, Coluna::qtSolicitada, Coluna::qtFracionada,
+         Coluna::qtLivre, Coluna::qtAtendida, Coluna::ComTipo(Coluna::qtFalta, TipoCampo::Inteiro)}};
 
     qryRelatorioProdutividadeGeral = {TextoRelatorioProdutividadeGeral(sql),
                                       TColunas{Coluna::ComTipo(Coluna::Data, TipoCampo::Data), Coluna::qtClientes}

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class TDeclaracao;
 class THistorico;
 
 // Order types: 1 ordinary, 2 cross docking.
@@ -253,6 +254,19 @@ public:
     static TPacoteDados RelAnalisePorCliente(const QDate &pDataInicial, const QDate &pDataFinal);
     // Products without a picking address that orders of the period request.
     static TPacoteDados ProdutoSemPicking(const QDate &pDataInicial, const QDate &pDataFinal);
+    // The year's dashboard: per month, 1 to 12 (a month without orders with
+    // zeros), the orders not cancelled by the month of their date, with what
+    // their volumes not cancelled hold. A year the database cannot hold as a
+    // date is refused ("Ano inválido!", logged with the prefix and raised
+    // plain).
+    static TPacoteDados DhsSaidaAnual(int pAno);
+    // How the order's requested products can be served from the free stock
+    // now: in closed manufacturer's packages, and the rest as single units
+    // in fractional boxes (system parameters saiBuscarAreaEspera: "1" also
+    // takes the waiting area; saiDesconsiderarReposicao: "1" counts the
+    // units that replenishments under way still have to collect as free).
+    TPacoteDados ListarCaixaFechada() const;
+    TPacoteDados ListarCaixaFracionada() const;
 
 private:
     // The steps of Cancelar: the held status must allow it; the volumes, none
@@ -265,6 +279,8 @@ private:
     // Applies the step to every listed volume whose status qualifies.
     template<class Passo>
     void MoverVolumes(bool (*qualifica)(int status), Passo passo);
+    // A stock allocation statement run for this order with the parameters.
+    TPacoteDados ListarAlocacao(const TDeclaracao &declaracao) const;
     qint64 FCodigo = 0;
     QDateTime FData;
     QString FDocumento;

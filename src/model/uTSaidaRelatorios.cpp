@@ -1,5 +1,6 @@
 #include "uDmSaida.h"
 #include "uPeriodoRelatorio.h"
+#include "uTParametro.h"
 #include "uTSaida.h"
 
 namespace {
@@ -126,4 +127,35 @@ TPacoteDados TSaida::RelAnalisePorCliente(const QDate &pDataInicial, const QDate
 TPacoteDados TSaida::ProdutoSemPicking(const QDate &pDataInicial, const QDate &pDataFinal)
 {
     return doPeriodo(dm<TdmSaida>().qryProdutoSemPicking(), pDataInicial, pDataFinal);
+}
+
+TPacoteDados TSaida::DhsSaidaAnual(int pAno)
+{
+    // The range of SQL Server's datetime, the next year's first day included.
+    if (pAno < 1753 || pAno > 9998)
+        TPadrao::RegistrarErroSimples(Classe, QStringLiteral("Ano inválido!"));
+    TComando comando = dm<TdmSaida>().qryDhsSaidaAnual();
+    TPeriodoRelatorio{QDate(pAno, 1, 1), QDate(pAno + 1, 1, 1)}.Definir(comando);
+    return consultar(comando);
+}
+
+TPacoteDados TSaida::ListarCaixaFechada() const
+{
+    return ListarAlocacao(dm<TdmSaida>().qryListarCaixaFechada);
+}
+
+TPacoteDados TSaida::ListarCaixaFracionada() const
+{
+    return ListarAlocacao(dm<TdmSaida>().qryListarCaixaFracionada);
+}
+
+TPacoteDados TSaida::ListarAlocacao(const TDeclaracao &declaracao) const
+{
+    const bool buscarEspera = TParametro::PegarParametro(QStringLiteral("saiBuscarAreaEspera")).trimmed() == u"1";
+    const bool desconsiderarReposicao =
+        TParametro::PegarParametro(QStringLiteral("saiDesconsiderarReposicao")).trimmed() == u"1";
+    return consultar(declaracao()
+                         .definir(u"pCdSaida", FCodigo)
+                         .definir(u"pBuscarEspera", buscarEspera ? 1 : 0)
+                         .definir(u"pConsiderarReposicao", desconsiderarReposicao ? 0 : 1));
 }
