@@ -469,7 +469,7 @@ private slots:
         const std::unique_ptr<TCarga> carga = criarCarga();
         levarAte(*carga, status);
         const QString volumes = statusVolumes();
-        const qint64 lidos = linhasConferencia(3);
+        const qint64 lidos = linhasConferencia(5);
         THistorico h = historico();
         const QString recebida = mensagemDe([&] {
             if (operacao == u"conferencia3")
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(recebida, mensagem);
         QCOMPARE(statusCarga(5), status);
         QCOMPARE(statusVolumes(), volumes);
-        QCOMPARE(linhasConferencia(3), lidos);
+        QCOMPARE(linhasConferencia(5), lidos);
     }
 
     void cancelamentos_data()
@@ -576,13 +576,13 @@ private slots:
         QCOMPARE(linhasConferencia(5), 1);
 
         // another load cannot take it either
-        inserirCarga(4, 1, 2);
-        const std::unique_ptr<TCarga> outra = TCarga::PegarCarga(4);
+        inserirCarga(6, 1, 2);
+        const std::unique_ptr<TCarga> outra = TCarga::PegarCarga(6);
         QCOMPARE(mensagemDe([&] { ler(*outra); }),
                  carregando ? QStringLiteral("[TCarga] O Volume informado já foi carregado!")
                             : QStringLiteral("[TCarga] O Volume informado já foi conferido!"));
-        QCOMPARE(linhasConferencia(4), 0);
-        QCOMPARE(statusCarga(4), 1);
+        QCOMPARE(linhasConferencia(6), 0);
+        QCOMPARE(statusCarga(6), 1);
     }
 
     void pesquisa_data()
@@ -797,11 +797,11 @@ private slots:
         volumeComDuasLinhas();
         const std::unique_ptr<TCarga> carga = criarCarga();
         levarAte(*carga, 6);
-        executar(QStringLiteral("update tbCarga set dtExpedicao = '2026-02-27 23:59:00.000' where cdCarga = 3"));
-        inserirCarga(4, 5, 1, QStringLiteral("2026-02-27 10:00:00.000"));
-        executar(QStringLiteral("update tbSaida set cdCarga = 4 where cdSaida = 5010"));
-        inserirCarga(5, 7, 2, QStringLiteral("2026-02-28 00:00:00.000"));
-        inserirSaida(5902, 104, 2, 5, QStringLiteral("2026-02-27 07:30:00.000"), 5);
+        executar(QStringLiteral("update tbCarga set dtExpedicao = '2026-02-27 23:59:00.000' where cdCarga = 5"));
+        inserirCarga(6, 5, 1, QStringLiteral("2026-02-27 10:00:00.000"));
+        executar(QStringLiteral("update tbSaida set cdCarga = 6 where cdSaida = 5010"));
+        inserirCarga(7, 7, 2, QStringLiteral("2026-02-28 00:00:00.000"));
+        inserirSaida(5902, 104, 2, 5, QStringLiteral("2026-02-27 07:30:00.000"), 7);
         inserirVolume(904, 5902, 1, 2, 10);
         inserirLinha(904, 1001, 2000000000);
         inserirVolume(905, 5902, 2, 2, 10);
@@ -884,7 +884,7 @@ private slots:
         int carregados = 0;
         for (int i = 0; i < saida.quantidadeLinhas(); ++i) {
             const TPacoteDados::Linha l = saida.linha(i);
-            QCOMPARE(l.inteiro(u"cdCarga"), 3);
+            QCOMPARE(l.inteiro(u"cdCarga"), 5);
             linhas << QStringLiteral("%1 %2 %3 %4/%5")
                           .arg(l.inteiro64(u"cdVolume"))
                           .arg(l.inteiro(u"cdCaixaTipo"))
