@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<int>("saidas");
         QTest::newRow("só as tabelas") << false << "Banco criado.\n" << 0;
-        QTest::newRow("com a demonstração") << true << "Banco criado com os dados de demonstração.\n" << 15;
+        QTest::newRow("com a demonstração") << true << "Banco criado com os dados de demonstração.\n" << 17;
     }
     void criaBancoNovo()
     {
@@ -103,7 +103,7 @@ private slots:
         const TResultado segunda = executar({QStringLiteral("criar-banco"), udl});
         QCOMPARE(segunda.codigo, 1);
         QVERIFY2(segunda.erros.startsWith(QStringLiteral("Erro: ")), qPrintable(segunda.erros));
-        QCOMPARE(contar(udl, QStringLiteral("tbSaida")), 15);
+        QCOMPARE(contar(udl, QStringLiteral("tbSaida")), 17);
     }
 
     // A file that cannot be made: the error, and nothing left behind.
