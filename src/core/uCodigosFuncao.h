@@ -4,6 +4,7 @@
 namespace CodigoFuncao {
 
 constexpr int ConfigurarEstacao = 11;
+constexpr int CadastroCarga = 29; // the load's audit history
 constexpr int CadastroSaida = 30; // the order's audit history
 constexpr int CancelarVolume = 33;
 constexpr int CancelarSaida = 34;

@@ -10,7 +10,6 @@ const QList<TCampo> CamposVolumes{Coluna::cdVolume,       Coluna::nrVolume, Colu
                                   Coluna::nmVolumeStatus, Coluna::qtItens,  Coluna::qtSolicitada,
                                   Coluna::qtAtendida,     Coluna::Peso};
 
-
 // Volume (cm3) and weight (g) of every volume that is not cancelled: a
 // closed package measures its products' packages; a returnable box its
 // type, with the weight of the whole packages it carries. Both are bigint
@@ -106,12 +105,6 @@ void TdmSaida::declararSaida()
     qryBloquearSaida = {QStringLiteral("select cdSaida from tbSaida%1 where cdSaida = :pCdSaida%2")
                             .arg(sql.bloqueioTabela(), sql.bloqueioFinal()),
                         {Coluna::cdSaida}};
-    qryResumoVolumes = {
-        QStringLiteral("select count(*) as qtVolumes, coalesce(min(cdVolumeStatus), 0) as cdStatusMinimo, "
-                       "coalesce(max(cdVolumeStatus), 0) as cdStatusMaximo, "
-                       "coalesce(sum(case when cdVolumeStatus in (101, 102) then 1 else 0 end), 0) as qtReconferencia "
-                       "from tbSaidaVolume where cdSaida = :pCdSaida"),
-        {Coluna::qtVolumes, Coluna::cdStatusMinimo, Coluna::cdStatusMaximo, Coluna::qtReconferencia}};
     qryResumoSaida = {
         QStringLiteral("select sai.cdSaidaTipo, sai.cdSaidaStatus, coalesce(sts.nmSaidaStatus, '') as nmSaidaStatus, "
                        "count(vol.cdVolume) as qtVolumes, coalesce(min(vol.cdVolumeStatus), 0) as cdStatusMinimo, "

@@ -23,9 +23,9 @@ public:
     // workstations changing volumes of one order derive its status one after
     // the other.
     TDeclaracao qryBloquearSaida;
-    TDeclaracao qryResumoVolumes;
     // The order's type and stored status with its name, and the summary of
-    // its volumes (as qryResumoVolumes); no row when the order is gone.
+    // its volumes (how many, lowest and highest status, how many in
+    // re-conference); no row when the order is gone.
     TDeclaracao qryResumoSaida;
     TDeclaracao qryGravarStatus;
     // Empty on engines without stored procedures: qryRegistrarIntegracaoERP

@@ -1,5 +1,6 @@
 #include "uTCarga.h"
 
+#include "uCodigosFuncao.h"
 #include "uConexao.h"
 #include "uDmCarga.h"
 #include "uErro.h"
@@ -15,19 +16,6 @@
 namespace {
 
 const QString Classe = QStringLiteral("TCarga");
-
-// The function of the loads' audit history.
-constexpr int FuncaoCargas = 29;
-
-namespace Status {
-constexpr int Cadastrada = 1;
-constexpr int EmConferencia = 2;
-constexpr int Conferida = 3;
-constexpr int EmCarregamento = 4;
-constexpr int Carregada = 5;
-constexpr int EmTransito = 6;
-constexpr int Entregue = 7;
-} // namespace Status
 
 // The help context of the field a failed choice points at.
 constexpr int CampoRota = 1;
@@ -245,7 +233,7 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
         SalvarSetores(pSetores);
         SalvarClientes(pClientes);
         SalvarSaidas(pSaidas);
-        pHistorico.SetCodigoFuncao(FuncaoCargas);
+        pHistorico.SetCodigoFuncao(CodigoFuncao::CadastroCarga);
         pHistorico.RegistrarEm(FCodigo, texto);
         transacao.confirmar();
     } catch (const Erro &erro) {
@@ -309,10 +297,10 @@ void TCarga::Excluir(int pCodigo, THistorico &pHistorico)
         TTransacao transacao(conexao());
         const TPacoteDados carga = conexao().consultar(modulo().qryBloquearCarga().definir(u"pCdCarga", pCodigo));
         const int status = carga.vazio() ? 0 : carga.linha(0).inteiro(u"cdCargaStatus");
-        if (status == Status::EmTransito || status == Status::Entregue)
+        if (status == TCargaStatus::EmTransito || status == TCargaStatus::Entregue)
             throw Erro(QStringLiteral(
                 "Operação inválida!\rA Carga selecionada já foi Finalizada e por isto não pode ser excluída."));
-        if (status == Status::Carregada) {
+        if (status == TCargaStatus::Carregada) {
             // The loaded volumes go back to the expedition; their stock never
             // left it.
             const TPacoteDados volumes =
@@ -324,7 +312,7 @@ void TCarga::Excluir(int pCodigo, THistorico &pHistorico)
             }
         }
         conexao().executar(modulo().qryExcluir().definir(u"pCdCarga", pCodigo));
-        pHistorico.SetCodigoFuncao(FuncaoCargas);
+        pHistorico.SetCodigoFuncao(CodigoFuncao::CadastroCarga);
         pHistorico.RegistrarEm(pCodigo, QStringLiteral("Exclusão do Cadastro da Carga"));
         transacao.confirmar();
     } catch (const Erro &erro) {
@@ -411,10 +399,10 @@ void TCarga::AlterarStatus(int pCodigoStatus, THistorico &pHistorico)
                                         QStringLiteral("Carregamento da Carga finalizado"),
                                         QStringLiteral("Carga em trânsito"),
                                         QStringLiteral("Carga entregue")};
-        const QString texto = pCodigoStatus >= Status::EmConferencia && pCodigoStatus <= Status::Entregue
-                                  ? Textos.at(pCodigoStatus - Status::EmConferencia)
+        const QString texto = pCodigoStatus >= TCargaStatus::EmConferencia && pCodigoStatus <= TCargaStatus::Entregue
+                                  ? Textos.at(pCodigoStatus - TCargaStatus::EmConferencia)
                                   : pHistorico.Observacao();
-        pHistorico.SetCodigoFuncao(FuncaoCargas);
+        pHistorico.SetCodigoFuncao(CodigoFuncao::CadastroCarga);
         pHistorico.RegistrarEm(FCodigo, texto);
         transacao.confirmar();
     } catch (const Erro &erro) {
@@ -433,7 +421,7 @@ void TCarga::LerVolume(qint64 pCodigoVolume, const TLeitura &leitura, THistorico
     const TPacoteDados carga = conexao().consultar(modulo().qryBloquearCarga().definir(u"pCdCarga", FCodigo));
     // A scan that waited for another workstation closing the loading must
     // not take the load back from loaded, in transit or delivered.
-    if (!carga.vazio() && carga.linha(0).inteiro(u"cdCargaStatus") >= Status::Carregada)
+    if (!carga.vazio() && carga.linha(0).inteiro(u"cdCargaStatus") >= TCargaStatus::Carregada)
         RegistrarErro(QStringLiteral("Operação inválida!\rEsta Carga já foi Carregada/Finalizada por outro Usuário."));
     conexao().consultar(modulo().qryBloquearVolume().definir(u"pCdVolume", pCodigoVolume));
     const TPacoteDados conferido =
@@ -455,7 +443,7 @@ void TCarga::ConferirVolume(qint64 pCodigoVolume, THistorico &pHistorico)
     LerVolume(pCodigoVolume,
               {QStringLiteral("Conferindo volume %d na Carga %d."),
                QStringLiteral("O Volume informado já foi conferido!"),
-               QStringLiteral("Volume %d já foi conferido na Carga %d."), Status::EmConferencia},
+               QStringLiteral("Volume %d já foi conferido na Carga %d."), TCargaStatus::EmConferencia},
               pHistorico);
 }
 
@@ -464,7 +452,7 @@ void TCarga::CarregarVolume(qint64 pCodigoVolume, THistorico &pHistorico)
     LerVolume(pCodigoVolume,
               {QStringLiteral("Carregando volume %d na Carga %d."),
                QStringLiteral("O Volume informado já foi carregado!"),
-               QStringLiteral("Volume %d já foi carregado na Carga %d."), Status::EmCarregamento},
+               QStringLiteral("Volume %d já foi carregado na Carga %d."), TCargaStatus::EmCarregamento},
               pHistorico);
 }
 
@@ -511,12 +499,12 @@ void TCarga::RegistrarConferencia(int pCodigoStatus, THistorico &pHistorico)
         TTransacao transacao(conexao());
         BloquearStatus();
         const int status = FStatus.Codigo();
-        if (pCodigoStatus == Status::Conferida && status == Status::EmCarregamento)
+        if (pCodigoStatus == TCargaStatus::Conferida && status == TCargaStatus::EmCarregamento)
             RegistrarErro(QStringLiteral("Operação não permitida!\rEsta Carga já está sendo Carregada!"));
-        if (status >= Status::Carregada)
+        if (status >= TCargaStatus::Carregada)
             RegistrarErro(
                 QStringLiteral("Operação inválida!\rEsta Carga já foi Carregada/Finalizada por outro Usuário."));
-        if (pCodigoStatus == Status::Carregada) {
+        if (pCodigoStatus == TCargaStatus::Carregada) {
             MoverSaidas(TSaidaVolumeStatus::Carregado, pHistorico);
             RegistrarVolumePeso();
         }
@@ -537,10 +525,10 @@ void TCarga::RegistrarSaida(THistorico &pHistorico)
     try {
         TTransacao transacao(conexao());
         BloquearStatus();
-        if (FStatus.Codigo() >= Status::EmTransito)
+        if (FStatus.Codigo() >= TCargaStatus::EmTransito)
             RegistrarErro(QStringLiteral("Operação inválida!\rEsta Carga já foi Finalizada por outro Usuário."));
         MoverSaidas(TSaidaVolumeStatus::EmTransito, pHistorico);
-        AlterarStatus(Status::EmTransito, pHistorico);
+        AlterarStatus(TCargaStatus::EmTransito, pHistorico);
         transacao.confirmar();
     } catch (const Erro &erro) {
         Falhar(QStringLiteral("Erro ao registrar saída da Carga %d: %s"), erro);
@@ -556,7 +544,7 @@ void TCarga::RegistrarEntrega(const TPacoteDados &pClientes, THistorico &pHistor
         TTransacao transacao(conexao());
         BloquearStatus();
         // A second delivery would write its own moments over the first's.
-        if (FStatus.Codigo() == Status::Entregue)
+        if (FStatus.Codigo() == TCargaStatus::Entregue)
             throw Erro(QStringLiteral("Operação inválida!\rEsta Carga já foi Finalizada por outro Usuário."));
         const TPacoteDados saidas = ListarSaidas();
         for (int i = 0; i < saidas.quantidadeLinhas(); ++i) {
@@ -567,7 +555,7 @@ void TCarga::RegistrarEntrega(const TPacoteDados &pClientes, THistorico &pHistor
                     pHistorico.SetDataHora(pClientes.linha(c).dataHora(u"DtEntrega"));
             saida->RegistrarEntrega(pHistorico);
         }
-        AlterarStatus(Status::Entregue, pHistorico);
+        AlterarStatus(TCargaStatus::Entregue, pHistorico);
         transacao.confirmar();
     } catch (const Erro &erro) {
         RegistrarErro(erro);
@@ -582,13 +570,13 @@ void TCarga::CancelarConferencia(THistorico &pHistorico)
     try {
         TTransacao transacao(conexao());
         BloquearStatus();
-        if (FStatus.Codigo() == Status::EmCarregamento)
+        if (FStatus.Codigo() == TCargaStatus::EmCarregamento)
             RegistrarErro(QStringLiteral("Operação não permitida!\rEsta Carga já está sendo Carregada."));
-        if (FStatus.Codigo() >= Status::Carregada)
+        if (FStatus.Codigo() >= TCargaStatus::Carregada)
             RegistrarErro(QStringLiteral("Operação não permitida!\rEsta Carga já foi Carregada/Finalizada."));
         pHistorico.SetObservacao(QStringLiteral("Conferência da Carga cancelada"));
         LimparConferencia();
-        AlterarStatus(Status::Cadastrada, pHistorico);
+        AlterarStatus(TCargaStatus::Cadastrada, pHistorico);
         transacao.confirmar();
     } catch (const Erro &erro) {
         Falhar(QStringLiteral("Erro ao cancelar conferência da Carga %d: %s"), erro);
@@ -603,12 +591,12 @@ void TCarga::CancelarCarregamento(THistorico &pHistorico)
     try {
         TTransacao transacao(conexao());
         BloquearStatus();
-        if (FStatus.Codigo() == Status::EmCarregamento)
+        if (FStatus.Codigo() == TCargaStatus::EmCarregamento)
             LimparConferencia();
-        if (FStatus.Codigo() >= Status::Carregada)
+        if (FStatus.Codigo() >= TCargaStatus::Carregada)
             RegistrarErro(QStringLiteral("Operação não permitida!\rEsta Carga já foi Carregada/Finalizada."));
         pHistorico.SetObservacao(QStringLiteral("Carregamento da Carga cancelado"));
-        AlterarStatus(Status::Cadastrada, pHistorico);
+        AlterarStatus(TCargaStatus::Cadastrada, pHistorico);
         transacao.confirmar();
     } catch (const Erro &erro) {
         Falhar(QStringLiteral("Erro ao cancelar carregamento da Carga %d: %s"), erro);

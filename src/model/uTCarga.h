@@ -20,6 +20,14 @@ class TCargaStatus : public TClasseCodigoDe<TdmCargaStatus>
 public:
     using TClasseCodigoDe::TClasseCodigoDe;
     QString NomeClasse() const override { return QStringLiteral("TCargaStatus"); }
+
+    static constexpr int Cadastrada = 1;
+    static constexpr int EmConferencia = 2;
+    static constexpr int Conferida = 3;
+    static constexpr int EmCarregamento = 4;
+    static constexpr int Carregada = 5;
+    static constexpr int EmTransito = 6;
+    static constexpr int Entregue = 7;
 };
 
 // One truck trip: a route, a driver, a truck and the orders it carries. Its

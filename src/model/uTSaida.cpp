@@ -231,8 +231,8 @@ void TSaida::Excluir(qint64 pCodigo, THistorico &pHistorico)
     // The order row stays locked from the check to the delete, so that no
     // volume can be created for it in between.
     BloquearSaida(pCodigo);
-    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoVolumes().definir(u"pCdSaida", pCodigo));
-    if (resumo.linha(0).inteiro(u"qtVolumes") > 0)
+    const TPacoteDados resumo = conexao.consultar(modulo.qryResumoSaida().definir(u"pCdSaida", pCodigo));
+    if (!resumo.vazio() && resumo.linha(0).inteiro(u"qtVolumes") > 0)
         throw Erro(QStringLiteral("Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. "
                                   "Tente Cancelar a Saída."));
     conexao.executar(modulo.qryExcluir().definir(u"pCdSaida", pCodigo));
